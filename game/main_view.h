@@ -1,0 +1,32 @@
+// What the main window shows, as plain data: the windows copy it onto their widgets after every event.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace porukano {
+
+struct Rectangle {
+    double left, top, width, height;
+};
+
+// Shape1, the preview square of a rolled side waiting to be placed.
+struct PreviewSquare {
+    bool visible = false;
+    Rectangle place{1440, 1200, 1095, 1215};
+};
+
+struct MainView {
+    std::string label1 = "ニューゲームを押してゲームを始めましょう！";  // the status line
+    std::string label6 = "0";  // red's area
+    std::string label7 = "0";  // yellow's area
+    bool areaLabelsVisible = false;  // Label4 to Label7 together
+    std::array<std::string, 6> label3{"0", "0", "0", "0", "0", "0"};  // squares of each side red placed
+    bool frame1Visible = false;  // the used-dice panel
+    int image1Face = 6;  // the die
+    int image2Face = 6;  // the last number rolled, large
+    PreviewSquare shape1;
+    bool command1Enabled = true;  // 強制終了
+};
+
+}  // namespace porukano

@@ -1,0 +1,109 @@
+// Reading the typed die limits and the check that the OK button makes.
+#include "settings/settings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace porukano {
+
+namespace {
+
+constexpr int kHighestFace = 6;
+const std::string kDefaultLimit = "6";
+
+// Full-width forms U+FF01..U+FF5E are their ASCII letter plus 0xFEE0; in UTF-8 they are EF BC xx / EF BD xx.
+std::string toHalfWidth(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xE3 && text.substr(i, 3) == "\xE3\x80\x80") {  // ideographic space
+            out += ' ';
+            i += 2;
+        } else if (c == 0xEF && i + 2 < text.size()) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            const auto c2 = static_cast<unsigned char>(text[i + 2]);
+            const unsigned code = ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu) | 0xF000u;
+            if (code >= 0xFF01 && code <= 0xFF5E) {
+                out += static_cast<char>(code - 0xFEE0);
+                i += 2;
+            } else {
+                out += text[i];
+            }
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool isDecimal(std::string_view digits) {
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (const char c : digits) {
+        if (c >= '0' && c <= '9') {
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            return false;
+        }
+    }
+    return seenDigit;
+}
+
+bool inLimitRange(double value) { return value >= 1 && value <= kHighestFace; }
+
+double roundHalfToEven(double value) {
+    const double nearest = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5) return 2 * std::round(value / 2);
+    return nearest;
+}
+
+}  // namespace
+
+void Settings::writeDefaultLimits() {
+    combo1 = kDefaultLimit;
+    combo2 = kDefaultLimit;
+}
+
+void Settings::checkLimits() {
+    combo1 = checkedLimit(combo1);
+    combo2 = checkedLimit(combo2);
+}
+
+std::optional<double> readNumber(std::string_view text) {
+    const std::string halfWidth = toHalfWidth(text);
+    std::string_view number = trimBlanks(halfWidth);
+    bool negative = false;
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        negative = number.front() == '-';
+        number.remove_prefix(1);
+    }
+    if (!isDecimal(number)) return std::nullopt;
+    // from_chars wants a digit before the point.
+    const std::string digits = number.front() == '.' ? "0" + std::string(number) : std::string(number);
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string checkedLimit(const std::string& text) {
+    const auto value = readNumber(text);
+    return value && inLimitRange(*value) ? text : kDefaultLimit;
+}
+
+int dieLimit(std::string_view text) {
+    const auto value = readNumber(text);
+    if (!value || !inLimitRange(*value)) return kHighestFace;
+    return static_cast<int>(roundHalfToEven(*value));
+}
+
+}  // namespace porukano

@@ -1,0 +1,40 @@
+// The settings window's values and checks: the computer's strategy, both die limits and four switches.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace porukano {
+
+constexpr int kRandomStrategy = 0;       // Option1(0)
+constexpr int kObstructingStrategy = 1;  // Option1(1)
+
+// Form4: read by every rule at the moment it acts, never copied.
+struct Settings {
+    int option1 = kRandomStrategy;
+    std::string combo1;  // 自分の制限: the player's die limit
+    std::string combo2;  // 相手の制限: the computer's die limit
+    bool dankai2 = false;  // 直線を表示: grid lines
+    bool dankai3 = false;  // サイコロの回数を表示: the used-dice panel and kept screens' die counts
+    bool dankai4 = false;  // 形をすっきりの幅変更: a wider conversion area
+    bool dankai5 = false;  // 広さの表示: the area labels
+    bool visible = false;
+
+    // The splash window presets both limits.
+    void writeDefaultLimits();
+    // OK's check of both limits: anything that is not a number from 1 to 6 becomes "6".
+    void checkLimits();
+};
+
+// A number as a pupil may type it: blanks around it, half- or full-width digits, sign and point.
+std::optional<double> readNumber(std::string_view text);
+
+// The text kept by OK: as typed when it reads as a number from 1 to 6, else "6".
+std::string checkedLimit(const std::string& text);
+
+// The die's limit 1..6 from a limit text: rounded to the nearest, halves to the even neighbour;
+// a text that OK would replace counts as 6.
+int dieLimit(std::string_view text);
+
+}  // namespace porukano

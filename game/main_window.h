@@ -1,0 +1,61 @@
+// Form1, the main window: the board, the thumbnails, the die, the status line and the menus.
+#pragma once
+
+#include "game/game.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace porukano {
+
+class PictureBox;
+class TwipsSurface;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Game& game, QWidget* parent = nullptr);
+
+    // Copies what the game shows onto the widgets; a die tick also loads the face picture anew.
+    void refresh(bool dieTicked = false);
+
+    TwipsSurface* surface() const { return surface_; }
+    PictureBox* die() const { return image1_; }
+    QPushButton* quitButton() const { return command1_; }
+    QAction* menuAction(const QString& objectName) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    QLabel* addLabel(QWidget* parent, const QString& text, const struct TwipsPlacement& placement,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    void toggleFullScreen();
+    // Forwards one event to the game and shows what it changed.
+    template <typename Event>
+    void forward(Event&& event);
+
+    Game& game_;
+    TwipsSurface* surface_;
+    QLabel* label1_ = nullptr;
+    PictureBox* image1_ = nullptr;
+    PictureBox* image2_ = nullptr;
+    std::array<QLabel*, 4> areaLabels_{};  // Label4, Label6, Label5, Label7
+    QLabel* label6_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    std::array<QLabel*, kDieFaces> label3_{};
+    int shownImage2Face_ = 6;  // the stored face it starts with
+};
+
+}  // namespace porukano

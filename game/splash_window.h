@@ -1,0 +1,32 @@
+// frmSplash: the title window shown for 2000 ms at start-up.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+namespace porukano {
+
+class SplashWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SplashWindow(QWidget* parent = nullptr);
+
+    // Shows the window and starts its 2000 ms.
+    void start();
+
+signals:
+    // Once, at the time-out or at the first key.
+    void finished();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void finish();
+
+    QTimer timer1_;
+    bool finished_ = false;
+};
+
+}  // namespace porukano

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Installs what ポルカノ needs, builds it, and starts the game (run) or runs every test (test).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
+BUILD_ROOT="$ROOT/build"
+JOBS="$(nproc)"
+
+# Compiler and build tools, Qt 6 with its window plugins, GoogleTest, the two
+# Japanese faces the windows use, and a virtual X display for screenshots.
+# qt6-base-dev already brings the Qt tools, the platform plugins and PrintSupport.
+PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
+          fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth)
+
+# The normal build: the game as it is played, and the first half of the tests.
+NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORUKANO_SANITIZE=OFF -DPORUKANO_WERROR=ON)
+# Unoptimised, so sanitizer stacks point at the right lines; the two optimisation
+# levels together also let the compiler find more warnings.
+SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DPORUKANO_SANITIZE=ON -DPORUKANO_WERROR=ON)
+
+say() { printf '==> %s\n' "$*"; }
+fail() { printf 'porukano.sh: %s\n' "$*" >&2; exit 1; }
+
+usage() {
+  cat >&2 <<'EOF'
+usage: bash tools/porukano.sh run    install what is missing, build, start the game
+       bash tools/porukano.sh test   install what is missing, build twice, run every test
+EOF
+  exit 2
+}
+
+missing_packages() {
+  local pkg status
+  for pkg in "${PACKAGES[@]}"; do
+    status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+    [[ "$status" == "install ok installed" ]] || printf '%s\n' "$pkg"
+  done
+}
+
+install_missing() {
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    fail "this script installs with apt-get and needs Debian 12"
+  fi
+  local -a missing as_root=()
+  mapfile -t missing < <(missing_packages)
+  if ((${#missing[@]} == 0)); then
+    say "All needed Debian packages are installed."
+    return
+  fi
+  say "Installing Debian packages: ${missing[*]}"
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null ||
+      fail "installing needs root rights: run as root or install sudo (packages: ${missing[*]})"
+    sudo -v || fail "sudo was refused: ask an administrator to install: ${missing[*]}"
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# True when the cache of build folder $1 holds the options $2...
+cache_fits() {
+  local cache="$1/CMakeCache.txt" option name value
+  shift
+  for option in "$@"; do
+    option="${option#-D}"
+    name="${option%%=*}"
+    value="${option#*=}"
+    grep -qx "${name}:[A-Z]*=${value}" "$cache" || return 1
+  done
+}
+
+# Configures build folder $1 with options $2... unless that is done; then builds it.
+build() {
+  local dir="$1" cache="$1/CMakeCache.txt"
+  shift
+  if [[ -f "$cache" ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$cache"; then
+    say "Removing ${dir#"$ROOT"/}: it was configured for a clone in another folder."
+    rm -rf "$dir"
+  fi
+  # A configure that failed leaves a cache but no Makefile.
+  if [[ ! -f "$dir/Makefile" ]] || ! cache_fits "$dir" "$@"; then
+    say "Configuring ${dir#"$ROOT"/} ($*)"
+    cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" "$@" || return 1
+  fi
+  say "Building ${dir#"$ROOT"/}"
+  cmake --build "$dir" --parallel "$JOBS" || return 1
+}
+
+# Runs every test of build folder $1; extra words are VAR=value for the tests' environment.
+run_tests() {
+  local dir="$1"
+  shift
+  say "Testing ${dir#"$ROOT"/}"
+  # --timeout stops a hanging test that sets no timeout of its own.
+  env QT_QPA_PLATFORM=offscreen "$@" \
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" --timeout 600
+}
+
+command_run() {
+  [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]] ||
+    fail "no display found: start this from a desktop session"
+  install_missing
+  build "$BUILD_ROOT/normal" "${NORMAL_OPTIONS[@]}" || fail "the build failed"
+  say "Starting the game"
+  # The die pictures are copied into the build folder, and the game reads them
+  # from its working directory.
+  cd "$BUILD_ROOT/normal"
+  exec ./porukano
+}
+
+command_test() {
+  install_missing
+  local -a failed=()
+  if ! { build "$BUILD_ROOT/normal" "${NORMAL_OPTIONS[@]}" &&
+         run_tests "$BUILD_ROOT/normal"; }; then
+    failed+=(build/normal)
+  fi
+  if ! { build "$BUILD_ROOT/sanitize" "${SANITIZE_OPTIONS[@]}" &&
+         run_tests "$BUILD_ROOT/sanitize" ASAN_OPTIONS=detect_leaks=1 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1; }; then
+    failed+=(build/sanitize)
+  fi
+  if ((${#failed[@]} > 0)); then
+    fail "FAILED in: ${failed[*]}"
+  fi
+  say "All tests passed in build/normal and build/sanitize."
+}
+
+(($# == 1)) || usage
+case "$1" in
+  run) command_run ;;
+  test) command_test ;;
+  *) usage ;;
+esac

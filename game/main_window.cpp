@@ -50,13 +50,18 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     connect(surface_, &TwipsSurface::moved, this,
             [this](QPointF twips) { forward([&] { game_.mouseMove(twips.x(), twips.y()); }); });
     // The menus grow with the window, for a projector or a large screen.
-    connect(surface_, &TwipsSurface::rescaled, this,
-            [this](double scale) { menuBar()->setFont(windowFont(FontFace::Gothic, 9, scale)); });
+    connect(surface_, &TwipsSurface::rescaled, this, &MainWindow::scaleMenus);
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
-    resize(surface_->sizeAtScale(kDesignScale) + QSize(0, menuBar()->sizeHint().height()));
+    resizeToScale(kDesignScale);
     refresh();
+}
+
+void MainWindow::resizeToScale(double pixelsPerTwip) {
+    // The menu bar takes its font for the new scale first, so that its height is known.
+    scaleMenus(pixelsPerTwip);
+    resize(surface_->sizeAtScale(pixelsPerTwip) + QSize(0, menuBar()->sizeHint().height()));
 }
 
 template <typename Event>
@@ -153,6 +158,10 @@ void MainWindow::refresh(bool dieTicked) {
     }
     surface_->setOverlay(v.shape1.visible ? std::optional(v.shape1.place) : std::nullopt, kPreviewColour);
     surface_->drawingChanged();
+}
+
+void MainWindow::scaleMenus(double pixelsPerTwip) {
+    menuBar()->setFont(windowFont(FontFace::Gothic, 9, pixelsPerTwip));
 }
 
 QAction* MainWindow::menuAction(const QString& objectName) const { return findChild<QAction*>(objectName); }

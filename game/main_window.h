@@ -26,6 +26,9 @@ public:
     // Copies what the game shows onto the widgets; a die tick also loads the face picture anew.
     void refresh(bool dieTicked = false);
 
+    // Sizes the window so that its client area shows the design at the given scale.
+    void resizeToScale(double pixelsPerTwip);
+
     TwipsSurface* surface() const { return surface_; }
     PictureBox* die() const { return image1_; }
     QPushButton* quitButton() const { return command1_; }
@@ -40,6 +43,7 @@ private:
     QLabel* addLabel(QWidget* parent, const QString& text, const struct TwipsPlacement& placement,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
+    void scaleMenus(double pixelsPerTwip);
     // Forwards one event to the game and shows what it changed.
     template <typename Event>
     void forward(Event&& event);

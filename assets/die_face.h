@@ -15,6 +15,16 @@ struct Pip {
 // across and two white pixels part the pips of a column of three, so all six stay countable.
 constexpr double kPipRadius = 0.1;
 
+// Rounding of a face's corners, as a share of its side.
+constexpr double kFaceCornerShare = 0.14;
+
+// The dark rim of a face that fills its picture: one pixel of the 22-pixel pictures.
+constexpr double kFaceRimShare = 1.0 / 22;
+
+// The colours of a face, R,G,B.
+constexpr unsigned char kFaceRim[3] = {64, 64, 64};
+constexpr unsigned char kPipColour[3] = {255, 0, 0};
+
 // The pips of face 1..6 in the classic layout; no pips for any other number.
 std::span<const Pip> dieFacePips(int face);
 

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QIcon>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
@@ -17,65 +17,88 @@ namespace porukano {
 
 namespace {
 
+QString builtInPath(const QString& name) {
+    static const bool loaded = (loadBuiltInPictures(), true);
+    (void)loaded;
+    return ":/porukano/" + name;
+}
 
 QStringList faceFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {QDir::currentPath(), programDir, programDir + "/../share/porukano", QStringLiteral(PORUKANO_DATA_DIR)};
 }
 
-QPixmap readPicture(const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QPixmap readBuiltIn(const QString& name) {
-    static const bool loaded = (loadBuiltInPictures(), true);
-    (void)loaded;
-    return readPicture(":/porukano/" + name);
-}
-
-}  // namespace
-
-QPixmap loadDieFace(int face) {
-    const QString name = QString::number(face) + ".gif";
-    for (const QString& folder : faceFolders()) {
-        const QString path = QDir(folder).filePath(name);
-        if (!QFileInfo::exists(path)) continue;
-        // A broken file does not stop the search: a later folder may hold a good one.
-        const QPixmap picture = readPicture(path);
-        if (!picture.isNull()) return picture;
-    }
-    return drawnDieFace(face);
-}
-
-QPixmap storedDieFace(int face) {
-    const QPixmap picture = readBuiltIn(QString("%1.gif").arg(face));
-    return picture.isNull() ? drawnDieFace(face) : picture;
-}
-
-QPixmap drawnDieFace(int face, int pixels) {
-    QPixmap picture(pixels, pixels);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0));
-    for (const Pip& pip : dieFacePips(face)) {
-        painter.drawEllipse(QPointF(pip.x * pixels, pip.y * pixels), kPipRadius * pixels, kPipRadius * pixels);
-    }
+QPixmap pictureOf(const QByteArray& bytes) {
+    QPixmap picture;
+    picture.loadFromData(bytes);
     return picture;
 }
 
+QString faceName(int face) { return QString::number(face) + ".gif"; }
+
+// The file's own picture, remembering whether it is the face the program ships.
+DieFacePicture faceFromBytes(const QByteArray& bytes, int face) {
+    const bool ours = bytes == fileBytes(builtInPath(faceName(face)));
+    return {pictureOf(bytes), ours ? face : 0};
+}
+
+QColor colourOf(const unsigned char (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}; }
+
+}  // namespace
+
+DieFacePicture loadDieFace(int face) {
+    for (const QString& folder : faceFolders()) {
+        const QByteArray bytes = fileBytes(QDir(folder).filePath(faceName(face)));
+        if (bytes.isEmpty()) continue;
+        // A broken file does not stop the search: a later folder may hold a good one.
+        DieFacePicture picture = faceFromBytes(bytes, face);
+        if (!picture.picture.isNull()) return picture;
+    }
+    return {QPixmap(), face};
+}
+
+DieFacePicture storedDieFace(int face) { return {pictureOf(fileBytes(builtInPath(faceName(face)))), face}; }
+
+void paintDieFace(QPainter& painter, const QRectF& square, int face) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(square, Qt::white);
+    const double side = square.width();
+    const double rim = side * kFaceRimShare;
+    const QRectF body = square.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    const double corner = side * kFaceCornerShare - rim / 2;
+    painter.setPen(QPen(colourOf(kFaceRim), rim));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(body, corner, corner);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colourOf(kPipColour));
+    for (const Pip& pip : dieFacePips(face)) {
+        const QPointF centre = square.topLeft() + QPointF(pip.x * side, pip.y * side);
+        painter.drawEllipse(centre, kPipRadius * side, kPipRadius * side);
+    }
+    painter.restore();
+}
+
 QPixmap splashLogo() {
-    const QPixmap picture = readBuiltIn("logo.gif");
+    const QPixmap picture = pictureOf(fileBytes(builtInPath("logo.gif")));
     if (!picture.isNull()) return picture;
-    return drawnDieFace(5, 85);
+    QPixmap drawn(82, 85);
+    drawn.fill(QColor(192, 192, 192));
+    QPainter painter(&drawn);
+    paintDieFace(painter, QRectF(4, 6, 74, 74), 5);
+    return drawn;
 }
 
 QIcon programIcon() {
     QIcon icon;
-    for (const char* name : {"icon-32.png", "icon-64.png", "icon.png"}) icon.addPixmap(readBuiltIn(name));
+    for (const char* name : {"icon-32.png", "icon-64.png", "icon.png"}) {
+        icon.addPixmap(pictureOf(fileBytes(builtInPath(name))));
+    }
     return icon;
 }
 

@@ -8,17 +8,21 @@ namespace porukano {
 
 PictureBox::PictureBox(bool bordered, QWidget* parent) : QWidget(parent), bordered_(bordered) {}
 
-void PictureBox::setPicture(const QPixmap& picture) {
+void PictureBox::setPicture(const DieFacePicture& picture) {
     picture_ = picture;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int border = bordered_ ? 1 : 0;
     const QRect inside = rect().adjusted(border, border, -border, -border);
-    painter.drawPixmap(inside, picture_);
+    if (picture_.sharpFace != 0) {
+        paintDieFace(painter, inside, picture_.sharpFace);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(inside, picture_.picture);
+    }
     if (!bordered_) return;
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

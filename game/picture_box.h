@@ -1,7 +1,9 @@
-// A picture control: shows its picture stretched to its size, optionally with a single border.
+// A picture control: shows its picture stretched to its size, optionally with a single border; a die
+// face of the program's own is drawn sharp at the control's size instead.
 #pragma once
 
-#include <QPixmap>
+#include "assets/face_pictures.h"
+
 #include <QWidget>
 
 namespace porukano {
@@ -12,8 +14,8 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(bool bordered, QWidget* parent = nullptr);
 
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    void setPicture(const DieFacePicture& picture);
+    const DieFacePicture& picture() const { return picture_; }
 
 signals:
     void clicked();
@@ -23,7 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    DieFacePicture picture_;
     bool bordered_;
 };
 

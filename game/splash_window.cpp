@@ -48,7 +48,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     surface->place(product, textAt(360, 960, 3000, 600, FontFace::Gothic, 27.75, true));
 
     auto* logo = new PictureBox(false, frame);
-    logo->setPicture(splashLogo());
+    logo->setPicture({splashLogo()});
     surface->place(logo, placedAt(120, 1200, 2775, 2775));
     product->raise();  // the title's lower edge lies over the picture
 

@@ -29,13 +29,12 @@ struct Rgb {
 };
 
 constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kPipRed{255, 0, 0};
-constexpr Rgb kOutline{64, 64, 64};
+constexpr Rgb kPipRed{porukano::kPipColour[0], porukano::kPipColour[1], porukano::kPipColour[2]};
+constexpr Rgb kOutline{porukano::kFaceRim[0], porukano::kFaceRim[1], porukano::kFaceRim[2]};
 constexpr Rgb kSplashGrey{192, 192, 192};
 constexpr Rgb kShadow{128, 128, 128};
 
-// Rounding of a face's corners, as a share of its side.
-constexpr double kCornerShare = 0.14;
+constexpr double kCornerShare = porukano::kFaceCornerShare;
 
 // One die lying on a picture, seen from above; lengths in pixels.
 struct Die {
@@ -367,7 +366,7 @@ bool writePng(const std::filesystem::path& file, const Scene& scene) {
 // The 22-pixel face of the main window and of the die: the die fills the picture, on white.
 Scene faceScene(int face) {
     constexpr int size = 22;
-    return {size, size, kWhite, {{size / 2.0, size / 2.0, size, 0, face, 1}}};
+    return {size, size, kWhite, {{size / 2.0, size / 2.0, size, 0, face, size * porukano::kFaceRimShare}}};
 }
 
 // The splash picture: three dice tumbled onto the grey of the splash frame.

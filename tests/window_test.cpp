@@ -1,5 +1,6 @@
 // The windows over the game: menus, the settings window, the questions on quitting, and mouse positions
 // that reach the board as the same twips at every window size.
+#include "assets/face_pictures.h"
 #include "game/canvas_widget.h"
 #include "game/main_window.h"
 #include "game/picture_box.h"
@@ -7,6 +8,9 @@
 #include "settings/settings_window.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,6 +172,37 @@ private slots:
             QCOMPARE(game().redarea, 8);
             QVERIFY(!game().view.shape1.visible);
         }
+    }
+
+    // The die shows the files of the working directory; one that cannot be read gives the drawn face.
+    void faceFilesFallBackToTheDrawnFace() {
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        write("3.gif", "GIF89a, but nothing after it");
+        write("4.gif", bytesOf(PORUKANO_ASSETS_DIR "/icon-32.png"));  // someone else's picture
+        write("5.gif", bytesOf(PORUKANO_ASSETS_DIR "/5.gif"));
+        const DieFacePicture broken = loadDieFace(3);
+        const DieFacePicture foreign = loadDieFace(4);
+        const DieFacePicture ours = loadDieFace(5);
+        const DieFacePicture missing = loadDieFace(6);
+        QDir::setCurrent(before);
+
+        QCOMPARE(broken.sharpFace, 3);
+        QVERIFY(broken.picture.isNull());
+        QCOMPARE(foreign.sharpFace, 0);
+        QCOMPARE(foreign.picture.size(), QSize(32, 32));
+        QCOMPARE(ours.sharpFace, 5);
+        QCOMPARE(missing.sharpFace, 6);
     }
 
 private:

@@ -66,6 +66,13 @@ void SplashWindow::start() {
 // A key shows the main window at once rather than leaving the program without a window.
 void SplashWindow::keyPressEvent(QKeyEvent*) { finish(); }
 
+// Closed early (say with Alt+F4), it still gives way to the main window: the program is never left
+// running without a window.
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    finish();
+    QWidget::closeEvent(event);
+}
+
 void SplashWindow::finish() {
     timer1_.stop();
     if (finished_) return;

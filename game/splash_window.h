@@ -16,11 +16,12 @@ public:
     void start();
 
 signals:
-    // Once, at the time-out or at the first key.
+    // Once: at the time-out, at the first key, or when the window is closed early.
     void finished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void finish();

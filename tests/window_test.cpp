@@ -5,10 +5,12 @@
 #include "game/main_window.h"
 #include "game/picture_box.h"
 #include "game/qt_shell.h"
+#include "game/splash_window.h"
 #include "settings/settings_window.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -63,6 +65,25 @@ private slots:
         shell_->showMainWindow();
     }
     void cleanup() { shell_.reset(); }
+
+    // The splash gives way after 2000 ms, at once at a key, and also when closed early.
+    void splashGivesWayToTheMainWindow() {
+        for (const char* how : {"time-out", "key", "close"}) {
+            shell_ = std::make_unique<QtShell>();
+            shell_->start();
+            QVERIFY(shell_->splashWindow().isVisible());
+            QVERIFY(!window().isVisible());
+            QElapsedTimer clock;
+            clock.start();
+            if (std::string(how) == "key") QTest::keyClick(&shell_->splashWindow(), Qt::Key_Space);
+            if (std::string(how) == "close") shell_->splashWindow().close();
+            QTRY_VERIFY_WITH_TIMEOUT(window().isVisible(), 3000);
+            if (std::string(how) == "time-out") QVERIFY(clock.elapsed() >= 1990);
+            QVERIFY(!shell_->splashWindow().isVisible());
+            QCOMPARE(int{game().turn}, int{kNoGame});
+            QCOMPARE(game().settings.combo1, std::string("6"));
+        }
+    }
 
     void modeItemsStartTheirModes() {
         struct Case {

@@ -39,6 +39,9 @@ MouseButton gameButton(Qt::MouseButton button) {
 MainWindow::MainWindow(Game& game, QWidget* parent)
     : QMainWindow(parent), game_(game), surface_(new TwipsSurface(kClientTwips, kFaceColour, this)) {
     setWindowTitle("ポルカノ");
+    QPalette face = surface_->palette();
+    face.setColor(QPalette::Window, kFaceColour);
+    surface_->setPalette(face);
     setCentralWidget(surface_);
     surface_->setDrawing(&game_.canvas);
     buildMenus();
@@ -95,6 +98,8 @@ QLabel* MainWindow::addLabel(QWidget* parent, const QString& text, const TwipsPl
                              Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment);
+    // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
+    label->setAutoFillBackground(true);
     surface_->place(label, placement);
     return label;
 }
@@ -161,7 +166,10 @@ void MainWindow::refresh(bool dieTicked) {
 }
 
 void MainWindow::scaleMenus(double pixelsPerTwip) {
-    menuBar()->setFont(windowFont(FontFace::Gothic, 9, pixelsPerTwip));
+    const QFont font = windowFont(FontFace::Gothic, 9, pixelsPerTwip);
+    menuBar()->setFont(font);
+    // The drop-down menus are windows of their own and take no font from the bar.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
 }
 
 QAction* MainWindow::menuAction(const QString& objectName) const { return findChild<QAction*>(objectName); }

@@ -360,6 +360,10 @@ private:
     void set(const Words& w) {
         expectCount(w, 3);
         const long long value = wholeNumber(w[2]);
+        // The game never holds a side outside 1..6 or a turn outside a byte; set-up keeps to that too.
+        if ((w[1] == "side" && (value < 1 || value > kDieFaces)) || (w[1] == "turn" && (value < 0 || value > 255))) {
+            throw ScenarioError("'" + w[1] + "' cannot be " + w[2]);
+        }
         const std::map<std::string, std::function<void()>> names{
             {"turn", [&] { game_.turn = static_cast<std::uint8_t>(value); }},
             {"phase", [&] { game_.phase = static_cast<int>(value); }},

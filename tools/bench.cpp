@@ -1,0 +1,224 @@
+// porukano-bench: start-up time to the splash, memory of the idle game, repaint time of a 3840 × 2160 main window.
+#include "assets/face_pictures.h"
+#include "game/board_drawing.h"
+#include "game/canvas_widget.h"
+#include "game/main_window.h"
+#include "game/qt_shell.h"
+#include "game/splash_window.h"
+#include "game/window_fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace porukano;
+using Clock = std::chrono::steady_clock;
+
+constexpr QSize kLargeWindow(3840, 2160);
+constexpr int kRepaints = 50;
+constexpr int kBonusPresses = 300;
+constexpr int kIdleMs = 1000;
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Milliseconds since the kernel started this process: its start time in /proc/self/stat is counted
+// in clock ticks since boot, so the answer is only as fine as one tick (10 ms at 100 ticks a second).
+double millisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    const std::string text{std::istreambuf_iterator<char>(stat), {}};
+    // The command name in parentheses may hold blanks; numbered fields 3 and on follow it.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 22; ++number) fields >> field;  // 22: starttime
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startSeconds = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startSeconds) * 1000;
+}
+
+// A value in kB from /proc/self/status, such as VmHWM (peak resident memory).
+long statusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+    }
+    return -1;
+}
+
+void printRow(const std::string& what, const std::string& value, const std::string& goal = "") {
+    std::printf("%-58s %-34s %s\n", what.c_str(), value.c_str(), goal.c_str());
+}
+
+std::string milliseconds(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", ms);
+    return text;
+}
+
+// Sees the first paint of a window's widgets, and reports once that paint has been flushed.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(const QWidget* window, std::function<void()> painted)
+        : window_(window), painted_(std::move(painted)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!seen_ && event->type() == QEvent::Paint && widget && widget->window() == window_) {
+            seen_ = true;
+            // Queued, so it runs after the whole paint of the window has reached the screen.
+            QMetaObject::invokeMethod(this, painted_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+    std::function<void()> painted_;
+    bool seen_ = false;
+};
+
+// Waits until the window system has given the window its new size and the layout has followed.
+void resizeAndSettle(QWidget* window, QSize size) {
+    window->move(0, 0);
+    window->resize(size);
+    QElapsedTimer waited;
+    waited.start();
+    while (window->size() != size && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The menu bar's font follows the new scale, and its height the client area once more.
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Timings {
+    std::vector<double> ms;
+
+    std::string summary() const {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+        char text[96];
+        std::snprintf(text, sizeof text, "median %.2f, mean %.2f, worst %.2f ms", median, mean, sorted.back());
+        return text;
+    }
+};
+
+double timeRepaint(TwipsSurface* surface) {
+    const auto before = Clock::now();
+    surface->repaint();
+    return millisecondsBetween(before, Clock::now());
+}
+
+Timings timeRepaints(TwipsSurface* surface, int count) {
+    Timings timings;
+    for (int i = 0; i < count; ++i) timings.ms.push_back(timeRepaint(surface));
+    return timings;
+}
+
+std::string withOps(const std::string& what, const Game& game) {
+    return what + " (" + std::to_string(game.canvas.ops().size()) + " ops)";
+}
+
+// The first repaint after a new size replays the whole drawing list; the later ones show the kept picture.
+void benchLevel2(QtShell& shell) {
+    MainWindow& window = shell.mainWindow();
+    Game& game = shell.game();
+    game.settings.dankai2 = true;
+    window.menuAction("l2")->trigger();
+    resizeAndSettle(&window, kLargeWindow);
+    window.surface()->setDrawing(&game.canvas);
+    printRow(withOps("full replay (as after a resize), Level 2 + grid", game), milliseconds(timeRepaint(window.surface())),
+             "< 8 ms");
+    printRow("repaint x50, Level 2 + grid, empty board", timeRepaints(window.surface(), kRepaints).summary(),
+             "< 8 ms");
+}
+
+// A long Bonus game: every press paints a cell and draws the grid anew, so the list grows with each.
+void benchBonus(QtShell& shell) {
+    MainWindow& window = shell.mainWindow();
+    Game& game = shell.game();
+    window.menuAction("omake")->trigger();
+    Timings afterPress;
+    for (int press = 0; press < kBonusPresses; ++press) {
+        const int cell = press % (kFieldCells * kFieldCells);
+        const double x = kBoardOrigin + kCellTwips * (cell % kFieldCells + 0.5);
+        const double y = kBoardOrigin + kCellTwips * (cell / kFieldCells + 0.5);
+        // Once every cell is red, the right button turns the first cells yellow.
+        game.mousePress(press < kFieldCells * kFieldCells ? MouseButton::Left : MouseButton::Right, x, y);
+        window.refresh();
+        afterPress.ms.push_back(timeRepaint(window.surface()));
+    }
+    printRow(withOps("repaint after each of 300 Bonus presses", game), afterPress.summary(), "< 8 ms");
+    printRow("repaint x50 after the Bonus game", timeRepaints(window.surface(), kRepaints).summary(), "< 8 ms");
+    Timings replays;
+    for (int i = 0; i < 10; ++i) {
+        window.surface()->setDrawing(&game.canvas);  // drops the kept picture, as a new size does
+        replays.ms.push_back(timeRepaint(window.surface()));
+    }
+    printRow(withOps("full replay x10 (as after a resize)", game), replays.summary());
+}
+
+void benchRepaints(QtShell& shell) {
+    std::printf("\nmain window %dx%d, client area %dx%d, %.4f px per twip, platform %s\n", kLargeWindow.width(),
+                kLargeWindow.height(), shell.mainWindow().surface()->width(), shell.mainWindow().surface()->height(),
+                shell.mainWindow().surface()->pixelsPerTwip(), qPrintable(QGuiApplication::platformName()));
+    benchLevel2(shell);
+    benchBonus(shell);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double startToMain = millisecondsSinceProcessStart();
+    const auto mainEntered = Clock::now();
+
+    // The program's own start: the same set-up as the game's main().
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("porukano");
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
+    QtShell shell;
+
+    FirstPaintWatch splashWatch(&shell.splashWindow(), [&] {
+        const double startToSplash = millisecondsSinceProcessStart();
+        printRow("process start -> main()", milliseconds(startToMain));
+        printRow("process start -> splash painted", milliseconds(startToSplash), "< 300 ms");
+        printRow("main() -> splash painted", milliseconds(millisecondsBetween(mainEntered, Clock::now())));
+        QCoreApplication::instance()->removeEventFilter(&splashWatch);
+    });
+    QCoreApplication::instance()->installEventFilter(&splashWatch);
+
+    QObject::connect(&shell.splashWindow(), &SplashWindow::finished, &app, [&] {
+        QTimer::singleShot(kIdleMs, &app, [&] {
+            const long peak = statusKilobytes("VmHWM");
+            printRow("peak resident memory, idle in the main window (VmHWM)",
+                     std::to_string(peak / 1024) + " MiB (" + std::to_string(peak) + " kB)", "< 60 MB");
+            benchRepaints(shell);
+            QCoreApplication::quit();
+        });
+    });
+    shell.start();
+    return QApplication::exec();
+}

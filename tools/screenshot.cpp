@@ -1,0 +1,179 @@
+// porukano-screenshot: plays the real windows into the README's pictures and writes them as PNG files.
+#include "assets/face_pictures.h"
+#include "game/board_drawing.h"
+#include "game/canvas_widget.h"
+#include "game/main_window.h"
+#include "game/picture_box.h"
+#include "game/qt_shell.h"
+#include "game/window_fonts.h"
+#include "settings/settings_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace porukano;
+
+// Setting numbers (dankai2 .. dankai5) of the settings window's check boxes.
+constexpr int kGrid = 2;
+constexpr int kUsedDice = 3;
+constexpr int kAreaLabels = 5;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::cerr << "porukano-screenshot: " << what << '\n';
+    std::exit(1);
+}
+
+void expect(bool holds, const std::string& what) {
+    if (!holds) fail(what);
+}
+
+// Lets the window system answer: showing, resizing and exposing arrive as events of their own.
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPointF pixels, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, pixels, target->mapToGlobal(pixels), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void click(QWidget* target, QPointF pixels) {
+    sendMouse(target, QEvent::MouseButtonPress, pixels, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonRelease, pixels, Qt::LeftButton);
+}
+
+// The middle of a cell of the playing area (column and row 1..16), in pixels of the board surface.
+QPointF cellCentre(const TwipsSurface* surface, int column, int row) {
+    const double half = kCellTwips / 2;
+    return surface->toPixels(
+        QPointF(kBoardOrigin + kCellTwips * (column - 1) + half, kBoardOrigin + kCellTwips * (row - 1) + half));
+}
+
+// Ticks the given check boxes of the settings window, clears the others, and confirms with OK,
+// as a teacher does through the 設定 menu.
+void chooseSettings(QtShell& shell, std::vector<int> ticked) {
+    SettingsWindow& settings = shell.settingsWindow();
+    // The window waits in its own event loop, so the choice is made from inside that loop.
+    QTimer::singleShot(0, &settings, [&settings, ticked] {
+        for (int dankai = kGrid; dankai <= kAreaLabels; ++dankai) {
+            settings.checkBox(dankai)->setChecked(std::find(ticked.begin(), ticked.end(), dankai) != ticked.end());
+        }
+        settings.okButton()->click();
+    });
+    shell.mainWindow().menuAction("settei")->trigger();
+    expect(!shell.game().settings.visible, "the settings window did not close on OK");
+}
+
+// One roll that lands on `face` with the limit at 6: a click starts the die, one tick turns it,
+// a second click stops it, and the final tick comes through the event loop.
+void rollDie(QtShell& shell, int face) {
+    Game& game = shell.game();
+    const double r = (face - 0.5) / kDieFaces;
+    game.random.queueFixed(r);  // the tick while rolling
+    game.random.queueFixed(r);  // the final tick, whose number counts
+    PictureBox* die = shell.mainWindow().die();
+    const QPointF middle(die->width() / 2.0, die->height() / 2.0);
+    click(die, middle);
+    game.tick(TimerId::Timer1);
+    click(die, middle);
+    QCoreApplication::processEvents();
+    expect(game.side == face && game.rollvalue == 0, "the die did not come to rest on " + std::to_string(face));
+}
+
+// Moves the pointer onto a cell of the board, so that the preview square's corner sits there.
+void pointAt(QtShell& shell, int column, int row) {
+    TwipsSurface* surface = shell.mainWindow().surface();
+    sendMouse(surface, QEvent::MouseMove, cellCentre(surface, column, row), Qt::NoButton);
+}
+
+// Rolls `face` and places the square with its top-left corner on the given cell.
+void rollAndPlace(QtShell& shell, int face, int column, int row) {
+    rollDie(shell, face);
+    pointAt(shell, column, row);
+    click(shell.mainWindow().surface(), cellCentre(shell.mainWindow().surface(), column, row));
+    expect(shell.game().board[column][row] == kRed && !shell.game().view.shape1.visible,
+           "the square of " + std::to_string(face) + " was not placed");
+}
+
+void save(QWidget* window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    expect(window->grab().save(path, "PNG"), "cannot write " + path.toStdString());
+    std::cout << path.toStdString() << ' ' << window->width() << 'x' << window->height() << '\n';
+}
+
+void resizeAndSettle(QWidget* window, QSize size) {
+    window->resize(size);
+    settle();
+    expect(window->size() == size, "the window did not take the size it was given");
+}
+
+// Level 2 just started with the grid, at design size and at twice that size.
+void shootLevel2(QtShell& shell, const QDir& folder, QSize designSize) {
+    MainWindow& window = shell.mainWindow();
+    chooseSettings(shell, {kGrid});
+    window.menuAction("l2")->trigger();
+    settle();
+    save(&window, folder, "level2-grid.png");
+    resizeAndSettle(&window, designSize * 2);
+    save(&window, folder, "level2-grid-2x.png");
+    resizeAndSettle(&window, designSize);
+}
+
+// A Level 1 game a few squares in, with the next square waiting beside red as its preview.
+void shootLevel1(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    chooseSettings(shell, {kGrid, kUsedDice, kAreaLabels});
+    window.menuAction("l1")->trigger();
+    rollDie(shell, 4);  // the opening square: columns 13..16, rows 1..4
+    rollAndPlace(shell, 3, 10, 1);
+    rollAndPlace(shell, 2, 13, 5);
+    rollAndPlace(shell, 5, 8, 4);
+    rollAndPlace(shell, 6, 2, 4);
+    rollDie(shell, 3);
+    pointAt(shell, 13, 7);  // below the 2 and right of the 5: a place the pupil may take
+    expect(shell.game().view.shape1.visible, "the preview square is not shown");
+    window.refresh();
+    settle();
+    save(&window, folder, "level1-preview.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("porukano");
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
+    if (argc != 2) {
+        std::cerr << "usage: porukano-screenshot OUTDIR\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    expect(folder.mkpath("."), std::string("cannot make ") + argv[1]);
+
+    QtShell shell;
+    const QSize designSize = shell.mainWindow().size();
+    shell.start();
+    shell.showMainWindow();
+    settle();
+    shootLevel2(shell, folder, designSize);
+    shootLevel1(shell, folder);
+    return 0;
+}

@@ -15,7 +15,6 @@ constexpr int kFieldCells = 16;   // the playing area is columns and rows 1..16
 constexpr int kBoardCells = 23;   // indexes 0..22, so a side-6 square at (16, 16) and its ring stay inside
 constexpr int kRingIndex = kFieldCells + 1;
 constexpr int kKeptScreens = 3;
-constexpr int kLargestSide = 6;
 
 // board[x][y]: column x first, row y second.
 using Board = std::array<std::array<int, kBoardCells>, kBoardCells>;

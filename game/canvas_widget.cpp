@@ -149,8 +149,4 @@ void TwipsSurface::mousePressEvent(QMouseEvent* event) { emit pressed(event->but
 
 void TwipsSurface::mouseMoveEvent(QMouseEvent* event) { emit moved(toTwips(event->position())); }
 
-void TwipsSurface::mouseReleaseEvent(QMouseEvent* event) {
-    emit released(event->button(), toTwips(event->position()));
-}
-
 }  // namespace porukano

@@ -70,7 +70,6 @@ public:
 signals:
     void pressed(Qt::MouseButton button, QPointF twips);
     void moved(QPointF twips);
-    void released(Qt::MouseButton button, QPointF twips);
     // The surface took a new size and with it a new scale.
     void rescaled(double pixelsPerTwip);
 
@@ -79,7 +78,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct PlacedControl {

@@ -27,8 +27,6 @@ struct DrawOp {
     DrawKind kind;
     double x1, y1, x2, y2;
     int colour;
-
-    bool operator==(const DrawOp&) const = default;
 };
 
 class DisplayList {

@@ -54,6 +54,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     resize(surface->sizeAtScale(kDesignScale));
     timer1_.setSingleShot(true);
+    timer1_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
     connect(&timer1_, &QTimer::timeout, this, &SplashWindow::finish);
 }
 

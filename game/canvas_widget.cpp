@@ -2,6 +2,7 @@
 #include "game/canvas_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -37,11 +38,27 @@ void TwipsSurface::setDrawing(const DisplayList* drawing) {
 }
 
 void TwipsSurface::setOverlay(std::optional<Rectangle> outline, QColor colour) {
+    if (outline != overlay_ || colour != overlayColour_) {
+        for (const auto& shown : {overlay_, outline}) {
+            if (shown) update(pixelsTouched(QRectF(shown->left, shown->top, shown->width, shown->height)));
+        }
+    }
     overlay_ = outline;
     overlayColour_ = colour;
 }
 
-void TwipsSurface::drawingChanged() { update(); }
+// Only what changed is painted again: a large window repaints a placed square, not the whole board.
+void TwipsSurface::drawingChanged() {
+    if (!drawing_) return;
+    if (!pictureValid_ || drawing_->clearCount() != drawnClears_) {
+        update();
+        return;
+    }
+    const auto& ops = drawing_->ops();
+    QRect changed;
+    for (std::size_t i = drawnOps_; i < ops.size(); ++i) changed |= pixelsTouched(spanning(ops[i]));
+    if (!changed.isEmpty()) update(changed);
+}
 
 void TwipsSurface::place(QWidget* control, const TwipsPlacement& placement) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
@@ -76,6 +93,11 @@ QRect TwipsSurface::pixelRect(QRectF twips, bool fromOrigin) const {
     const QPoint a(static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())));
     const QPoint b(static_cast<int>(std::lround(bottomRight.x())), static_cast<int>(std::lround(bottomRight.y())));
     return {a, QSize(b.x() - a.x(), b.y() - a.y())};
+}
+
+QRect TwipsSurface::pixelsTouched(QRectF twips) const {
+    const double pen = kPenTwips;
+    return pixelRect(twips.adjusted(-pen, -pen, pen, pen), true).adjusted(-1, -1, 1, 1);
 }
 
 void TwipsSurface::layoutControls() {
@@ -115,7 +137,8 @@ void TwipsSurface::bringPictureUpToDate() {
     const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
     const bool cleared = drawing_ && drawing_->clearCount() != drawnClears_;
     if (!pictureValid_ || cleared || picture_.size() != deviceSize) {
-        picture_ = QPixmap(deviceSize);
+        // A clear at the same size reuses the picture's memory.
+        if (picture_.size() != deviceSize) picture_ = QImage(deviceSize, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(background_);
         drawnOps_ = 0;
@@ -130,10 +153,12 @@ void TwipsSurface::bringPictureUpToDate() {
     drawnOps_ = drawing_->ops().size();
 }
 
-void TwipsSurface::paintEvent(QPaintEvent*) {
+void TwipsSurface::paintEvent(QPaintEvent* event) {
     bringPictureUpToDate();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    const QRect area = event->rect();
+    const qreal ratio = picture_.devicePixelRatio();
+    painter.drawImage(area, picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     if (!overlay_) return;
     painter.translate(offset_);
     painter.scale(scale_, scale_);

@@ -6,7 +6,7 @@
 #include "game/window_fonts.h"
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -54,7 +54,7 @@ public:
     void setDrawing(const DisplayList* drawing);
     // An outline drawn over the drawing (the preview square), or none.
     void setOverlay(std::optional<Rectangle> outline, QColor colour);
-    // The drawing or the overlay changed: repaint what is new.
+    // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
     void drawingChanged();
 
     // Puts a control (a child of this surface or of another placed control) at its twips place.
@@ -88,6 +88,8 @@ private:
     void layoutControls();
     void layoutControl(const PlacedControl& placed);
     QRect pixelRect(QRectF twips, bool fromOrigin) const;
+    // The pixels that a drawing in twips may touch, its pen included.
+    QRect pixelsTouched(QRectF twips) const;
     void bringPictureUpToDate();
     void replay(QPainter& painter, std::size_t from) const;
 
@@ -98,7 +100,7 @@ private:
     std::vector<PlacedControl> controls_;
 
     const DisplayList* drawing_ = nullptr;
-    QPixmap picture_;  // the drawing so far, at device resolution
+    QImage picture_;  // the drawing so far, at device resolution, in the screen's own opaque format
     std::size_t drawnOps_ = 0;
     std::uint64_t drawnClears_ = 0;
     bool pictureValid_ = false;

@@ -8,6 +8,8 @@ namespace porukano {
 
 struct Rectangle {
     double left, top, width, height;
+
+    bool operator==(const Rectangle&) const = default;
 };
 
 // Shape1, the preview square of a rolled side waiting to be placed.

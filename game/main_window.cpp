@@ -98,8 +98,6 @@ QLabel* MainWindow::addLabel(QWidget* parent, const QString& text, const TwipsPl
                              Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment);
-    // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
-    label->setAutoFillBackground(true);
     surface_->place(label, placement);
     return label;
 }
@@ -120,7 +118,10 @@ void MainWindow::buildControls() {
 
     const std::array<double, kKeptScreens> captionTops{0, 1920, 3960};
     const std::array<QString, kKeptScreens> captions{"画面２", "画面３", "画面４"};
-    for (int k = 0; k < kKeptScreens; ++k) addLabel(surface_, captions[k], at(6840, captionTops[k], 615, 195));
+    for (int k = 0; k < kKeptScreens; ++k) {
+        // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
+        addLabel(surface_, captions[k], at(6840, captionTops[k], 615, 195))->setAutoFillBackground(true);
+    }
 
     areaLabels_ = {addLabel(surface_, "赤色保有面積", at(240, 5880, 1455, 255, FontFace::Gothic, 11.25)),
                    addLabel(surface_, "0", at(1680, 5880, 615, 255, FontFace::Gothic, 11.25),

@@ -1,6 +1,7 @@
 // Qt's timers, message boxes and modal windows behind the game's small interface to the outside.
 #include "game/qt_shell.h"
 
+#include "assets/face_pictures.h"
 #include "game/canvas_widget.h"
 #include "game/main_window.h"
 #include "game/splash_window.h"
@@ -13,6 +14,13 @@
 #include <QTime>
 
 namespace porukano {
+
+void setUpApplication() {
+    QApplication::setApplicationName("porukano");
+    QApplication::setWindowIcon(programIcon());
+    // Message boxes and menus speak Japanese in a Japanese face, whatever the desktop's default.
+    QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
+}
 
 QtShell::QtShell()
     : game_(std::make_unique<Game>(*this)),

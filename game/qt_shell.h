@@ -12,6 +12,9 @@
 
 namespace porukano {
 
+// The program's name, icon and Japanese default font, set once before any window is made.
+void setUpApplication();
+
 class MainWindow;
 class SettingsWindow;
 class SplashWindow;

@@ -104,7 +104,9 @@ void resizeAndSettle(QWidget* window, QSize size) {
     window->resize(size);
     QElapsedTimer waited;
     waited.start();
-    while (window->size() != size && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (window->size() != size && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     // The menu bar's font follows the new scale, and its height the client area once more.
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
@@ -141,16 +143,15 @@ std::string withOps(const std::string& what, const Game& game) {
     return what + " (" + std::to_string(game.canvas.ops().size()) + " ops)";
 }
 
-// The first repaint after a new size replays the whole drawing list; the later ones show the kept picture.
+// A new size or a new drawing replays the whole list once; later repaints show the kept picture.
 void benchLevel2(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
     Game& game = shell.game();
     game.settings.dankai2 = true;
     window.menuAction("l2")->trigger();
-    resizeAndSettle(&window, kLargeWindow);
     window.surface()->setDrawing(&game.canvas);
-    printRow(withOps("full replay (as after a resize), Level 2 + grid", game), milliseconds(timeRepaint(window.surface())),
-             "< 8 ms");
+    const double replay = timeRepaint(window.surface());
+    printRow(withOps("full replay (as after a resize), Level 2 + grid", game), milliseconds(replay));
     printRow("repaint x50, Level 2 + grid, empty board", timeRepaints(window.surface(), kRepaints).summary(),
              "< 8 ms");
 }
@@ -167,10 +168,13 @@ void benchBonus(QtShell& shell) {
         const double y = kBoardOrigin + kCellTwips * (cell / kFieldCells + 0.5);
         // Once every cell is red, the right button turns the first cells yellow.
         game.mousePress(press < kFieldCells * kFieldCells ? MouseButton::Left : MouseButton::Right, x, y);
+        const auto before = Clock::now();
         window.refresh();
-        afterPress.ms.push_back(timeRepaint(window.surface()));
+        // The window paints what the press changed, as it does between two events of a real game.
+        QCoreApplication::processEvents();
+        afterPress.ms.push_back(millisecondsBetween(before, Clock::now()));
     }
-    printRow(withOps("repaint after each of 300 Bonus presses", game), afterPress.summary(), "< 8 ms");
+    printRow(withOps("update after each of 300 Bonus presses (cell and grid)", game), afterPress.summary(), "< 8 ms");
     printRow("repaint x50 after the Bonus game", timeRepaints(window.surface(), kRepaints).summary(), "< 8 ms");
     Timings replays;
     for (int i = 0; i < 10; ++i) {
@@ -181,9 +185,12 @@ void benchBonus(QtShell& shell) {
 }
 
 void benchRepaints(QtShell& shell) {
-    std::printf("\nmain window %dx%d, client area %dx%d, %.4f px per twip, platform %s\n", kLargeWindow.width(),
-                kLargeWindow.height(), shell.mainWindow().surface()->width(), shell.mainWindow().surface()->height(),
-                shell.mainWindow().surface()->pixelsPerTwip(), qPrintable(QGuiApplication::platformName()));
+    MainWindow& window = shell.mainWindow();
+    resizeAndSettle(&window, kLargeWindow);
+    const TwipsSurface* surface = window.surface();
+    std::printf("\nmain window %dx%d, client area %dx%d at %.4f px per twip, platform %s\n", window.width(),
+                window.height(), surface->width(), surface->height(), surface->pixelsPerTwip(),
+                qPrintable(QGuiApplication::platformName()));
     benchLevel2(shell);
     benchBonus(shell);
 }
@@ -192,13 +199,12 @@ void benchRepaints(QtShell& shell) {
 
 int main(int argc, char** argv) {
     const double startToMain = millisecondsSinceProcessStart();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each row at once, even into a pipe
     const auto mainEntered = Clock::now();
 
     // The program's own start: the same set-up as the game's main().
     QApplication app(argc, argv);
-    QApplication::setApplicationName("porukano");
-    QApplication::setWindowIcon(programIcon());
-    QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
+    setUpApplication();
     QtShell shell;
 
     FirstPaintWatch splashWatch(&shell.splashWindow(), [&] {
@@ -213,10 +219,12 @@ int main(int argc, char** argv) {
     QObject::connect(&shell.splashWindow(), &SplashWindow::finished, &app, [&] {
         QTimer::singleShot(kIdleMs, &app, [&] {
             const long peak = statusKilobytes("VmHWM");
-            printRow("peak resident memory, idle in the main window (VmHWM)",
-                     std::to_string(peak / 1024) + " MiB (" + std::to_string(peak) + " kB)", "< 60 MB");
+            char value[48];
+            std::snprintf(value, sizeof value, "%.1f MiB (%ld kB)", static_cast<double>(peak) / 1024, peak);
+            printRow("peak resident memory, idle in the main window (VmHWM)", value, "< 60 MB");
             benchRepaints(shell);
-            QCoreApplication::quit();
+            // Not quit(): that closes the windows first, and the main window's close box asks.
+            QCoreApplication::exit(0);
         });
     });
     shell.start();

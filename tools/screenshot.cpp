@@ -118,22 +118,20 @@ void save(QWidget* window, const QDir& folder, const QString& name) {
     std::cout << path.toStdString() << ' ' << window->width() << 'x' << window->height() << '\n';
 }
 
-void resizeAndSettle(QWidget* window, QSize size) {
-    window->resize(size);
-    settle();
-    expect(window->size() == size, "the window did not take the size it was given");
-}
 
 // Level 2 just started with the grid, at design size and at twice that size.
-void shootLevel2(QtShell& shell, const QDir& folder, QSize designSize) {
+void shootLevel2(QtShell& shell, const QDir& folder) {
     MainWindow& window = shell.mainWindow();
     chooseSettings(shell, {kGrid});
     window.menuAction("l2")->trigger();
     settle();
     save(&window, folder, "level2-grid.png");
-    resizeAndSettle(&window, designSize * 2);
+    window.resizeToScale(2.0 / 15);
+    settle();
+    expect(window.surface()->size() == window.surface()->sizeAtScale(2.0 / 15), "the board did not take twice its size");
     save(&window, folder, "level2-grid-2x.png");
-    resizeAndSettle(&window, designSize);
+    window.resizeToScale(1.0 / 15);
+    settle();
 }
 
 // A Level 1 game a few squares in, with the next square waiting beside red as its preview.
@@ -158,9 +156,7 @@ void shootLevel1(QtShell& shell, const QDir& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("porukano");
-    QApplication::setWindowIcon(programIcon());
-    QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
+    setUpApplication();
     if (argc != 2) {
         std::cerr << "usage: porukano-screenshot OUTDIR\n";
         return 2;
@@ -169,11 +165,10 @@ int main(int argc, char** argv) {
     expect(folder.mkpath("."), std::string("cannot make ") + argv[1]);
 
     QtShell shell;
-    const QSize designSize = shell.mainWindow().size();
     shell.start();
     shell.showMainWindow();
     settle();
-    shootLevel2(shell, folder, designSize);
+    shootLevel2(shell, folder);
     shootLevel1(shell, folder);
     return 0;
 }

@@ -9,7 +9,6 @@ namespace porukano {
 
 namespace {
 
-constexpr int kDieTickMs = 50;
 constexpr int kNoPlaceCountdown = 50;  // ticks of Timer4: 2.5 s before the game ends
 
 }  // namespace
@@ -81,7 +80,7 @@ void Game::postRollStep() {
     if (anyPlaceForRed()) return;
 
     view.label1 = "置くところがありません。ゲーム終了です。";
-    setTimer(TimerId::Timer4, kDieTickMs);
+    setTimer(TimerId::Timer4, kCountdownTickMs);
     countdown = kNoPlaceCountdown;
     view.shape1.visible = false;
     turn = kNoPlaceForPlayer;

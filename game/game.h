@@ -29,6 +29,10 @@ constexpr int kLevel2 = 0;
 constexpr int kLevel1 = 253;
 constexpr int kBonus = 254;
 
+// Timer intervals: the die of either side, and the two countdowns before a game ends.
+constexpr int kDieTickMs = 50;
+constexpr int kCountdownTickMs = 50;
+
 enum class GameMode { Level1, Level2, Bonus };
 enum class MouseButton { Left, Right, Middle };
 

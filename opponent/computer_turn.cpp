@@ -13,7 +13,6 @@ namespace porukano {
 
 namespace {
 
-constexpr int kDieTickMs = 50;
 constexpr int kComputerRollTicks = 30;
 constexpr int kPauseTickMs = 40;
 constexpr int kShortPause = 5;   // ticks after a 4, 5 or 6
@@ -60,7 +59,7 @@ void ComputerTurn::timer2Tick() {
     if (g_.work[2] == kNoPlace) {
         g_.view.label1 = "あれれ！？置くとこがないぞ！";
         g_.countdown = kNoPlaceCountdown;
-        g_.setTimer(TimerId::Timer3, kDieTickMs);
+        g_.setTimer(TimerId::Timer3, kCountdownTickMs);
         return;
     }
     g_.work[9] = 0;

@@ -276,23 +276,25 @@ private:
         if (mainWindowTakesInput()) game_.mouseMove(x, y);
     }
 
-    void press(const Words& w) {
-        if (w.size() < 3) throw ScenarioError("missing argument to 'press'");
+    struct ButtonEvent {
+        double x, y;
+        MouseButton button;
+    };
+
+    // X Y [BUTTON] of a press or a release.
+    static ButtonEvent buttonEvent(const Words& w) {
+        if (w.size() < 3) throw ScenarioError("missing argument to '" + w[0] + "'");
         if (w.size() > 4) throw ScenarioError("unexpected argument '" + w[4] + "'");
-        const double x = number(w[1]);
-        const double y = number(w[2]);
-        const MouseButton pressed = button(w, 3);
-        if (mainWindowTakesInput()) game_.mousePress(pressed, x, y);
+        return {number(w[1]), number(w[2]), button(w, 3)};
+    }
+
+    void press(const Words& w) {
+        const ButtonEvent event = buttonEvent(w);
+        if (mainWindowTakesInput()) game_.mousePress(event.button, event.x, event.y);
     }
 
     // The main window has no handler for a release; the line is still checked.
-    void release(const Words& w) {
-        if (w.size() < 3) throw ScenarioError("missing argument to 'release'");
-        if (w.size() > 4) throw ScenarioError("unexpected argument '" + w[4] + "'");
-        number(w[1]);
-        number(w[2]);
-        button(w, 3);
-    }
+    void release(const Words& w) { buttonEvent(w); }
 
     void quitButton(const Words& w) {
         expectCount(w, 1);

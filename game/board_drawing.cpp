@@ -1,8 +1,6 @@
 // Drawing of the frame, the grid, squares and the thumbnails of the kept screens, in twips.
 #include "game/board_drawing.h"
 
-#include <cmath>
-
 namespace porukano {
 
 namespace {
@@ -12,19 +10,17 @@ constexpr double kThumbRight = 8500;
 constexpr double kThumbPitch = 2000;  // from one kept screen's thumbnail to the next
 constexpr double kThumbCell = 100;
 
-int cellIndex(double twips) { return static_cast<int>(std::floor((twips - kBoardOrigin) / kCellTwips)) + 1; }
+}  // namespace
 
-int thumbColour(int code) {
+int screenColour(int code) {
     if (code == kRed) return kRedPaint;
     if (code == kYellow) return kYellowPaint;
     return -1;
 }
 
-}  // namespace
+Cell cellUnderPoint(double x, double y) { return {kMainBoard.cellAt(x), kMainBoard.cellAt(y)}; }
 
-Cell cellUnderPoint(double x, double y) { return {cellIndex(x), cellIndex(y)}; }
-
-double snapToCellCorner(double twips) { return kBoardOrigin + kCellTwips * (cellIndex(twips) - 1); }
+double snapToCellCorner(double twips) { return kMainBoard.lineAt(kMainBoard.cellAt(twips) - 1); }
 
 void drawFrame(DisplayList& canvas) { canvas.rect(kBoardOrigin, kBoardOrigin, kFrameEnd, kFrameEnd, kBlack); }
 
@@ -52,7 +48,7 @@ void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScre
         const double top = kThumbPitch * k;
         for (int x = 1; x <= kFieldCells; ++x) {
             for (int y = 1; y <= kFieldCells; ++y) {
-                const int colour = thumbColour(history[k][x][y]);
+                const int colour = screenColour(history[k][x][y]);
                 if (colour < 0) continue;
                 canvas.fill(6800 + kThumbCell * x, top + kThumbCell * y, 6900 + kThumbCell * x,
                             top + kThumbCell * y + kThumbCell, colour);

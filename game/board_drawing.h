@@ -2,15 +2,16 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/cell_geometry.h"
 #include "game/display_list.h"
 
 #include <array>
 
 namespace porukano {
 
-constexpr double kBoardOrigin = 100;   // twips: top-left corner of the frame
-constexpr double kCellTwips = 300;
-constexpr double kFrameEnd = kBoardOrigin + kCellTwips * kFieldCells;  // 4900
+constexpr double kBoardOrigin = kMainBoard.origin;  // twips: top-left corner of the frame
+constexpr double kCellTwips = kMainBoard.pitch;
+constexpr double kFrameEnd = kMainBoard.lineAt(kFieldCells);  // 4900
 constexpr double kSquareMargin = 10;   // keeps the lines and seams between squares visible
 
 struct Cell {
@@ -30,5 +31,8 @@ void fillSquare(DisplayList& canvas, int x, int y, int side, int colour);
 
 // The three thumbnails beside the board: their cells, then each frame over them.
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history);
+
+// Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
+int screenColour(int code);
 
 }  // namespace porukano

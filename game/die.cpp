@@ -1,7 +1,9 @@
 // The die: the player's clicks that start and stop it, its ticks, and the step after a roll stops.
-#include "game/game.h"
+#include "game/form1.h"
 
 #include "game/board_drawing.h"
+#include "opponent/strategies.h"
+#include "settings/settings.h"
 
 #include <cmath>
 
@@ -13,40 +15,40 @@ constexpr int kNoPlaceCountdown = 50;  // ticks of Timer4: 2.5 s before the game
 
 }  // namespace
 
-void Game::clickDie() {
+void Form1::clickDie() {
     // The die answers only on the player's turn and once the last rolled square is placed.
-    if (turn != kPlayersTurn || view.shape1.visible) return;
-    if (rollvalue == 0) {
-        view.label1 = "サイコロをとめてください。";
+    if (turn_ != kPlayersTurn || view_.shape1.visible) return;
+    if (rollvalue_ == 0) {
+        view_.label1 = "サイコロをとめてください。";
         setTimer(TimerId::Timer1, kDieTickMs);
-        random.reseed(static_cast<std::uint64_t>(shell.millisecondsSinceMidnight()));
+        random_.reseed(static_cast<std::uint64_t>(shell_.millisecondsSinceMidnight()));
         return;
     }
     // The stop: the tick that follows still rolls once more and then runs the post-roll step.
     setTimer(TimerId::Timer1, 0);
     finalTickPending_ = true;
-    shell.postFinalDieTick();
+    shell_.postFinalDieTick();
 }
 
-void Game::deliverFinalDieTick() {
+void Form1::deliverFinalDieTick() {
     if (!finalTickPending_) return;
     finalTickPending_ = false;
     dieTick();
 }
 
-void Game::dieTick() {
-    view.command1Enabled = false;
-    if (turn == kPlayersTurn) dicelimit = static_cast<std::uint8_t>(dieLimit(settings.combo1));
-    if (turn == kComputersTurn) dicelimit = static_cast<std::uint8_t>(dieLimit(settings.combo2));
-    rollvalue = static_cast<int>(std::floor(random.next() * dicelimit + 1));
-    view.image1Face = rollvalue;
-    side = rollvalue;
+void Form1::dieTick() {
+    view_.command1Enabled = false;
+    if (turn_ == kPlayersTurn) dicelimit_ = static_cast<std::uint8_t>(dieLimit(settings_.values().combo1));
+    if (turn_ == kComputersTurn) dicelimit_ = static_cast<std::uint8_t>(dieLimit(settings_.values().combo2));
+    rollvalue_ = static_cast<int>(std::floor(random_.next() * dicelimit_ + 1));
+    view_.image1Face = rollvalue_;
+    side_ = rollvalue_;
 
-    if (turn != kPlayersTurn) {
-        if (--countdown == 0) {
+    if (turn_ != kPlayersTurn) {
+        if (--countdown_ == 0) {
             setTimer(TimerId::Timer1, 0);
-            view.image2Face = view.image1Face;
-            computer_.ccom1();
+            view_.image2Face = view_.image1Face;
+            ccom1();
         }
         return;
     }
@@ -54,48 +56,37 @@ void Game::dieTick() {
     postRollStep();
 }
 
-void Game::postRollStep() {
-    rollvalue = 0;
-    if (phase == kOpening) {
-        view.image2Face = view.image1Face;
+void Form1::postRollStep() {
+    rollvalue_ = 0;
+    if (phase_ == kOpening) {
+        view_.image2Face = view_.image1Face;
         banme();
-        if (playmode == kLevel1) {
-            phase = kNormalPlay;
-            view.label1 = "正方形をおいてサイコロをふってください";
+        if (playmode_ == kLevel1) {
+            phase_ = kNormalPlay;
+            view_.label1 = "正方形をおいてサイコロをふってください";
         } else {
-            computer_.com2();
+            com2();
         }
-        drawFrame(canvas);
-        view.command1Enabled = true;
+        drawFrame(canvas_);
+        view_.command1Enabled = true;
         return;
     }
 
-    view.command1Enabled = true;
-    view.label1 = "正方形をおいてください";
-    view.shape1.place.width = kCellTwips * side;
-    view.shape1.place.height = kCellTwips * side;
-    view.shape1.visible = true;
-    drawFrame(canvas);
-    view.image2Face = view.image1Face;
-    if (anyPlaceForRed()) return;
+    view_.command1Enabled = true;
+    view_.label1 = "正方形をおいてください";
+    view_.shape1.place.width = kCellTwips * side_;
+    view_.shape1.place.height = kCellTwips * side_;
+    view_.shape1.visible = true;
+    drawFrame(canvas_);
+    view_.image2Face = view_.image1Face;
+    work_[0] = kRed;
+    if (hantei(board_, side_, work_[0]) != kNoPlace) return;
 
-    view.label1 = "置くところがありません。ゲーム終了です。";
+    view_.label1 = "置くところがありません。ゲーム終了です。";
     setTimer(TimerId::Timer4, kCountdownTickMs);
-    countdown = kNoPlaceCountdown;
-    view.shape1.visible = false;
-    turn = kNoPlaceForPlayer;
-}
-
-// The place scan visits all 256 top-left cells; the ring at 17 rules out squares that run off the field.
-bool Game::anyPlaceForRed() {
-    work[0] = kRed;
-    int found = 0;
-    for (int x = 1; x <= kFieldCells; ++x) {
-        for (int y = 1; y <= kFieldCells; ++y) {
-            if (isValidPlacement(board, x, y, side, work[0])) ++found;
-        }
-    }
-    return found > 0;
+    countdown_ = kNoPlaceCountdown;
+    view_.shape1.visible = false;
+    turn_ = kNoPlaceForPlayer;
 }
 
 }  // namespace porukano

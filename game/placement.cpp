@@ -1,6 +1,6 @@
 // The player's squares: the preview that follows the mouse, placement by a press, the first square,
 // and the Bonus mode's painting of single cells.
-#include "game/game.h"
+#include "game/form1.h"
 
 #include "game/board_drawing.h"
 
@@ -8,84 +8,84 @@
 
 namespace porukano {
 
-void Game::mouseMove(double x, double y) {
-    if (playmode == kBonus) return;
-    if (phase < kNormalPlay) {
-        view.shape1.visible = false;
+void Form1::mouseMove(double x, double y) {
+    if (playmode_ == kBonus) return;
+    if (phase_ < kNormalPlay) {
+        view_.shape1.visible = false;
         return;
     }
-    if (!view.shape1.visible) return;
+    if (!view_.shape1.visible) return;
     // Not held to the board: near the edges the preview reaches past the frame.
-    view.shape1.place.left = snapToCellCorner(x);
-    view.shape1.place.top = snapToCellCorner(y);
+    view_.shape1.place.left = snapToCellCorner(x);
+    view_.shape1.place.top = snapToCellCorner(y);
 }
 
-void Game::mousePress(MouseButton button, double x, double y) {
-    if (playmode == kBonus) {
+void Form1::mousePress(MouseButton button, double x, double y) {
+    if (playmode_ == kBonus) {
         paintBonusCell(button, x, y);
         return;
     }
-    if (phase < kNormalPlay) {
+    if (phase_ < kNormalPlay) {
         // The first square of a game is never the player's choice.
-        view.shape1.visible = false;
+        view_.shape1.visible = false;
         return;
     }
-    if (!view.shape1.visible) return;
+    if (!view_.shape1.visible) return;
     placeRedSquare(x, y);
 }
 
-void Game::paintBonusCell(MouseButton button, double x, double y) {
+void Form1::paintBonusCell(MouseButton button, double x, double y) {
     // The frame's right and bottom lines (4900) still count, and paint the ring cell beyond them.
     if (x < kBoardOrigin || x > kFrameEnd || y < kBoardOrigin || y > kFrameEnd) return;
     const int code = button == MouseButton::Left ? kRed : kYellow;
     const Cell cell = cellUnderPoint(x, y);
-    int& target = board[cell.column][cell.row];
+    int& target = board_[cell.column][cell.row];
     target = target == code ? kEmpty : code;
     const int colour = target == kRed ? kRedPaint : target == kYellow ? kYellowPaint : kLightGrey;
-    fillSquare(canvas, cell.column, cell.row, 1, colour);
+    fillSquare(canvas_, cell.column, cell.row, 1, colour);
     drawGridIfChosen();
 }
 
-void Game::placeRedSquare(double x, double y) {
+void Form1::placeRedSquare(double x, double y) {
     const int cx = static_cast<int>(std::floor((x - kBoardOrigin) / kCellTwips));
     const int cy = static_cast<int>(std::floor((y - kBoardOrigin) / kCellTwips));
-    if (cx + side > kFieldCells || cy + side > kFieldCells) return;
+    if (cx + side_ > kFieldCells || cy + side_ > kFieldCells) return;
     if (cx < 0 || cy < 0) return;
 
-    const CandidateFindings found = examineCandidate(board, cx + 1, cy + 1, side, kRed);
-    touchcount = 0;
+    const CandidateFindings found = examineCandidate(board_, cx + 1, cy + 1, side_, kRed);
+    touchcount_ = 0;
     if (found.occupied) {
-        touchcount = 1;
+        touchcount_ = 1;
         return;
     }
     // Only an edge shared with red counts: yellow, the border and a corner touch do not.
-    touchcount = found.contact;
-    if (touchcount == 0) return;
+    touchcount_ = found.contact;
+    if (touchcount_ == 0) return;
 
-    fillSquare(canvas, cx + 1, cy + 1, side, kRedPaint);
-    view.shape1.visible = false;
-    fillCells(board, cx + 1, cy + 1, side, kRed);
-    if (playmode != kLevel1) {
-        turn = kComputersTurn;
-        computer_.com2();
+    fillSquare(canvas_, cx + 1, cy + 1, side_, kRedPaint);
+    view_.shape1.visible = false;
+    fillCells(board_, cx + 1, cy + 1, side_, kRed);
+    if (playmode_ != kLevel1) {
+        turn_ = kComputersTurn;
+        com2();
     }
-    drawFrame(canvas);
+    drawFrame(canvas_);
     countRedSquare();
 }
 
 // Red's first square goes into the top-right corner; the playing area is empty at the opening.
-void Game::banme() {
-    const int left = kFieldCells + 1 - side;
-    fillSquare(canvas, left, 1, side, kRedPaint);
-    fillCells(board, left, 1, side, kRed);
+void Form1::banme() {
+    const int left = kFieldCells + 1 - side_;
+    fillSquare(canvas_, left, 1, side_, kRedPaint);
+    fillCells(board_, left, 1, side_, kRed);
     countRedSquare();
 }
 
-void Game::countRedSquare() {
-    ++usedcount[0][side - 1];
-    for (int f = 0; f < kDieFaces; ++f) view.label3[f] = std::to_string(usedcount[0][f]);
-    redarea += side * side;
-    view.label6 = std::to_string(redarea);
+void Form1::countRedSquare() {
+    ++m_.usedcount[0][side_ - 1];
+    for (int f = 0; f < kDieFaces; ++f) view_.label3[f] = std::to_string(m_.usedcount[0][f]);
+    m_.redarea += side_ * side_;
+    view_.label6 = std::to_string(m_.redarea);
 }
 
 }  // namespace porukano

@@ -1,5 +1,7 @@
-// What the game needs from the program around it: timers, the clock, message boxes, modal windows.
+// What the game needs from the program around it: timers, the clock, message boxes, the printer.
 #pragma once
+
+#include "game/display_list.h"
 
 #include <string>
 
@@ -8,9 +10,27 @@ namespace porukano {
 enum class TimerId { Timer1, Timer2, Timer3, Timer4 };
 constexpr int kTimerCount = 4;
 
-enum class ModalWindow { Settings };
+// One page for the printer: its drawing in twips from the top-left of the printable area.
+struct Page {
+    std::string title;  // what the page shows, for a file name: "画面２", "長方形に変換"
+    DisplayList drawing;
+    double width = 0;   // twips the drawing reaches to the right and downwards
+    double height = 0;
+};
 
-// Implemented by the Qt windows and by the scenario runner; the game only calls it.
+// What became of a page sent to the printer.
+struct PrintOutcome {
+    enum class Kind {
+        Printed,            // the default printer took the job
+        NoPrinterSavedPdf,  // there is no printer: the page went into a PDF file
+        JobFailedSavedPdf,  // the printer refused the job: the page went into a PDF file
+        NotSaved,           // neither the printer nor the PDF file could take it
+    };
+    Kind kind = Kind::Printed;
+    std::string file;  // the PDF file written, or the one that could not be written
+};
+
+// Implemented by the Qt windows, by the scenario runner and by tests; the game only calls it.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -21,10 +41,13 @@ public:
     virtual void postFinalDieTick() = 0;
     // The time of day in milliseconds since midnight.
     virtual long long millisecondsSinceMidnight() = 0;
-    // A modal message box with OK and Cancel under the program's title; true for OK.
-    virtual bool askOkCancel(const std::string& text) = 0;
-    // Shows a window modally; it may return at once or only once the window is hidden again.
-    virtual void showModal(ModalWindow window) = 0;
+    // Shows a modal message box with OK and Cancel under the program's title and returns at once:
+    // the answer comes back later as an event of its own (Program::answer).
+    virtual void ask(const std::string& text) = 0;
+    // A message box with OK alone, for what a teacher must know; nothing waits for it.
+    virtual void tell(const std::string& text) = 0;
+    // Sends one page to the default printer, or where it can go without one.
+    virtual PrintOutcome print(const Page& page) = 0;
     // The whole program ends: every window closes.
     virtual void endProgram() = 0;
 };

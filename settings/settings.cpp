@@ -1,6 +1,8 @@
 // Reading the typed die limits and the check that the OK button makes.
 #include "settings/settings.h"
 
+#include "game/form1.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -76,6 +78,37 @@ void Settings::writeDefaultLimits() {
 void Settings::checkLimits() {
     combo1 = checkedLimit(combo1);
     combo2 = checkedLimit(combo2);
+}
+
+void Form4::setOption1(int index) {
+    if (visible_ && (index == kRandomStrategy || index == kObstructingStrategy)) values_.option1 = index;
+}
+
+void Form4::setCombo1(const std::string& text) {
+    if (visible_) values_.combo1 = text;
+}
+
+void Form4::setCombo2(const std::string& text) {
+    if (visible_) values_.combo2 = text;
+}
+
+void Form4::setCheck(int dankai, bool checked) {
+    if (!visible_) return;
+    switch (dankai) {
+        case 2: values_.dankai2 = checked; break;
+        case 3: values_.dankai3 = checked; break;
+        case 4: values_.dankai4 = checked; break;
+        case 5: values_.dankai5 = checked; break;
+        default: break;
+    }
+}
+
+void Form4::clickOk() {
+    if (!visible_) return;
+    mainWindow_.showAreaLabels(values_.dankai5);
+    mainWindow_.showUsedDicePanel(values_.dankai3);
+    values_.checkLimits();
+    visible_ = false;
 }
 
 std::optional<double> readNumber(std::string_view text) {

@@ -10,7 +10,9 @@ namespace porukano {
 constexpr int kRandomStrategy = 0;       // Option1(0)
 constexpr int kObstructingStrategy = 1;  // Option1(1)
 
-// Form4: read by every rule at the moment it acts, never copied.
+class Form1;
+
+// The values of Form4's controls: read by every rule at the moment it acts, never copied.
 struct Settings {
     int option1 = kRandomStrategy;
     std::string combo1;  // 自分の制限: the player's die limit
@@ -19,12 +21,39 @@ struct Settings {
     bool dankai3 = false;  // サイコロの回数を表示: the used-dice panel and kept screens' die counts
     bool dankai4 = false;  // 形をすっきりの幅変更: a wider conversion area
     bool dankai5 = false;  // 広さの表示: the area labels
-    bool visible = false;
 
     // The splash window presets both limits.
     void writeDefaultLimits();
     // OK's check of both limits: anything that is not a number from 1 to 6 becomes "6".
     void checkLimits();
+};
+
+// Form4 "環境設定", the settings window's core: shown modally from the main window, left only by OK.
+// Its controls change the values while it is shown; the rules read them at once, before OK.
+class Form4 {
+public:
+    explicit Form4(Form1& mainWindow) : mainWindow_(mainWindow) {}
+
+    const Settings& values() const { return values_; }
+    bool visible() const { return visible_; }
+
+    // The splash window presets both limits.
+    void writeDefaultLimits() { values_.writeDefaultLimits(); }
+    void show() { visible_ = true; }
+
+    void setOption1(int index);
+    void setCombo1(const std::string& text);
+    void setCombo2(const std::string& text);
+    // dankai is 2, 3, 4 or 5.
+    void setCheck(int dankai, bool checked);
+    // OK: the area labels and the used-dice panel follow their check boxes, the limits are checked,
+    // and the window hides.
+    void clickOk();
+
+private:
+    Form1& mainWindow_;
+    Settings values_;
+    bool visible_ = false;
 };
 
 // A number as a pupil may type it: blanks around it, half- or full-width digits, sign and point.

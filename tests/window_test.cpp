@@ -1,12 +1,12 @@
 // The windows over the game: menus, the settings window, the questions on quitting, and mouse positions
 // that reach the board as the same twips at every window size.
-#include "assets/face_pictures.h"
-#include "game/canvas_widget.h"
-#include "game/main_window.h"
-#include "game/picture_box.h"
-#include "game/qt_shell.h"
-#include "game/splash_window.h"
-#include "settings/settings_window.h"
+#include "assets/qt/face_pictures.h"
+#include "game/qt/twips_surface.h"
+#include "game/qt/main_window.h"
+#include "game/qt/picture_box.h"
+#include "game/qt/qt_shell.h"
+#include "game/qt/splash_window.h"
+#include "settings/qt/settings_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,8 +80,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window().isVisible(), 3000);
             if (std::string(how) == "time-out") QVERIFY(clock.elapsed() >= 1990);
             QVERIFY(!shell_->splashWindow().isVisible());
-            QCOMPARE(int{game().turn}, int{kNoGame});
-            QCOMPARE(game().settings.combo1, std::string("6"));
+            QCOMPARE(int{game().turn()}, int{kNoGame});
+            QCOMPARE(values().combo1, std::string("6"));
         }
     }
 
@@ -95,9 +95,9 @@ private slots:
                               Case{"l2", kLevel2, "ゲームスタートです。サイコロをふってください。"},
                               Case{"omake", kBonus, "このモードは好きなところに好きな広さがとれます"}}) {
             window().menuAction(c.item)->trigger();
-            QCOMPARE(game().playmode, c.playmode);
-            QCOMPARE(game().view.label1, std::string(c.status));
-            QCOMPARE(game().board[0][0], kBorder);
+            QCOMPARE(game().playmode(), c.playmode);
+            QCOMPARE(game().view().label1, std::string(c.status));
+            QCOMPARE(game().board()[0][0], kBorder);
         }
     }
 
@@ -107,16 +107,16 @@ private slots:
             SettingsWindow& settings = shell_->settingsWindow();
             settings.combo1()->setEditText("7");
             settings.combo2()->setEditText("３");
-            QCOMPARE(game().settings.combo1, std::string("7"));  // a rolling die reads it at once
+            QCOMPARE(values().combo1, std::string("7"));  // a rolling die reads it at once
             settings.checkBox(5)->setChecked(true);
             settings.okButton()->click();
         });
         window().menuAction("settei")->trigger();
         QVERIFY(!shell_->settingsWindow().isVisible());
-        QCOMPARE(game().settings.combo1, std::string("6"));
-        QCOMPARE(game().settings.combo2, std::string("３"));
+        QCOMPARE(values().combo1, std::string("6"));
+        QCOMPARE(values().combo2, std::string("３"));
         QCOMPARE(shell_->settingsWindow().combo1()->currentText(), QString("6"));
-        QVERIFY(game().view.areaLabelsVisible);
+        QVERIFY(game().view().areaLabelsVisible);
     }
 
     void settingsWindowLeavesOnlyThroughOk() {
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(text, QString("終了します"));
         QCOMPARE(title, QString("ポルカノ"));
         QVERIFY(!game().hasEnded());
-        QCOMPARE(game().playmode, kLevel1);
+        QCOMPARE(game().playmode(), kLevel1);
 
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().menuAction("gameend")->trigger();
@@ -174,24 +174,24 @@ private slots:
         for (const double factor : {1.0, 2.0}) {
             resizeBy(factor);
             window().menuAction("l1")->trigger();
-            for (int i = 0; i < 200; ++i) game().random.queueFixed(0.2);  // every roll a 2
+            for (int i = 0; i < 200; ++i) shell_->program().random().queueFixed(0.2);  // every roll a 2
             roll();
-            QCOMPARE(game().board[15][1], kRed);  // the opening square: columns 15..16, rows 1..2
+            QCOMPARE(game().board()[15][1], kRed);  // the opening square: columns 15..16, rows 1..2
             roll();
-            QVERIFY(game().view.shape1.visible);
+            QVERIFY(game().view().shape1.visible);
 
             // The middle of cell (13, 2): left of red, sharing an edge with it.
             QWidget* surface = window().surface();
             const QPoint target = window().surface()->toPixels(QPointF(100 + 300 * 12 + 150, 100 + 300 + 150)).toPoint();
             QTest::mouseMove(surface, target);
-            QCOMPARE(game().view.shape1.place.left, 3700.0);
-            QCOMPARE(game().view.shape1.place.top, 400.0);
+            QCOMPARE(game().view().shape1.place.left, 3700.0);
+            QCOMPARE(game().view().shape1.place.top, 400.0);
             QTest::mouseClick(surface, Qt::LeftButton, {}, target);
-            QCOMPARE(game().board[13][2], kRed);
-            QCOMPARE(game().board[14][3], kRed);
-            QCOMPARE(game().board[12][2], kEmpty);
-            QCOMPARE(game().redarea, 8);
-            QVERIFY(!game().view.shape1.visible);
+            QCOMPARE(game().board()[13][2], kRed);
+            QCOMPARE(game().board()[14][3], kRed);
+            QCOMPARE(game().board()[12][2], kEmpty);
+            QCOMPARE(shell_->program().module1().redarea, 8);
+            QVERIFY(!game().view().shape1.visible);
         }
     }
 
@@ -227,7 +227,8 @@ private slots:
     }
 
 private:
-    Game& game() { return shell_->game(); }
+    Form1& game() { return shell_->program().form1(); }
+    const Settings& values() { return shell_->program().form4().values(); }
     MainWindow& window() { return shell_->mainWindow(); }
 
     void resizeBy(double factor) {
@@ -240,10 +241,10 @@ private:
     void roll() {
         PictureBox* die = window().die();
         QTest::mouseClick(die, Qt::LeftButton);
-        QTRY_VERIFY(game().rollvalue != 0);
+        QTRY_VERIFY(game().rollvalue() != 0);
         QTest::mouseClick(die, Qt::LeftButton);
         QTRY_COMPARE(game().timerInterval(TimerId::Timer1), 0);
-        QTRY_COMPARE(game().rollvalue, 0);
+        QTRY_COMPARE(game().rollvalue(), 0);
     }
 
     std::unique_ptr<QtShell> shell_;

@@ -1,11 +1,11 @@
 // porukano-bench: start-up time to the splash, memory of the idle game, repaint time of a 3840 × 2160 main window.
-#include "assets/face_pictures.h"
+#include "assets/qt/face_pictures.h"
 #include "game/board_drawing.h"
-#include "game/canvas_widget.h"
-#include "game/main_window.h"
-#include "game/qt_shell.h"
-#include "game/splash_window.h"
-#include "game/window_fonts.h"
+#include "game/qt/twips_surface.h"
+#include "game/qt/main_window.h"
+#include "game/qt/qt_shell.h"
+#include "game/qt/splash_window.h"
+#include "game/qt/window_fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,17 +139,20 @@ Timings timeRepaints(TwipsSurface* surface, int count) {
     return timings;
 }
 
-std::string withOps(const std::string& what, const Game& game) {
-    return what + " (" + std::to_string(game.canvas.ops().size()) + " ops)";
+std::string withOps(const std::string& what, const Form1& game) {
+    return what + " (" + std::to_string(game.canvas().ops().size()) + " ops)";
 }
 
 // A new size or a new drawing replays the whole list once; later repaints show the kept picture.
 void benchLevel2(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
-    Game& game = shell.game();
-    game.settings.dankai2 = true;
+    Form1& game = shell.program().form1();
+    Form4& settings = shell.program().form4();
+    settings.show();
+    settings.setCheck(2, true);
+    settings.clickOk();
     window.menuAction("l2")->trigger();
-    window.surface()->setDrawing(&game.canvas);
+    window.surface()->setDrawing(&game.canvas());
     const double replay = timeRepaint(window.surface());
     printRow(withOps("full replay (as after a resize), Level 2 + grid", game), milliseconds(replay));
     printRow("repaint x50, Level 2 + grid, empty board", timeRepaints(window.surface(), kRepaints).summary(),
@@ -159,7 +162,7 @@ void benchLevel2(QtShell& shell) {
 // A long Bonus game: every press paints a cell and draws the grid anew, so the list grows with each.
 void benchBonus(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
-    Game& game = shell.game();
+    Form1& game = shell.program().form1();
     window.menuAction("omake")->trigger();
     Timings afterPress;
     for (int press = 0; press < kBonusPresses; ++press) {
@@ -178,7 +181,7 @@ void benchBonus(QtShell& shell) {
     printRow("repaint x50 after the Bonus game", timeRepaints(window.surface(), kRepaints).summary(), "< 8 ms");
     Timings replays;
     for (int i = 0; i < 10; ++i) {
-        window.surface()->setDrawing(&game.canvas);  // drops the kept picture, as a new size does
+        window.surface()->setDrawing(&game.canvas());  // drops the kept picture, as a new size does
         replays.ms.push_back(timeRepaint(window.surface()));
     }
     printRow(withOps("full replay x10 (as after a resize)", game), replays.summary());

@@ -1,7 +1,8 @@
 // The scenario runner: each line of a script is one event or set-up step played on the game's own code.
 #include "tools/scenario.h"
 
-#include "game/game.h"
+#include "game/program.h"
+#include "game/set_up.h"
 
 #include <array>
 #include <charconv>
@@ -11,6 +12,7 @@
 #include <istream>
 #include <map>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -29,7 +31,8 @@ struct ScenarioError : std::runtime_error {
 constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3,
                                                    TimerId::Timer4};
 
-// The world around the game: a virtual clock, queued message-box answers, no windows.
+// The world around the game: a virtual clock, queued message-box answers, a printer that records
+// its last page, no windows.
 class ScriptedShell : public Shell {
 public:
     void setTimerInterval(TimerId timer, int ms) override {
@@ -39,19 +42,20 @@ public:
     }
     void postFinalDieTick() override { finalTickPosted = true; }
     long long millisecondsSinceMidnight() override { return now; }
-    bool askOkCancel(const std::string& text) override {
-        if (answers.empty()) throw ScenarioError("message box \"" + text + "\" has no answer");
-        const bool ok = answers.front();
-        answers.pop_front();
-        return ok;
+    void ask(const std::string& text) override { question = text; }
+    void tell(const std::string&) override {}
+    PrintOutcome print(const Page& page) override {
+        lastPage = page;
+        return {};
     }
-    void showModal(ModalWindow) override {}
     void endProgram() override {}
 
     long long now = 0;
     std::array<int, kTimerCount> intervals{};
     std::array<long long, kTimerCount> dueAt{};
     std::deque<bool> answers;
+    std::string question;  // the text of the message box shown last
+    std::optional<Page> lastPage;
     bool finalTickPosted = false;
 };
 
@@ -72,20 +76,36 @@ char cellLetter(int code) {
     }
 }
 
-template <typename Cells>
-void printCells(std::ostream& out, const Cells& cells) {
-    for (int y = 1; y <= kFieldCells; ++y) {
-        std::string row;
-        for (int x = 1; x <= kFieldCells; ++x) row += cellLetter(cells[x][y]);
-        out << row << '\n';
-    }
-}
-
 const char* drawKindName(DrawKind kind) {
     switch (kind) {
         case DrawKind::Line: return "line";
         case DrawKind::Rect: return "rect";
         case DrawKind::Fill: return "fill";
+    }
+    return "?";
+}
+
+template <typename Cells>
+void printCells(std::ostream& out, const Cells& cells, int size = kFieldCells) {
+    for (int y = 1; y <= size; ++y) {
+        std::string row;
+        for (int x = 1; x <= size; ++x) row += cellLetter(cells[x][y]);
+        out << row << '\n';
+    }
+}
+
+void printDrawing(std::ostream& out, const DisplayList& drawing) {
+    for (const DrawOp& op : drawing.ops()) {
+        out << drawKindName(op.kind) << ' ' << formatNumber(op.x1) << ' ' << formatNumber(op.y1) << ' '
+            << formatNumber(op.x2) << ' ' << formatNumber(op.y2) << ' ' << op.colour << '\n';
+    }
+}
+
+const char* stateName(ConversionState state) {
+    switch (state) {
+        case ConversionState::Idle: return "idle";
+        case ConversionState::Selecting: return "selecting";
+        case ConversionState::Carrying: return "carrying";
     }
     return "?";
 }
@@ -101,9 +121,9 @@ int cellCode(char letter) {
 
 class Runner {
 public:
-    Runner(std::istream& script, std::ostream& out) : script_(script), out_(out), game_(shell_) {
-        game_.splashLoad();
-        game_.mainWindowLoad();
+    Runner(std::istream& script, std::ostream& out) : script_(script), out_(out), program_(shell_), setUp_(program_) {
+        program_.splashLoad();
+        program_.mainWindowLoad();
     }
 
     // Plays every line; a ScenarioError names the line it stopped at.
@@ -126,14 +146,24 @@ private:
         if (words.empty()) return;
         if (ended_) throw ScenarioError("the program has ended");
         dispatch(words, rest);
+        answerQuestion();
         if (shell_.finalTickPosted) {
             shell_.finalTickPosted = false;
-            game_.deliverFinalDieTick();
+            program_.form1().deliverFinalDieTick();
         }
-        if (game_.hasEnded() && !ended_) {
+        if (program_.hasEnded() && !ended_) {
             ended_ = true;
             out_ << "ended\n";
         }
+    }
+
+    // A message box shown by the line gets the next queued answer.
+    void answerQuestion() {
+        if (!program_.questionWaiting()) return;
+        if (shell_.answers.empty()) throw ScenarioError("message box \"" + shell_.question + "\" has no answer");
+        const bool ok = shell_.answers.front();
+        shell_.answers.pop_front();
+        program_.answer(ok);
     }
 
     // The words of a line without its comment, and for combo1/combo2 the verbatim rest after one blank.
@@ -167,7 +197,8 @@ private:
             {"close", &Runner::close},         {"answer", &Runner::answer},
             {"option1", &Runner::option1},     {"check", &Runner::check},
             {"ok", &Runner::ok},               {"set", &Runner::set},
-            {"dump", &Runner::dump},
+            {"dump", &Runner::dump},           {"caption", &Runner::caption},
+            {"popup", &Runner::popup},         {"conv", &Runner::conv},
         };
         const auto found = commands.find(command);
         if (found == commands.end()) throw ScenarioError("unknown command '" + command + "'");
@@ -206,8 +237,9 @@ private:
         throw ScenarioError("bad button '" + w[at] + "'");
     }
 
-    // Events meant for the main window are lost while a modal window covers it.
-    bool mainWindowTakesInput() const { return !game_.settings.visible; }
+    // Events meant for a window are lost while a modal window or message box covers it.
+    bool takesInput(TopWindow window) const { return program_.topWindow() == window; }
+    bool mainWindowTakesInput() const { return takesInput(TopWindow::Main); }
 
     // --- time and chance
 
@@ -220,7 +252,7 @@ private:
             const auto i = static_cast<std::size_t>(*timer);
             shell_.now = shell_.dueAt[i];
             shell_.dueAt[i] += shell_.intervals[i];
-            game_.tick(*timer);
+            program_.form1().tick(*timer);
         }
         shell_.now = until;
     }
@@ -243,7 +275,7 @@ private:
             const double r = number(w[i].substr(0, times));
             const long long count = times == std::string::npos ? 1 : wholeNumber(w[i].substr(times + 1));
             if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value '" + w[i] + "'");
-            for (long long n = 0; n < count; ++n) game_.random.queueFixed(r);
+            for (long long n = 0; n < count; ++n) program_.random().queueFixed(r);
         }
     }
 
@@ -251,29 +283,33 @@ private:
 
     void menu(const Words& w) {
         expectCount(w, 2);
-        static const std::map<std::string, std::function<void(Game&)>> items{
-            {"sinnki", [](Game&) {}},  // opened and closed without a choice: nothing changes
-            {"l1", [](Game& g) { g.chooseNewGame(GameMode::Level1); }},
-            {"l2", [](Game& g) { g.chooseNewGame(GameMode::Level2); }},
-            {"omake", [](Game& g) { g.chooseNewGame(GameMode::Bonus); }},
-            {"settei", [](Game& g) { g.openSettings(); }},
-            {"gameend", [](Game& g) { g.quitMenu(); }},
+        static const std::map<std::string, std::function<void(Form1&)>> items{
+            {"sinnki", [](Form1&) {}},  // opened and closed without a choice: nothing changes
+            {"l1", [](Form1& f) { f.chooseNewGame(GameMode::Level1); }},
+            {"l2", [](Form1& f) { f.chooseNewGame(GameMode::Level2); }},
+            {"omake", [](Form1& f) { f.chooseNewGame(GameMode::Bonus); }},
+            {"settei", [](Form1& f) { f.openSettings(); }},
+            {"gameend", [](Form1& f) { f.quitMenu(); }},
+            {"gamen1", [](Form1& f) { f.printMenu(1); }},
+            {"gamen2", [](Form1& f) { f.printMenu(2); }},
+            {"gamen3", [](Form1& f) { f.printMenu(3); }},
+            {"gamen4", [](Form1& f) { f.printMenu(4); }},
         };
         const auto found = items.find(w[1]);
         if (found == items.end()) throw ScenarioError("unknown menu item '" + w[1] + "'");
-        if (mainWindowTakesInput()) found->second(game_);
+        if (mainWindowTakesInput()) found->second(program_.form1());
     }
 
     void die(const Words& w) {
         expectCount(w, 1);
-        if (mainWindowTakesInput()) game_.clickDie();
+        if (mainWindowTakesInput()) program_.form1().clickDie();
     }
 
     void move(const Words& w) {
         expectCount(w, 3);
         const double x = number(w[1]);
         const double y = number(w[2]);
-        if (mainWindowTakesInput()) game_.mouseMove(x, y);
+        if (mainWindowTakesInput()) program_.form1().mouseMove(x, y);
     }
 
     struct ButtonEvent {
@@ -290,7 +326,7 @@ private:
 
     void press(const Words& w) {
         const ButtonEvent event = buttonEvent(w);
-        if (mainWindowTakesInput()) game_.mousePress(event.button, event.x, event.y);
+        if (mainWindowTakesInput()) program_.form1().mousePress(event.button, event.x, event.y);
     }
 
     // The main window has no handler for a release; the line is still checked.
@@ -298,12 +334,61 @@ private:
 
     void quitButton(const Words& w) {
         expectCount(w, 1);
-        if (mainWindowTakesInput()) game_.clickQuitButton();
+        if (mainWindowTakesInput()) program_.form1().clickQuitButton();
     }
 
     void close(const Words& w) {
         expectCount(w, 1);
-        if (mainWindowTakesInput()) game_.closeBox();
+        if (mainWindowTakesInput()) program_.form1().closeBox();
+    }
+
+    void caption(const Words& w) {
+        if (w.size() < 2) throw ScenarioError("missing argument to 'caption'");
+        if (w.size() > 5) throw ScenarioError("unexpected argument '" + w[5] + "'");
+        const long long k = wholeNumber(w[1]);
+        if (k < 0 || k >= kKeptScreens) throw ScenarioError("bad caption '" + w[1] + "'");
+        // X Y may be left out, the button too: caption K, caption K BUTTON, caption K X Y [BUTTON].
+        const bool placed = w.size() >= 4;
+        if (w.size() == 5 || (!placed && w.size() == 3)) button(w, w.size() - 1);
+        const double x = placed ? number(w[2]) : 0;
+        const double y = placed ? number(w[3]) : 0;
+        // The popup's place is not dumped; the runner's main window stands at the screen's origin.
+        if (mainWindowTakesInput()) program_.form1().captionPress(static_cast<int>(k), x, y, 0, 0);
+    }
+
+    void popup(const Words& w) {
+        expectCount(w, 2);
+        static const std::map<std::string, void (Form2::*)()> entries{
+            {"convert", &Form2::label1Click}, {"show", &Form2::label2Click}, {"cancel", &Form2::label3Click}};
+        const auto found = entries.find(w[1]);
+        if (found == entries.end()) throw ScenarioError("unknown popup entry '" + w[1] + "'");
+        if (takesInput(TopWindow::Popup)) (program_.form2().*found->second)();
+    }
+
+    void conv(const Words& w) {
+        if (w.size() < 2) throw ScenarioError("missing argument to 'conv'");
+        const Words event(w.begin() + 1, w.end());
+        Form3& form3 = program_.form3();
+        const bool shown = takesInput(TopWindow::Conversion);
+        const std::string& what = event[0];
+        if (what == "press" || what == "release") {
+            const ButtonEvent e = buttonEvent(event);
+            if (shown && what == "press") form3.mousePress(e.button, e.x, e.y);
+            if (shown && what == "release") form3.mouseRelease(e.x, e.y);
+        } else if (what == "move") {
+            expectCount(event, 3);
+            const double x = number(event[1]);
+            const double y = number(event[2]);
+            if (shown) form3.mouseMove(x, y);
+        } else if (what == "print" || what == "cancel" || what == "close") {
+            expectCount(event, 1);
+            if (!shown) return;
+            if (what == "print") form3.command2Click();
+            if (what == "cancel") form3.command1Click();
+            if (what == "close") form3.closeBox();
+        } else {
+            throw ScenarioError("unknown conversion event '" + what + "'");
+        }
     }
 
     void answer(const Words& w) {
@@ -315,68 +400,53 @@ private:
     // --- the settings window, only while it is shown
 
     void comboText(const std::string& combo, const std::string& text) {
-        if (!game_.settings.visible) return;
-        (combo == "combo1" ? game_.settings.combo1 : game_.settings.combo2) = text;
+        if (!takesInput(TopWindow::Settings)) return;
+        Form4& form4 = program_.form4();
+        if (combo == "combo1") form4.setCombo1(text);
+        if (combo == "combo2") form4.setCombo2(text);
     }
 
     void option1(const Words& w) {
         expectCount(w, 2);
         const long long choice = wholeNumber(w[1]);
         if (choice != kRandomStrategy && choice != kObstructingStrategy) throw ScenarioError("bad option '" + w[1] + "'");
-        if (game_.settings.visible) game_.settings.option1 = static_cast<int>(choice);
+        if (takesInput(TopWindow::Settings)) program_.form4().setOption1(static_cast<int>(choice));
     }
 
     void check(const Words& w) {
         expectCount(w, 3);
-        const std::map<std::string, bool*> boxes{
-            {"dankai2", &game_.settings.dankai2},
-            {"dankai3", &game_.settings.dankai3},
-            {"dankai4", &game_.settings.dankai4},
-            {"dankai5", &game_.settings.dankai5},
-        };
+        static const std::map<std::string, int> boxes{{"dankai2", 2}, {"dankai3", 3}, {"dankai4", 4}, {"dankai5", 5}};
         const auto found = boxes.find(w[1]);
         if (found == boxes.end()) throw ScenarioError("unknown check box '" + w[1] + "'");
         if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value '" + w[2] + "'");
-        if (game_.settings.visible) *found->second = w[2] == "1";
+        if (takesInput(TopWindow::Settings)) program_.form4().setCheck(found->second, w[2] == "1");
     }
 
     void ok(const Words& w) {
         expectCount(w, 1);
-        game_.confirmSettings();
+        if (takesInput(TopWindow::Settings)) program_.form4().clickOk();
     }
 
     // --- test set-up
 
     void readBoard() {
-        resetField(game_.board);
+        Board cells{};
         for (int y = 1; y <= kFieldCells; ++y) {
             std::string row;
             if (!std::getline(script_, row)) throw ScenarioError("the board needs 16 rows");
             ++lineNumber_;
             if (!row.empty() && row.back() == '\r') row.pop_back();
             if (row.size() != kFieldCells) throw ScenarioError("a board row needs 16 cells");
-            for (int x = 1; x <= kFieldCells; ++x) game_.board[x][y] = cellCode(row[x - 1]);
+            for (int x = 1; x <= kFieldCells; ++x) cells[x][y] = cellCode(row[x - 1]);
         }
+        setUp_.board(cells);
     }
 
     void set(const Words& w) {
         expectCount(w, 3);
-        const long long value = wholeNumber(w[2]);
-        // The game never holds a side outside 1..6 or a turn outside a byte; set-up keeps to that too.
-        if ((w[1] == "side" && (value < 1 || value > kDieFaces)) || (w[1] == "turn" && (value < 0 || value > 255))) {
-            throw ScenarioError("'" + w[1] + "' cannot be " + w[2]);
-        }
-        const std::map<std::string, std::function<void()>> names{
-            {"turn", [&] { game_.turn = static_cast<std::uint8_t>(value); }},
-            {"phase", [&] { game_.phase = static_cast<int>(value); }},
-            {"playmode", [&] { game_.playmode = static_cast<int>(value); }},
-            {"side", [&] { game_.side = static_cast<int>(value); }},
-            {"redarea", [&] { game_.redarea = static_cast<int>(value); }},
-            {"yellowarea", [&] { game_.yellowarea = static_cast<std::int16_t>(value); }},
-        };
-        const auto found = names.find(w[1]);
-        if (found == names.end()) throw ScenarioError("unknown name '" + w[1] + "'");
-        found->second();
+        static const std::set<std::string> names{"turn", "phase", "playmode", "side", "redarea", "yellowarea"};
+        if (!names.count(w[1])) throw ScenarioError("unknown name '" + w[1] + "'");
+        if (!setUp_.set(w[1], wholeNumber(w[2]))) throw ScenarioError("'" + w[1] + "' cannot be " + w[2]);
     }
 
     // --- dumps
@@ -387,17 +457,20 @@ private:
         if (what.empty()) return dumpState();
         if (what == "history") return dumpHistory();
         if (what == "settings") return dumpSettings();
-        if (what == "canvas") return dumpCanvas();
+        if (what == "canvas") return printDrawing(out_, program_.form1().canvas());
+        if (what == "conv") return dumpConversion();
+        if (what == "page") return dumpPage();
         throw ScenarioError("unknown dump '" + what + "'");
     }
 
     void dumpState() {
-        const Game& g = game_;
-        const MainView& v = g.view;
+        const Form1& g = program_.form1();
+        const Module1& m = program_.module1();
+        const MainView& v = g.view();
         out_ << (v.label1.empty() ? "status" : "status " + v.label1) << '\n';
-        out_ << "turn " << int{g.turn} << " phase " << g.phase << " playmode " << g.playmode << " rollvalue "
-             << g.rollvalue << " side " << g.side << " countdown " << g.countdown << '\n';
-        out_ << "area red " << g.redarea << " yellow " << g.yellowarea << " labels " << v.label6 << ' ' << v.label7
+        out_ << "turn " << int{g.turn()} << " phase " << g.phase() << " playmode " << g.playmode() << " rollvalue "
+             << g.rollvalue() << " side " << g.side() << " countdown " << g.countdown() << '\n';
+        out_ << "area red " << m.redarea << " yellow " << m.yellowarea << " labels " << v.label6 << ' ' << v.label7
              << (v.areaLabelsVisible ? " shown" : " hidden") << '\n';
         out_ << "dice";
         for (const std::string& count : v.label3) out_ << ' ' << count;
@@ -412,39 +485,52 @@ private:
         out_ << "quit " << (v.command1Enabled ? "enabled" : "disabled") << "\ntimers";
         for (const TimerId timer : kTimers) out_ << ' ' << g.timerInterval(timer);
         out_ << "\nboard\n";
-        printCells(out_, g.board);
+        printCells(out_, g.board());
     }
 
     void dumpHistory() {
         for (int s = 0; s < kUsedCountScreens; ++s) {
             out_ << "used " << s;
-            for (const int count : game_.usedcount[s]) out_ << ' ' << count;
+            for (const int count : program_.module1().usedcount[static_cast<std::size_t>(s)]) out_ << ' ' << count;
             out_ << '\n';
         }
         for (int k = 0; k < kKeptScreens; ++k) {
             out_ << "screen " << k + 2 << '\n';
-            printCells(out_, game_.history[k]);
+            printCells(out_, program_.module1().history[static_cast<std::size_t>(k)]);
         }
     }
 
     void dumpSettings() {
-        const Settings& s = game_.settings;
+        const Settings& s = program_.form4().values();
         out_ << "settings option1 " << s.option1 << " combo1 \"" << s.combo1 << "\" combo2 \"" << s.combo2
              << "\" dankai2 " << int{s.dankai2} << " dankai3 " << int{s.dankai3} << " dankai4 " << int{s.dankai4}
              << " dankai5 " << int{s.dankai5} << '\n';
     }
 
-    void dumpCanvas() {
-        for (const DrawOp& op : game_.canvas.ops()) {
-            out_ << drawKindName(op.kind) << ' ' << formatNumber(op.x1) << ' ' << formatNumber(op.y1) << ' '
-                 << formatNumber(op.x2) << ' ' << formatNumber(op.y2) << ' ' << op.colour << '\n';
+    void dumpConversion() {
+        const Form3& f = program_.form3();
+        const ConversionView& v = f.view();
+        const Rectangle& p = v.shape1.place;
+        out_ << "conv " << (v.visible ? "shown" : "hidden") << " size " << f.areaCells() << " state "
+             << stateName(f.state()) << " anchor " << f.anchorcol() << ' ' << int{f.anchorrow()} << " shape "
+             << formatNumber(p.left) << ' ' << formatNumber(p.top) << ' ' << formatNumber(p.width) << ' '
+             << formatNumber(p.height) << '\n';
+        printCells(out_, program_.module1().shapegrid, f.areaCells());
+    }
+
+    void dumpPage() {
+        if (shell_.lastPage) {
+            printDrawing(out_, shell_.lastPage->drawing);
+        } else {
+            out_ << "no page\n";
         }
     }
 
     std::istream& script_;
     std::ostream& out_;
     ScriptedShell shell_;
-    Game game_;
+    Program program_;
+    SetUp setUp_;
     int lineNumber_ = 0;
     bool ended_ = false;
 };

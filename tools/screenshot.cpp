@@ -1,12 +1,12 @@
 // porukano-screenshot: plays the real windows into the README's pictures and writes them as PNG files.
-#include "assets/face_pictures.h"
+#include "assets/qt/face_pictures.h"
 #include "game/board_drawing.h"
-#include "game/canvas_widget.h"
-#include "game/main_window.h"
-#include "game/picture_box.h"
-#include "game/qt_shell.h"
-#include "game/window_fonts.h"
-#include "settings/settings_window.h"
+#include "game/qt/twips_surface.h"
+#include "game/qt/main_window.h"
+#include "game/qt/picture_box.h"
+#include "game/qt/qt_shell.h"
+#include "game/qt/window_fonts.h"
+#include "settings/qt/settings_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,23 +78,23 @@ void chooseSettings(QtShell& shell, std::vector<int> ticked) {
         settings.okButton()->click();
     });
     shell.mainWindow().menuAction("settei")->trigger();
-    expect(!shell.game().settings.visible, "the settings window did not close on OK");
+    expect(!shell.program().form4().visible(), "the settings window did not close on OK");
 }
 
 // One roll that lands on `face` with the limit at 6: a click starts the die, one tick turns it,
 // a second click stops it, and the final tick comes through the event loop.
 void rollDie(QtShell& shell, int face) {
-    Game& game = shell.game();
+    Form1& game = shell.program().form1();
     const double r = (face - 0.5) / kDieFaces;
-    game.random.queueFixed(r);  // the tick while rolling
-    game.random.queueFixed(r);  // the final tick, whose number counts
+    shell.program().random().queueFixed(r);  // the tick while rolling
+    shell.program().random().queueFixed(r);  // the final tick, whose number counts
     PictureBox* die = shell.mainWindow().die();
     const QPointF middle(die->width() / 2.0, die->height() / 2.0);
     click(die, middle);
     game.tick(TimerId::Timer1);
     click(die, middle);
     QCoreApplication::processEvents();
-    expect(game.side == face && game.rollvalue == 0, "the die did not come to rest on " + std::to_string(face));
+    expect(game.side() == face && game.rollvalue() == 0, "the die did not come to rest on " + std::to_string(face));
 }
 
 // Moves the pointer onto a cell of the board, so that the preview square's corner sits there.
@@ -108,7 +108,7 @@ void rollAndPlace(QtShell& shell, int face, int column, int row) {
     rollDie(shell, face);
     pointAt(shell, column, row);
     click(shell.mainWindow().surface(), cellCentre(shell.mainWindow().surface(), column, row));
-    expect(shell.game().board[column][row] == kRed && !shell.game().view.shape1.visible,
+    expect(shell.program().form1().board()[column][row] == kRed && !shell.program().form1().view().shape1.visible,
            "the square of " + std::to_string(face) + " was not placed");
 }
 
@@ -146,7 +146,7 @@ void shootLevel1(QtShell& shell, const QDir& folder) {
     rollAndPlace(shell, 6, 2, 4);
     rollDie(shell, 3);
     pointAt(shell, 13, 7);  // below the 2 and right of the 5: a place the pupil may take
-    expect(shell.game().view.shape1.visible, "the preview square is not shown");
+    expect(shell.program().form1().view().shape1.visible, "the preview square is not shown");
     window.refresh();
     settle();
     save(&window, folder, "level1-preview.png");

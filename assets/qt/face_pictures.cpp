@@ -1,5 +1,5 @@
 // Finding and loading the die pictures, with a drawn face wherever a picture cannot be read.
-#include "assets/face_pictures.h"
+#include "assets/qt/face_pictures.h"
 
 #include "assets/die_face.h"
 

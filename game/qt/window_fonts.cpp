@@ -1,5 +1,5 @@
 // Font families and sizes for every control, scaled with its window.
-#include "game/window_fonts.h"
+#include "game/qt/window_fonts.h"
 
 #include <QScreen>
 #include <QStringList>

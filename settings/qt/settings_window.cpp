@@ -1,7 +1,7 @@
 // The settings window's controls; every change goes to the game at once, since a rolling die reads it.
-#include "settings/settings_window.h"
+#include "settings/qt/settings_window.h"
 
-#include "game/canvas_widget.h"
+#include "game/qt/twips_surface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,10 +26,10 @@ TwipsPlacement at(double left, double top, double width, double height) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(Game& game, std::function<void()> confirmed, QWidget* parent)
+SettingsWindow::SettingsWindow(Form4& form4, std::function<void()> afterEvent, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      game_(game),
-      confirmed_(std::move(confirmed)),
+      form4_(form4),
+      afterEvent_(std::move(afterEvent)),
       surface_(new TwipsSurface(kClientTwips, palette().color(QPalette::Window), this)) {
     setWindowTitle("環境設定");
     setModal(true);
@@ -48,44 +48,47 @@ void SettingsWindow::buildControls() {
         options_[i] = new QRadioButton(strategies[i], thinking);
         surface_->place(options_[i], at(360, 480 + 360 * i, 5895, 255));
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) game_.settings.option1 = i;
+            if (on) form4_.setOption1(i);
         });
     }
 
     auto* limits = new QGroupBox("制限", surface_);
     surface_->place(limits, at(3600, 1800, 3135, 1455));
-    auto addLimit = [&](double left, const QString& caption, std::string& text) {
+    auto addLimit = [&](double left, const QString& caption, void (Form4::*setText)(const std::string&)) {
         surface_->place(new QLabel(caption, limits), at(left, 480, 1215, 255));
         auto* combo = new QComboBox(limits);
         combo->setEditable(true);
         combo->addItems({"1", "2", "3", "4", "5", "6"});
         surface_->place(combo, at(left, 840, 1215, 360));
-        connect(combo, &QComboBox::editTextChanged, this, [&text](const QString& typed) { text = typed.toStdString(); });
+        connect(combo, &QComboBox::editTextChanged, this,
+                [this, setText](const QString& typed) { (form4_.*setText)(typed.toStdString()); });
         return combo;
     };
-    combo1_ = addLimit(240, "自分の制限", game_.settings.combo1);
-    combo2_ = addLimit(1680, "相手の制限", game_.settings.combo2);
+    combo1_ = addLimit(240, "自分の制限", &Form4::setCombo1);
+    combo2_ = addLimit(1680, "相手の制限", &Form4::setCombo2);
 
     auto* checks = new QGroupBox("チェック項目", surface_);
     surface_->place(checks, at(240, 1800, 3135, 2055));
     const std::array<QString, 4> captions{"直線を表示", "サイコロの回数を表示", "形をすっきりの幅変更", "広さの表示"};
     const std::array<double, 4> widths{1935, 2775, 2775, 1935};
-    Settings& s = game_.settings;
-    const std::array<bool*, 4> values{&s.dankai2, &s.dankai3, &s.dankai4, &s.dankai5};
     for (std::size_t i = 0; i < checks_.size(); ++i) {
         checks_[i] = new QCheckBox(captions[i], checks);
         surface_->place(checks_[i], at(240, 480 + 360 * static_cast<double>(i), widths[i], 255));
-        connect(checks_[i], &QCheckBox::toggled, this, [value = values[i]](bool on) { *value = on; });
+        const int dankai = static_cast<int>(i) + 2;
+        connect(checks_[i], &QCheckBox::toggled, this, [this, dankai](bool on) { form4_.setCheck(dankai, on); });
     }
 
     command1_ = new QPushButton("OK", surface_);
     surface_->place(command1_, textAt(5280, 3480, 1455, 375, FontFace::Gothic, 9));
-    connect(command1_, &QPushButton::clicked, this, &SettingsWindow::confirm);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        form4_.clickOk();
+        afterEvent_();
+    });
 }
 
 // The controls show the game's values: the defaults at first, and what OK made of the limits.
-void SettingsWindow::showSettings() {
-    const Settings& s = game_.settings;
+void SettingsWindow::showValues() {
+    const Settings& s = form4_.values();
     const std::array<QObject*, 8> controls{options_[0], options_[1], combo1_, combo2_,
                                            checks_[0], checks_[1], checks_[2], checks_[3]};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
@@ -97,17 +100,17 @@ void SettingsWindow::showSettings() {
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
 }
 
-void SettingsWindow::showModally(double pixelsPerTwip) {
-    showSettings();
+void SettingsWindow::runModally(double pixelsPerTwip) {
+    showValues();
     resize(surface_->sizeAtScale(pixelsPerTwip));
     exec();
 }
 
-void SettingsWindow::confirm() {
-    game_.confirmSettings();
-    showSettings();
-    confirmed_();
-    if (!game_.settings.visible) accept();
+void SettingsWindow::refresh() {
+    if (isVisible() && !form4_.visible()) {
+        showValues();
+        accept();
+    }
 }
 
 }  // namespace porukano

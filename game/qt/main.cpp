@@ -1,5 +1,5 @@
 // ポルカノ: starts the splash window, which gives way to the main window.
-#include "game/qt_shell.h"
+#include "game/qt/qt_shell.h"
 
 #include <QApplication>
 

@@ -1,5 +1,6 @@
-// Scaling of a twips layout to the widget's size, and the replay of a display list through one transform.
-#include "game/canvas_widget.h"
+// Scaling of a twips layout to the widget's size, the picture of a display list kept at device
+// resolution, and a shape control drawn over it.
+#include "game/qt/twips_surface.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,21 +10,6 @@
 #include <cmath>
 
 namespace porukano {
-
-namespace {
-
-constexpr double kPenTwips = 15;  // one pixel at design size, and as much thicker as the window grows
-
-QColor toQColor(int paletteIndex) {
-    const Rgb rgb = paletteColour(paletteIndex);
-    return {rgb.r, rgb.g, rgb.b};
-}
-
-QRectF spanning(const DrawOp& op) {
-    return QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
-}
-
-}  // namespace
 
 TwipsSurface::TwipsSurface(QSizeF designTwips, QColor background, QWidget* parent)
     : QWidget(parent), design_(designTwips), background_(background) {
@@ -37,14 +23,18 @@ void TwipsSurface::setDrawing(const DisplayList* drawing) {
     update();
 }
 
-void TwipsSurface::setOverlay(std::optional<Rectangle> outline, QColor colour) {
-    if (outline != overlay_ || colour != overlayColour_) {
-        for (const auto& shown : {overlay_, outline}) {
-            if (shown) update(pixelsTouched(QRectF(shown->left, shown->top, shown->width, shown->height)));
-        }
+void TwipsSurface::setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior) {
+    if (shape != overlay_ || border != overlayBorder_ || interior != overlayInterior_) {
+        updateShape(overlay_);
+        updateShape(shape);
     }
-    overlay_ = outline;
-    overlayColour_ = colour;
+    overlay_ = shape;
+    overlayBorder_ = border;
+    overlayInterior_ = interior;
+}
+
+void TwipsSurface::updateShape(const std::optional<Rectangle>& shape) {
+    if (shape) update(pixelsTouched(shape->left, shape->top, shape->left + shape->width, shape->top + shape->height));
 }
 
 // Only what changed is painted again: a large window repaints a placed square, not the whole board.
@@ -56,7 +46,9 @@ void TwipsSurface::drawingChanged() {
     }
     const auto& ops = drawing_->ops();
     QRect changed;
-    for (std::size_t i = drawnOps_; i < ops.size(); ++i) changed |= pixelsTouched(spanning(ops[i]));
+    for (std::size_t i = drawnOps_; i < ops.size(); ++i) {
+        changed |= pixelsTouched(ops[i].x1, ops[i].y1, ops[i].x2, ops[i].y2);
+    }
     if (!changed.isEmpty()) update(changed);
 }
 
@@ -95,9 +87,16 @@ QRect TwipsSurface::pixelRect(QRectF twips, bool fromOrigin) const {
     return {a, QSize(b.x() - a.x(), b.y() - a.y())};
 }
 
-QRect TwipsSurface::pixelsTouched(QRectF twips) const {
-    const double pen = kPenTwips;
-    return pixelRect(twips.adjusted(-pen, -pen, pen, pen), true).adjusted(-1, -1, 1, 1);
+TwipsTransform TwipsSurface::widgetTransform() const { return {scale_, offset_}; }
+
+TwipsTransform TwipsSurface::deviceTransform() const {
+    const qreal ratio = devicePixelRatioF();
+    return {scale_ * ratio, offset_ * ratio};
+}
+
+QRect TwipsSurface::pixelsTouched(double x1, double y1, double x2, double y2) const {
+    // One device pixel may stand for less than one widget pixel: one more all round covers it.
+    return devicePixelsTouched(x1, y1, x2, y2, widgetTransform()).adjusted(-1, -1, 1, 1);
 }
 
 void TwipsSurface::layoutControls() {
@@ -110,26 +109,6 @@ void TwipsSurface::layoutControl(const PlacedControl& placed) {
     if (p.face) placed.control->setFont(windowFont(*p.face, p.points, scale_, p.bold, p.italic));
 }
 
-void TwipsSurface::replay(QPainter& painter, std::size_t from) const {
-    const auto& ops = drawing_->ops();
-    for (std::size_t i = from; i < ops.size(); ++i) {
-        const DrawOp& op = ops[i];
-        const QColor colour = toQColor(op.colour);
-        switch (op.kind) {
-            case DrawKind::Fill: painter.fillRect(spanning(op), colour); break;
-            case DrawKind::Rect:
-                painter.setPen(QPen(colour, kPenTwips, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(spanning(op));
-                break;
-            case DrawKind::Line:
-                painter.setPen(QPen(colour, kPenTwips, Qt::SolidLine, Qt::SquareCap));
-                painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
-                break;
-        }
-    }
-}
-
 // The picture is kept at device resolution and only what was drawn since the last paint is added,
 // so a long game repaints as fast as a new one; a clear or a new size starts it afresh.
 void TwipsSurface::bringPictureUpToDate() {
@@ -139,7 +118,6 @@ void TwipsSurface::bringPictureUpToDate() {
     if (!pictureValid_ || cleared || picture_.size() != deviceSize) {
         // A clear at the same size reuses the picture's memory.
         if (picture_.size() != deviceSize) picture_ = QImage(deviceSize, QImage::Format_RGB32);
-        picture_.setDevicePixelRatio(ratio);
         picture_.fill(background_);
         drawnOps_ = 0;
         drawnClears_ = drawing_ ? drawing_->clearCount() : 0;
@@ -147,9 +125,7 @@ void TwipsSurface::bringPictureUpToDate() {
     }
     if (!drawing_ || drawnOps_ == drawing_->ops().size()) return;
     QPainter painter(&picture_);
-    painter.translate(offset_);
-    painter.scale(scale_, scale_);
-    replay(painter, drawnOps_);
+    replayDisplayList(painter, *drawing_, deviceTransform(), drawnOps_);
     drawnOps_ = drawing_->ops().size();
 }
 
@@ -157,21 +133,18 @@ void TwipsSurface::paintEvent(QPaintEvent* event) {
     bringPictureUpToDate();
     QPainter painter(this);
     const QRect area = event->rect();
-    const qreal ratio = picture_.devicePixelRatio();
-    painter.drawImage(area, picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    const qreal ratio = devicePixelRatioF();
+    painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     if (!overlay_) return;
-    painter.translate(offset_);
-    painter.scale(scale_, scale_);
-    painter.setPen(QPen(overlayColour_, kPenTwips, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    const Rectangle& r = *overlay_;
-    // The outline lies inside the shape, as a drawn border does.
-    const double half = kPenTwips / 2;
-    painter.drawRect(QRectF(r.left + half, r.top + half, r.width - kPenTwips, r.height - kPenTwips));
+    // In device pixels, like the picture beneath.
+    painter.scale(1 / ratio, 1 / ratio);
+    drawShape(painter, *overlay_, overlayBorder_, overlayInterior_, deviceTransform());
 }
 
 void TwipsSurface::mousePressEvent(QMouseEvent* event) { emit pressed(event->button(), toTwips(event->position())); }
 
 void TwipsSurface::mouseMoveEvent(QMouseEvent* event) { emit moved(toTwips(event->position())); }
+
+void TwipsSurface::mouseReleaseEvent(QMouseEvent* event) { emit released(event->button(), toTwips(event->position())); }
 
 }  // namespace porukano

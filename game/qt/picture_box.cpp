@@ -1,5 +1,5 @@
 // Painting of a stretched picture with a thin border; a left press is a click.
-#include "game/picture_box.h"
+#include "game/qt/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,12 @@
 // Form1, the main window: the board, the thumbnails, the die, the status line and the menus.
 #pragma once
 
-#include "game/game.h"
+#include "game/program.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -14,6 +15,7 @@ class QPushButton;
 
 namespace porukano {
 
+class LabelButton;
 class PictureBox;
 class TwipsSurface;
 
@@ -21,7 +23,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Game& game, QWidget* parent = nullptr);
+    // `afterEvent` runs after every event forwarded to the game: the shell shows what it changed.
+    MainWindow(Program& program, std::function<void()> afterEvent, QWidget* parent = nullptr);
 
     // Copies what the game shows onto the widgets; a die tick also loads the face picture anew.
     void refresh(bool dieTicked = false);
@@ -32,6 +35,7 @@ public:
     TwipsSurface* surface() const { return surface_; }
     PictureBox* die() const { return image1_; }
     QPushButton* quitButton() const { return command1_; }
+    LabelButton* caption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
     QAction* menuAction(const QString& objectName) const;
 
 protected:
@@ -43,16 +47,19 @@ private:
     QLabel* addLabel(QWidget* parent, const QString& text, const struct TwipsPlacement& placement,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
+    void captionPressed(int k, QPointF position);
     void scaleMenus(double pixelsPerTwip);
     // Forwards one event to the game and shows what it changed.
     template <typename Event>
     void forward(Event&& event);
 
-    Game& game_;
+    Form1& form1_;
+    std::function<void()> afterEvent_;
     TwipsSurface* surface_;
     QLabel* label1_ = nullptr;
     PictureBox* image1_ = nullptr;
     PictureBox* image2_ = nullptr;
+    std::array<LabelButton*, kKeptScreens> label2_{};
     std::array<QLabel*, 4> areaLabels_{};  // Label4, Label6, Label5, Label7
     QLabel* label6_ = nullptr;
     QLabel* label7_ = nullptr;

@@ -1,10 +1,10 @@
 // The splash window's picture, captions and timer.
-#include "game/splash_window.h"
+#include "game/qt/splash_window.h"
 
-#include "assets/face_pictures.h"
-#include "game/canvas_widget.h"
-#include "game/picture_box.h"
-#include "game/window_fonts.h"
+#include "assets/qt/face_pictures.h"
+#include "game/qt/twips_surface.h"
+#include "game/qt/picture_box.h"
+#include "game/qt/window_fonts.h"
 
 #include <QFrame>
 #include <QLabel>

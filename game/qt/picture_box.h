@@ -2,7 +2,7 @@
 // face of the program's own is drawn sharp at the control's size instead.
 #pragma once
 
-#include "assets/face_pictures.h"
+#include "assets/qt/face_pictures.h"
 
 #include <QWidget>
 

@@ -1,9 +1,10 @@
 // The main window's widgets at their twips places, its menus, and the forwarding of events to the game.
-#include "game/main_window.h"
+#include "game/qt/main_window.h"
 
-#include "assets/face_pictures.h"
-#include "game/canvas_widget.h"
-#include "game/picture_box.h"
+#include "assets/qt/face_pictures.h"
+#include "game/qt/twips_surface.h"
+#include "game/qt/label_button.h"
+#include "game/qt/picture_box.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,6 +23,11 @@ constexpr QSizeF kClientTwips(8685, 6375);
 constexpr double kDesignScale = 1.0 / 15;  // 15 twips to the pixel on a 96-dpi screen
 const QColor kFaceColour(192, 192, 192);
 const QColor kPreviewColour(255, 0, 255);
+// The window's frame at design size, in twips: a 4-pixel border, and the title and menu bars above the
+// client area. The popup of a caption is placed from the frame's corner, so it lands below the pointer
+// at every scale as it does at design size.
+constexpr double kFrameLeftTwips = 60;
+constexpr double kFrameTopTwips = 630;
 
 TwipsPlacement at(double left, double top, double width, double height, FontFace face = FontFace::Gothic,
                   double points = 9, bool italic = false) {
@@ -36,22 +42,25 @@ MouseButton gameButton(Qt::MouseButton button) {
 
 }  // namespace
 
-MainWindow::MainWindow(Game& game, QWidget* parent)
-    : QMainWindow(parent), game_(game), surface_(new TwipsSurface(kClientTwips, kFaceColour, this)) {
+MainWindow::MainWindow(Program& program, std::function<void()> afterEvent, QWidget* parent)
+    : QMainWindow(parent),
+      form1_(program.form1()),
+      afterEvent_(std::move(afterEvent)),
+      surface_(new TwipsSurface(kClientTwips, kFaceColour, this)) {
     setWindowTitle("ポルカノ");
     QPalette face = surface_->palette();
     face.setColor(QPalette::Window, kFaceColour);
     surface_->setPalette(face);
     setCentralWidget(surface_);
-    surface_->setDrawing(&game_.canvas);
+    surface_->setDrawing(&form1_.canvas());
     buildMenus();
     buildControls();
 
     connect(surface_, &TwipsSurface::pressed, this, [this](Qt::MouseButton button, QPointF twips) {
-        forward([&] { game_.mousePress(gameButton(button), twips.x(), twips.y()); });
+        forward([&] { form1_.mousePress(gameButton(button), twips.x(), twips.y()); });
     });
     connect(surface_, &TwipsSurface::moved, this,
-            [this](QPointF twips) { forward([&] { game_.mouseMove(twips.x(), twips.y()); }); });
+            [this](QPointF twips) { forward([&] { form1_.mouseMove(twips.x(), twips.y()); }); });
     // The menus grow with the window, for a projector or a large screen.
     connect(surface_, &TwipsSurface::rescaled, this, &MainWindow::scaleMenus);
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -70,28 +79,31 @@ void MainWindow::resizeToScale(double pixelsPerTwip) {
 template <typename Event>
 void MainWindow::forward(Event&& event) {
     event();
-    refresh();
+    afterEvent_();
 }
 
 void MainWindow::buildMenus() {
     auto bind = [this](QAction* action, const char* name, auto handler) {
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { forward([&] { handler(game_); }); });
+        connect(action, &QAction::triggered, this, [this, handler] { forward([&] { handler(form1_); }); });
     };
     QMenu* sinnki = menuBar()->addMenu("ニューゲーム");
     sinnki->setObjectName("sinnki");
-    bind(sinnki->addAction("レベル１"), "l1", [](Game& g) { g.chooseNewGame(GameMode::Level1); });
-    bind(sinnki->addAction("レベル２"), "l2", [](Game& g) { g.chooseNewGame(GameMode::Level2); });
-    bind(sinnki->addAction("おまけ"), "omake", [](Game& g) { g.chooseNewGame(GameMode::Bonus); });
+    bind(sinnki->addAction("レベル１"), "l1", [](Form1& f) { f.chooseNewGame(GameMode::Level1); });
+    bind(sinnki->addAction("レベル２"), "l2", [](Form1& f) { f.chooseNewGame(GameMode::Level2); });
+    bind(sinnki->addAction("おまけ"), "omake", [](Form1& f) { f.chooseNewGame(GameMode::Bonus); });
 
     QMenu* insatu = menuBar()->addMenu("印刷");
     insatu->setObjectName("insatu");
     const std::array<std::pair<const char*, QString>, 4> screens{
         {{"gamen1", "画面１"}, {"gamen2", "画面２"}, {"gamen3", "画面３"}, {"gamen4", "画面４"}}};
-    for (const auto& [name, text] : screens) insatu->addAction(text)->setObjectName(name);
+    for (int n = 1; n <= 4; ++n) {
+        const auto& [name, text] = screens[static_cast<std::size_t>(n - 1)];
+        bind(insatu->addAction(text), name, [n](Form1& f) { f.printMenu(n); });
+    }
 
-    bind(menuBar()->addAction("設定"), "settei", [](Game& g) { g.openSettings(); });
-    bind(menuBar()->addAction("終了"), "gameend", [](Game& g) { g.quitMenu(); });
+    bind(menuBar()->addAction("設定"), "settei", [](Form1& f) { f.openSettings(); });
+    bind(menuBar()->addAction("終了"), "gameend", [](Form1& f) { f.quitMenu(); });
 }
 
 QLabel* MainWindow::addLabel(QWidget* parent, const QString& text, const TwipsPlacement& placement,
@@ -111,7 +123,7 @@ void MainWindow::buildControls() {
     image1_ = new PictureBox(true, surface_);
     surface_->place(image1_, placedAt(240, 5040, 690, 690));
     image1_->setPicture(storedDieFace(6));
-    connect(image1_, &PictureBox::clicked, this, [this] { forward([&] { game_.clickDie(); }); });
+    connect(image1_, &PictureBox::clicked, this, [this] { forward([&] { form1_.clickDie(); }); });
     image2_ = new PictureBox(true, surface_);
     surface_->place(image2_, placedAt(5160, 120, 1530, 1530));
     image2_->setPicture(storedDieFace(6));
@@ -119,8 +131,13 @@ void MainWindow::buildControls() {
     const std::array<double, kKeptScreens> captionTops{0, 1920, 3960};
     const std::array<QString, kKeptScreens> captions{"画面２", "画面３", "画面４"};
     for (int k = 0; k < kKeptScreens; ++k) {
+        auto* caption = new LabelButton(captions[k], surface_);
+        surface_->place(caption, at(6840, captionTops[k], 615, 195));
         // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
-        addLabel(surface_, captions[k], at(6840, captionTops[k], 615, 195))->setAutoFillBackground(true);
+        caption->setAutoFillBackground(true);
+        connect(caption, &LabelButton::pressed, this,
+                [this, k](Qt::MouseButton, QPointF position) { captionPressed(k, position); });
+        label2_[static_cast<std::size_t>(k)] = caption;
     }
 
     areaLabels_ = {addLabel(surface_, "赤色保有面積", at(240, 5880, 1455, 255, FontFace::Gothic, 11.25)),
@@ -134,7 +151,7 @@ void MainWindow::buildControls() {
 
     command1_ = new QPushButton("強制終了", surface_);
     surface_->place(command1_, at(5280, 5880, 1455, 375));
-    connect(command1_, &QPushButton::clicked, this, [this] { forward([&] { game_.clickQuitButton(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] { forward([&] { form1_.clickQuitButton(); }); });
 
     frame1_ = new QGroupBox("使ったサイコロ", surface_);
     surface_->place(frame1_, at(5160, 1800, 1575, 3255, FontFace::Rounded, 9));
@@ -148,7 +165,7 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::refresh(bool dieTicked) {
-    const MainView& v = game_.view;
+    const MainView& v = form1_.view();
     label1_->setText(QString::fromStdString(v.label1));
     label6_->setText(QString::fromStdString(v.label6));
     label7_->setText(QString::fromStdString(v.label7));
@@ -183,10 +200,21 @@ void MainWindow::toggleFullScreen() {
     }
 }
 
+// Any button opens the popup; its place is worked out from the window's frame in screen twips.
+void MainWindow::captionPressed(int k, QPointF position) {
+    const double scale = surface_->pixelsPerTwip();
+    const QPointF origin = surface_->mapToGlobal(surface_->toPixels(QPointF(0, 0)));
+    const QPointF inCaption = position / scale;
+    forward([&] {
+        form1_.captionPress(k, inCaption.x(), inCaption.y(), origin.x() / scale - kFrameLeftTwips,
+                            origin.y() / scale - kFrameTopTwips);
+    });
+}
+
 // The close box asks like 終了 does, and ends the whole program on OK.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!game_.hasEnded()) game_.closeBox();
-    if (game_.hasEnded()) {
+    if (!form1_.hasEnded()) forward([&] { form1_.closeBox(); });
+    if (form1_.hasEnded()) {
         event->accept();
     } else {
         event->ignore();

@@ -1,7 +1,7 @@
 // Form4 "環境設定": the settings window, shown modally from the main window's 設定 menu.
 #pragma once
 
-#include "game/game.h"
+#include "settings/settings.h"
 
 #include <QDialog>
 
@@ -21,11 +21,13 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `confirmed` runs after OK, so that the main window shows what OK changed.
-    SettingsWindow(Game& game, std::function<void()> confirmed, QWidget* parent = nullptr);
+    // `afterEvent` runs after OK, so that the shell shows what OK changed and hides this window.
+    SettingsWindow(Form4& form4, std::function<void()> afterEvent, QWidget* parent = nullptr);
 
-    // Shows the window modally at the scale of the main window; returns once OK has hidden it.
-    void showModally(double pixelsPerTwip);
+    // Shows the window modally at the scale of the main window; returns once the game has hidden it.
+    void runModally(double pixelsPerTwip);
+    // Hides the window once the game has: its controls show what OK made of the values.
+    void refresh();
 
     QComboBox* combo1() const { return combo1_; }
     QComboBox* combo2() const { return combo2_; }
@@ -39,11 +41,10 @@ public slots:
 
 private:
     void buildControls();
-    void showSettings();
-    void confirm();
+    void showValues();
 
-    Game& game_;
-    std::function<void()> confirmed_;
+    Form4& form4_;
+    std::function<void()> afterEvent_;
     TwipsSurface* surface_;
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;

@@ -3,7 +3,8 @@
 
 #include "game/display_list.h"
 #include "game/main_view.h"
-#include "game/window_fonts.h"
+#include "game/qt/display_replay.h"
+#include "game/qt/window_fonts.h"
 
 #include <QColor>
 #include <QImage>
@@ -52,8 +53,9 @@ public:
 
     // The retained drawing shown on the surface; it must outlive the surface.
     void setDrawing(const DisplayList* drawing);
-    // An outline drawn over the drawing (the preview square), or none.
-    void setOverlay(std::optional<Rectangle> outline, QColor colour);
+    // A shape control drawn over the drawing (the preview square, the carried block), or none; its
+    // interior is filled when a colour is given.
+    void setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior = std::nullopt);
     // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
     void drawingChanged();
 
@@ -70,6 +72,7 @@ public:
 signals:
     void pressed(Qt::MouseButton button, QPointF twips);
     void moved(QPointF twips);
+    void released(Qt::MouseButton button, QPointF twips);
     // The surface took a new size and with it a new scale.
     void rescaled(double pixelsPerTwip);
 
@@ -78,6 +81,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct PlacedControl {
@@ -88,10 +92,13 @@ private:
     void layoutControls();
     void layoutControl(const PlacedControl& placed);
     QRect pixelRect(QRectF twips, bool fromOrigin) const;
-    // The pixels that a drawing in twips may touch, its pen included.
-    QRect pixelsTouched(QRectF twips) const;
+    // From twips to the pixels of the widget, or of the device (the picture) at its pixel ratio.
+    TwipsTransform widgetTransform() const;
+    TwipsTransform deviceTransform() const;
+    // The widget pixels that a drawing in twips may touch, its pen included.
+    QRect pixelsTouched(double x1, double y1, double x2, double y2) const;
+    void updateShape(const std::optional<Rectangle>& shape);
     void bringPictureUpToDate();
-    void replay(QPainter& painter, std::size_t from) const;
 
     QSizeF design_;
     QColor background_;
@@ -106,7 +113,8 @@ private:
     bool pictureValid_ = false;
 
     std::optional<Rectangle> overlay_;
-    QColor overlayColour_;
+    QColor overlayBorder_;
+    std::optional<QColor> overlayInterior_;
 };
 
 }  // namespace porukano

@@ -1,0 +1,37 @@
+// The computer's placement search and its two ways of choosing a place: functions of the board, the
+// side and the random source that return a place. Candidates are always visited column by column,
+// x from 1 to 16, and top to bottom within a column.
+#pragma once
+
+#include "game/board.h"
+#include "game/random_source.h"
+
+#include <optional>
+
+namespace porukano {
+
+constexpr int kNoPlace = 255;  // what the search counts when no place is valid
+
+// The top-left cell of a square.
+struct Place {
+    int x;
+    int y;
+
+    bool operator==(const Place&) const = default;
+};
+
+// The search: how many valid places a square of `side` has for the side of `code`, or kNoPlace for none.
+int hantei(const Board& board, int side, int code);
+
+// The random strategy for one contact target: a valid place whose ring touches exactly `touchcount`
+// cells of its own side, drawn by lot among all such places (one random value when there is any).
+std::optional<Place> hante1(const Board& board, int side, int code, int touchcount, RandomSource& random);
+
+// The random strategy: the contact targets from 4 x side down to 1, and the first one that some place meets.
+std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random);
+
+// The obstructing strategy: the first valid place in scan order whose ring touches the most red cells;
+// none when no valid place touches red.
+std::optional<Place> hantei2(const Board& board, int side, int code);
+
+}  // namespace porukano

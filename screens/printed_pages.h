@@ -1,0 +1,22 @@
+// What a print puts on paper: a board or the conversion area as filled cells of 565 twips (about
+// 1 cm), with grid lines if chosen, and a frame; and what the program says when no printer took it.
+#pragma once
+
+#include "game/board.h"
+#include "game/module1.h"
+#include "game/shell.h"
+
+#include <string>
+
+namespace porukano {
+
+// A board of 16 x 16 cells (the main board or a kept screen): red in magenta, yellow in yellow.
+Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines);
+
+// The whole conversion area, 21 + widthextra cells each way, so that no red cell is left off the paper.
+Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines);
+
+// One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
+std::string printOutcomeMessage(const PrintOutcome& outcome);
+
+}  // namespace porukano

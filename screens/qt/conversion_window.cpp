@@ -1,0 +1,100 @@
+// The conversion window's controls at their twips places and the forwarding of its mouse events.
+#include "screens/qt/conversion_window.h"
+
+#include "game/qt/twips_surface.h"
+#include "game/qt/window_fonts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace porukano {
+
+namespace {
+
+constexpr QSizeF kClientTwips(8010, 8550);
+const QColor kShapeBorder(192, 192, 0);
+const QColor kCarriedBlock(255, 255, 255);
+
+MouseButton gameButton(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) return MouseButton::Left;
+    if (button == Qt::RightButton) return MouseButton::Right;
+    return MouseButton::Middle;
+}
+
+TwipsPlacement at(double left, double top, double width, double height) {
+    return textAt(left, top, width, height, FontFace::Gothic, 9);
+}
+
+}  // namespace
+
+ConversionWindow::ConversionWindow(Form3& form3, std::function<void()> afterEvent, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+      form3_(form3),
+      afterEvent_(std::move(afterEvent)),
+      surface_(new TwipsSurface(kClientTwips, palette().color(QPalette::Window), this)) {
+    setWindowTitle("長方形に変換");
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface_);
+    surface_->setDrawing(&form3_.canvas());
+
+    surface_->place(new QLabel("ドラッグで選択・右クイックで９０度回転します。", surface_), at(480, 8040, 4215, 255));
+    command2_ = new QPushButton("印刷", surface_);
+    surface_->place(command2_, at(5280, 8040, 1095, 375));
+    command1_ = new QPushButton("キャンセル", surface_);
+    surface_->place(command1_, at(6720, 8040, 1095, 375));
+    connect(command2_, &QPushButton::clicked, this, [this] { forward([&] { form3_.command2Click(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] { forward([&] { form3_.command1Click(); }); });
+
+    connect(surface_, &TwipsSurface::pressed, this, [this](Qt::MouseButton button, QPointF twips) {
+        forward([&] { form3_.mousePress(gameButton(button), twips.x(), twips.y()); });
+    });
+    connect(surface_, &TwipsSurface::moved, this,
+            [this](QPointF twips) { forward([&] { form3_.mouseMove(twips.x(), twips.y()); }); });
+    connect(surface_, &TwipsSurface::released, this,
+            [this](Qt::MouseButton, QPointF twips) { forward([&] { form3_.mouseRelease(twips.x(), twips.y()); }); });
+}
+
+template <typename Event>
+void ConversionWindow::forward(Event&& event) {
+    event();
+    afterEvent_();
+}
+
+void ConversionWindow::runModally(double pixelsPerTwip) {
+    QSize size = surface_->sizeAtScale(pixelsPerTwip);
+    // On a small screen the window opens smaller, in its proportions, rather than running off it.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+        const QSize room = screen->availableGeometry().size() * 0.9;
+        if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+    }
+    resize(size);
+    if (!placed_) {
+        centreOnScreen(this);
+        placed_ = true;
+    }
+    refresh();
+    exec();
+}
+
+void ConversionWindow::refresh() {
+    const ConversionShape& shape = form3_.view().shape1;
+    surface_->setOverlay(shape.visible ? std::optional(shape.place) : std::nullopt, kShapeBorder,
+                         shape.opaque ? std::optional(kCarriedBlock) : std::nullopt);
+    surface_->drawingChanged();
+    if (isVisible() && !form3_.view().visible) accept();
+}
+
+// The close box ends the window in the game, which then hides it.
+void ConversionWindow::closeEvent(QCloseEvent* event) {
+    if (form3_.view().visible) forward([&] { form3_.closeBox(); });
+    event->ignore();
+}
+
+}  // namespace porukano

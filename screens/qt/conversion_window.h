@@ -1,0 +1,52 @@
+// Form3 "長方形に変換" on the screen: the conversion area's drawing, the carried block over it, and
+// the 印刷 and キャンセル buttons; it scales and keeps its proportions like the main window.
+#pragma once
+
+#include "screens/form3.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+namespace porukano {
+
+class TwipsSurface;
+
+class ConversionWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // `afterEvent` runs after every event forwarded to the game.
+    ConversionWindow(Form3& form3, std::function<void()> afterEvent, QWidget* parent = nullptr);
+
+    // Shows the window modally at the main window's scale (centred the first time); returns once the
+    // game has hidden it.
+    void runModally(double pixelsPerTwip);
+    void refresh();
+
+    TwipsSurface* surface() const { return surface_; }
+    QPushButton* printButton() const { return command2_; }
+    QPushButton* cancelButton() const { return command1_; }
+
+public slots:
+    // Esc does nothing: the window is left by キャンセル or its close box.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename Event>
+    void forward(Event&& event);
+
+    Form3& form3_;
+    std::function<void()> afterEvent_;
+    TwipsSurface* surface_;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    bool placed_ = false;
+};
+
+}  // namespace porukano

@@ -1,0 +1,42 @@
+// Form2 on the screen: the popup of a kept screen, without a title bar, beside the pointer.
+#pragma once
+
+#include "screens/form2.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+namespace porukano {
+
+class LabelButton;
+class TwipsSurface;
+
+class PopupWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // `afterEvent` runs after every click forwarded to the game.
+    PopupWindow(Form2& form2, std::function<void()> afterEvent, QWidget* parent = nullptr);
+
+    // Shows the popup at the game's place for it, at the main window's scale, modally; returns once
+    // the game has hidden it.
+    void runModally(double pixelsPerTwip);
+    void refresh();
+
+    // 0 "形をすっきり", 1 "画面１に映す", 2 "キャンセル".
+    LabelButton* entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+
+public slots:
+    // Only its own three entries leave the popup: Esc does nothing.
+    void reject() override {}
+
+private:
+    Form2& form2_;
+    std::function<void()> afterEvent_;
+    TwipsSurface* surface_;
+    std::array<LabelButton*, 3> entries_{};
+};
+
+}  // namespace porukano

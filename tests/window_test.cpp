@@ -6,6 +6,10 @@
 #include "game/qt/picture_box.h"
 #include "game/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
+#include "game/qt/label_button.h"
+#include "game/set_up.h"
+#include "screens/qt/conversion_window.h"
+#include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
 
 #include <QAction>
@@ -18,10 +22,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -51,6 +58,42 @@ void answerNextBox(QMessageBox::StandardButton answer, QString* text, QString* t
         *title = box->windowTitle();
         box->button(answer)->click();
     });
+}
+
+// A mouse event delivered to a widget as the window system would, at a point in its pixels.
+void sendMouse(QWidget* target, QEvent::Type type, QPointF pixels, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, pixels, target->mapToGlobal(pixels), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// The lengths of the runs of black pixels along one row (or column) of an image, from `from` to `to`.
+std::vector<int> blackRuns(const QImage& image, QPoint from, QPoint to) {
+    std::vector<int> runs;
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    int run = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        if (image.pixelColor(p) == QColor(0, 0, 0)) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) runs.push_back(run);
+    return runs;
+}
+
+// The starts of the black runs along a row: where the cells between them begin.
+std::vector<int> blackRunStarts(const QImage& image, int y, int fromX, int toX) {
+    std::vector<int> starts;
+    bool inRun = false;
+    for (int x = fromX; x <= toX; ++x) {
+        const bool black = image.pixelColor(x, y) == QColor(0, 0, 0);
+        if (black && !inRun) starts.push_back(x);
+        inRun = black;
+    }
+    return starts;
 }
 
 }  // namespace
@@ -226,7 +269,143 @@ private slots:
         QCOMPARE(missing.sharpFace, 6);
     }
 
+    // A press with any button on a caption opens the popup just below the pointer, at every size.
+    void captionOpensThePopupBesideThePointer() {
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            window().move(40, 30);
+            QCoreApplication::processEvents();
+            LabelButton* caption = window().caption(1);
+            const QPoint inCaption(static_cast<int>(20 * factor), static_cast<int>(6 * factor));
+            const QPoint pointer = caption->mapToGlobal(inCaption);
+            QRect popupPlace;
+            onNextModal([&](QWidget* modal) {
+                QCOMPARE(modal, static_cast<QWidget*>(&shell_->popupWindow()));
+                popupPlace = modal->geometry();
+                QTest::mouseClick(shell_->popupWindow().entry(2), Qt::LeftButton);  // キャンセル
+            });
+            QTest::mousePress(caption, Qt::RightButton, {}, inCaption);
+            QVERIFY(!shell_->popupWindow().isVisible());
+            QCOMPARE(shell_->program().module1().pickedscreen, 1);
+            // The popup's top edge lies a little below the pointer and its left edge near it.
+            QVERIFY2(popupPlace.top() > pointer.y() && popupPlace.top() - pointer.y() <= 15 * factor,
+                     qPrintable(QString("popup at %1,%2, pointer at %3,%4").arg(popupPlace.left()).arg(popupPlace.top())
+                                    .arg(pointer.x()).arg(pointer.y())));
+            QVERIFY(std::abs(popupPlace.left() - pointer.x()) <= 5 * factor);
+            QCOMPARE(popupPlace.size(), QSize(static_cast<int>(90 * factor), static_cast<int>(115 * factor)));
+        }
+    }
+
+    // A block selected, lifted, carried, turned and put down with real mouse events lands on the same
+    // cells at every size.
+    void blockCarriedAndTurnedLandsOnTheSameCells() {
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            keepRedCells({{1, 1}, {2, 1}});
+            bool landed = false;
+            openConversionWindow([&](ConversionWindow& conversion) {
+                TwipsSurface* surface = conversion.surface();
+                auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {
+                    sendMouse(surface, type, surface->toPixels(QPointF(x, y)), button);
+                };
+                send(QEvent::MouseButtonPress, 250, 250, Qt::LeftButton);  // cell (1, 1)
+                send(QEvent::MouseMove, 550, 250);                          // stretched over (2, 1)
+                send(QEvent::MouseButtonRelease, 550, 250, Qt::LeftButton);
+                send(QEvent::MouseMove, 1000, 2000);
+                send(QEvent::MouseButtonPress, 1000, 2000, Qt::RightButton);  // 2 x 1 becomes 1 x 2
+                send(QEvent::MouseButtonRelease, 1000, 2000, Qt::RightButton);
+                send(QEvent::MouseMove, 1000, 2000);
+                send(QEvent::MouseButtonPress, 1000, 2000, Qt::LeftButton);
+                const ShapeGrid& grid = shell_->program().module1().shapegrid;
+                // Centred on (1000, 2000), 310 x 610 twips, snapped to column 3 and rows 6..7.
+                landed = grid[3][6] == kRed && grid[3][7] == kRed && grid[1][1] == kEmpty && grid[2][1] == kEmpty &&
+                         grid[4][6] == kEmpty && grid[3][8] == kEmpty;
+                QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+            });
+            QVERIFY2(landed, qPrintable(QString("at %1 x").arg(factor)));
+            QVERIFY(!shell_->conversionWindow().isVisible());
+            QVERIFY(!shell_->popupWindow().isVisible());
+        }
+    }
+
+    // Every line of the board's grid is as wide as every other, and cells differ by one pixel at most,
+    // also between two whole scales; the conversion window's grid too.
+    void gridLinesHaveOneWidthAtEverySize() {
+        chooseGrid();
+        keepRedCells({});
+        window().menuAction("l2")->trigger();
+        for (const double factor : {1.0, 1.13, 2.0}) {
+            resizeBy(factor);
+            TwipsSurface* surface = window().surface();
+            const QImage board = surface->grab().toImage();
+            const int y = surface->toPixels(QPointF(0, 250)).toPoint().y();  // through row 1's cells
+            const int from = surface->toPixels(QPointF(60, 0)).toPoint().x();
+            const int to = surface->toPixels(QPointF(4940, 0)).toPoint().x();
+            checkOneWidth(board, {QPoint(from, y), QPoint(to, y)}, 17, factor);
+            checkEvenCells(blackRunStarts(board, y, from, to), factor);
+
+            openConversionWindow([&](ConversionWindow& conversion) {
+                const QImage area = conversion.surface()->grab().toImage();
+                const int column = conversion.surface()->toPixels(QPointF(250, 0)).toPoint().x();
+                const int top = conversion.surface()->toPixels(QPointF(0, 150)).toPoint().y();
+                const int bottom = conversion.surface()->toPixels(QPointF(0, 6350)).toPoint().y();
+                // The 20 inner lines of the 21-cell area; the frame is drawn outside them.
+                checkOneWidth(area, {QPoint(column, top), QPoint(column, bottom)}, 20, factor);
+                QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+            });
+        }
+    }
+
 private:
+    static void checkOneWidth(const QImage& image, std::pair<QPoint, QPoint> span, std::size_t lines, double factor) {
+        const std::vector<int> runs = blackRuns(image, span.first, span.second);
+        QCOMPARE(runs.size(), lines);
+        for (const int run : runs) QVERIFY2(run == runs.front(), qPrintable(QString("at %1 x").arg(factor)));
+        QCOMPARE(runs.front(), std::max(1, static_cast<int>(std::lround(factor))));
+    }
+
+    static void checkEvenCells(const std::vector<int>& starts, double factor) {
+        int narrowest = INT_MAX;
+        int widest = 0;
+        for (std::size_t i = 1; i < starts.size(); ++i) {
+            narrowest = std::min(narrowest, starts[i] - starts[i - 1]);
+            widest = std::max(widest, starts[i] - starts[i - 1]);
+        }
+        QVERIFY2(widest - narrowest <= 1, qPrintable(QString("cells of %1 to %2 pixels at %3 x")
+                                                          .arg(narrowest).arg(widest).arg(factor)));
+    }
+
+    // Ticks 直線を表示 through the settings window.
+    void chooseGrid() {
+        onNextModal([this](QWidget*) {
+            shell_->settingsWindow().checkBox(2)->setChecked(true);
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+    }
+
+    // A Level 1 game whose board holds just these red cells ends, so that 画面２ keeps them.
+    void keepRedCells(const std::vector<std::pair<int, int>>& cells) {
+        window().menuAction("l1")->trigger();
+        Board board{};
+        for (const auto& [x, y] : cells) board[x][y] = kRed;
+        SetUp(shell_->program()).board(board);
+        QTest::mouseClick(window().quitButton(), Qt::LeftButton);
+    }
+
+    // Opens 画面２'s conversion window through its caption and the popup, runs `act` in it, and
+    // returns once both windows are gone.
+    void openConversionWindow(std::function<void(ConversionWindow&)> act) {
+        onNextModal([this, act](QWidget*) {
+            onNextModal([this, act](QWidget* modal) {
+                QCOMPARE(modal, static_cast<QWidget*>(&shell_->conversionWindow()));
+                act(shell_->conversionWindow());
+            });
+            QTest::mouseClick(shell_->popupWindow().entry(0), Qt::LeftButton);  // 形をすっきり
+        });
+        QTest::mousePress(window().caption(0), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
     Form1& game() { return shell_->program().form1(); }
     const Settings& values() { return shell_->program().form4().values(); }
     MainWindow& window() { return shell_->mainWindow(); }

@@ -6,6 +6,10 @@
 #include "game/qt/picture_box.h"
 #include "game/qt/qt_shell.h"
 #include "game/qt/window_fonts.h"
+#include "game/qt/label_button.h"
+#include "game/set_up.h"
+#include "screens/qt/conversion_window.h"
+#include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
 
 #include <QAction>
@@ -15,9 +19,11 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -152,6 +158,69 @@ void shootLevel1(QtShell& shell, const QDir& folder) {
     save(&window, folder, "level1-preview.png");
 }
 
+// A finished game whose red territory is an L of 20 cells and a few yellow squares: 画面２ keeps it.
+void keepAFinishedGame(QtShell& shell) {
+    shell.mainWindow().menuAction("l1")->trigger();
+    Board board{};
+    for (int x = 9; x <= 14; ++x) {
+        for (int y = 2; y <= 3; ++y) board[x][y] = kRed;
+    }
+    for (int x = 9; x <= 10; ++x) {
+        for (int y = 4; y <= 7; ++y) board[x][y] = kRed;
+    }
+    for (int x = 2; x <= 5; ++x) {
+        for (int y = 10; y <= 13; ++y) board[x][y] = kYellow;
+    }
+    SetUp(shell.program()).board(board);
+    click(shell.mainWindow().quitButton(), QPointF(10, 10));
+}
+
+// Runs `act` once the next modal window has opened and settled, from inside its own loop.
+void inNextModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(300, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        expect(modal != nullptr, "no modal window opened");
+        act(modal);
+    });
+}
+
+// The popup open beside the caption of 画面２, with the main window behind it.
+void shootPopup(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    inNextModal([&](QWidget* popup) {
+        const QRect around = window.frameGeometry().united(popup->frameGeometry());
+        const QString path = folder.filePath("popup.png");
+        expect(window.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height()).save(path),
+               "cannot write " + path.toStdString());
+        std::cout << path.toStdString() << '\n';
+        click(shell.popupWindow().entry(2), QPointF(5, 5));
+    });
+    LabelButton* caption = window.caption(0);
+    sendMouse(caption, QEvent::MouseButtonPress, QPointF(caption->width() / 2.0, caption->height() / 2.0), Qt::LeftButton);
+}
+
+// The conversion window with the L's foot lifted and carried beside it.
+void shootConversion(QtShell& shell, const QDir& folder) {
+    inNextModal([&](QWidget*) {
+        inNextModal([&](QWidget*) {
+            ConversionWindow& conversion = shell.conversionWindow();
+            TwipsSurface* surface = conversion.surface();
+            auto at = [surface](double x, double y) { return surface->toPixels(QPointF(x, y)); };
+            // Cells (9, 4) to (10, 7): the L's foot, four rows of two.
+            sendMouse(surface, QEvent::MouseButtonPress, at(2650, 1150), Qt::LeftButton);
+            sendMouse(surface, QEvent::MouseMove, at(2950, 2050), Qt::NoButton);
+            sendMouse(surface, QEvent::MouseButtonRelease, at(2950, 2050), Qt::LeftButton);
+            sendMouse(surface, QEvent::MouseMove, at(4900, 1400), Qt::NoButton);
+            settle();
+            save(&conversion, folder, "conversion-carrying.png");
+            click(conversion.cancelButton(), QPointF(5, 5));
+        });
+        click(shell.popupWindow().entry(0), QPointF(5, 5));
+    });
+    LabelButton* caption = shell.mainWindow().caption(0);
+    sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,5 +239,10 @@ int main(int argc, char** argv) {
     settle();
     shootLevel2(shell, folder);
     shootLevel1(shell, folder);
+    chooseSettings(shell, {kGrid});
+    keepAFinishedGame(shell);
+    settle();
+    shootPopup(shell, folder);
+    shootConversion(shell, folder);
     return 0;
 }

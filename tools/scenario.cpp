@@ -95,10 +95,10 @@ void printCells(std::ostream& out, const Cells& cells, int size = kFieldCells) {
 }
 
 void printDrawing(std::ostream& out, const DisplayList& drawing) {
-    for (const DrawOp& op : drawing.ops()) {
+    drawing.forEachDrawn([&out](const DrawOp& op) {
         out << drawKindName(op.kind) << ' ' << formatNumber(op.x1) << ' ' << formatNumber(op.y1) << ' '
             << formatNumber(op.x2) << ' ' << formatNumber(op.y2) << ' ' << op.colour << '\n';
-    }
+    });
 }
 
 const char* stateName(ConversionState state) {

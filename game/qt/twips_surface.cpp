@@ -46,7 +46,7 @@ void TwipsSurface::drawingChanged() {
     }
     const auto& ops = drawing_->ops();
     QRect changed;
-    for (std::size_t i = drawnOps_; i < ops.size(); ++i) {
+    for (std::size_t i = drawing_->firstAfter(drawnOps_); i < ops.size(); ++i) {
         changed |= pixelsTouched(ops[i].x1, ops[i].y1, ops[i].x2, ops[i].y2);
     }
     if (!changed.isEmpty()) update(changed);
@@ -123,10 +123,10 @@ void TwipsSurface::bringPictureUpToDate() {
         drawnClears_ = drawing_ ? drawing_->clearCount() : 0;
         pictureValid_ = true;
     }
-    if (!drawing_ || drawnOps_ == drawing_->ops().size()) return;
+    if (!drawing_ || drawnOps_ == drawing_->drawnCount()) return;
     QPainter painter(&picture_);
-    replayDisplayList(painter, *drawing_, deviceTransform(), drawnOps_);
-    drawnOps_ = drawing_->ops().size();
+    replayDisplayList(painter, *drawing_, deviceTransform(), drawing_->firstAfter(drawnOps_));
+    drawnOps_ = drawing_->drawnCount();
 }
 
 void TwipsSurface::paintEvent(QPaintEvent* event) {

@@ -108,7 +108,7 @@ private:
 
     const DisplayList* drawing_ = nullptr;
     QImage picture_;  // the drawing so far, at device resolution, in the screen's own opaque format
-    std::size_t drawnOps_ = 0;
+    std::uint64_t drawnOps_ = 0;  // operations drawn on the picture, counted as the list counts them
     std::uint64_t drawnClears_ = 0;
     bool pictureValid_ = false;
 

@@ -1,0 +1,355 @@
+// The conversion window under random handling, and questions whose answers come while timers run on.
+#include "game/program.h"
+#include "game/set_up.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace porukano {
+namespace {
+
+// Records what the core asks of the world; message boxes are answered by the test, when it likes.
+class RecordingShell : public Shell {
+public:
+    void setTimerInterval(TimerId, int) override {}
+    void postFinalDieTick() override { finalTickPosted = true; }
+    long long millisecondsSinceMidnight() override { return 0; }
+    void ask(const std::string& text) override { questions.push_back(text); }
+    void tell(const std::string&) override {}
+    PrintOutcome print(const Page& page) override {
+        pages.push_back(page);
+        return {};
+    }
+    void endProgram() override { ended = true; }
+
+    std::vector<std::string> questions;
+    std::vector<Page> pages;
+    bool finalTickPosted = false;
+    bool ended = false;
+};
+
+// The program as it stands once the splash has gone.
+struct Started {
+    RecordingShell shell;
+    Program program{shell};
+    Started() {
+        program.splashLoad();
+        program.mainWindowLoad();
+    }
+
+    // The die stops: the click, then the tick the shell was asked to deliver.
+    void stopDie() {
+        program.form1().clickDie();
+        ASSERT_TRUE(shell.finalTickPosted);
+        shell.finalTickPosted = false;
+        program.form1().deliverFinalDieTick();
+    }
+};
+
+// --- the conversion window keeps every red cell
+
+int redInArea(const Program& program) {
+    const int size = program.form3().areaCells();
+    int red = 0;
+    for (int i = 1; i <= size; ++i) {
+        for (int j = 1; j <= size; ++j) red += program.module1().shapegrid[i][j] == kRed;
+    }
+    return red;
+}
+
+// Red cells in the area plus those of the carried block; the count a sequence of events must keep.
+int redHeld(const Program& program) {
+    const Form3& form3 = program.form3();
+    int red = redInArea(program);
+    if (form3.state() == ConversionState::Carrying) {
+        const Rectangle& block = form3.view().shape1.place;
+        red += static_cast<int>(std::floor(block.width / 300) * std::floor(block.height / 300));
+    }
+    return red;
+}
+
+// Red anywhere in shapegrid outside the area, as "column,row", or empty.
+std::string redOutsideArea(const Program& program) {
+    const int size = program.form3().areaCells();
+    for (int i = 0; i < kShapeGridCells; ++i) {
+        for (int j = 0; j < kShapeGridCells; ++j) {
+            const bool inside = i >= 1 && i <= size && j >= 1 && j <= size;
+            if (!inside && program.module1().shapegrid[i][j] == kRed) return std::to_string(i) + "," + std::to_string(j);
+        }
+    }
+    return {};
+}
+
+class ConversionPupil {
+public:
+    ConversionPupil(Started& started, unsigned seed) : s_(started), chance_(seed) {}
+
+    // A few finished games with random red and yellow cells, moved into the kept screens by 強制終了.
+    void finishGames() {
+        SetUp setUp(s_.program);
+        for (int game = pick(4); game >= 0; --game) {
+            Board cells{};
+            const int redShare = 20 + pick(70);
+            for (int x = 1; x <= kFieldCells; ++x) {
+                for (int y = 1; y <= kFieldCells; ++y) {
+                    const int roll = pick(100);
+                    cells[x][y] = roll < redShare ? kRed : roll < redShare + 10 ? kYellow : kEmpty;
+                }
+            }
+            setUp.board(cells);
+            s_.program.form1().clickQuitButton();
+        }
+    }
+
+    // Opens a random kept screen, with the wide area or not; returns the red cells it holds.
+    int open() {
+        Form1& form1 = s_.program.form1();
+        form1.openSettings();
+        s_.program.form4().setCheck(4, pick(2) == 0);
+        s_.program.form4().clickOk();
+        const int k = pick(kKeptScreens);
+        form1.captionPress(k, 0, 0, 0, 0);
+        s_.program.form2().label1Click();
+        int red = 0;
+        for (const auto& column : s_.program.module1().history[static_cast<std::size_t>(k)]) {
+            for (const int code : column) red += code == kRed;
+        }
+        return red;
+    }
+
+    // One event on the open window; describes it for a failure message.
+    std::string act() {
+        if (plan_.empty()) plan();
+        const Event event = plan_.front();
+        plan_.pop_front();
+        Form3& form3 = s_.program.form3();
+        const std::string at = " " + std::to_string(event.x) + " " + std::to_string(event.y);
+        switch (event.kind) {
+            case Event::Cancel: form3.command1Click(); return "cancel";
+            case Event::CloseBox: form3.closeBox(); return "close box";
+            case Event::Print:
+                form3.command2Click();
+                s_.program.answer(pick(2) == 0);
+                return "print";
+            case Event::Move: form3.mouseMove(event.x, event.y); return "move" + at;
+            case Event::Release: form3.mouseRelease(event.x, event.y); return "release" + at;
+            case Event::Press:
+                form3.mousePress(event.button, event.x, event.y);
+                return std::string(event.button == MouseButton::Right ? "right" : "left/middle") + " press" + at;
+        }
+        return {};
+    }
+
+private:
+    struct Event {
+        enum Kind { Cancel, CloseBox, Print, Move, Press, Release } kind;
+        double x = 0, y = 0;
+        MouseButton button = MouseButton::Left;
+    };
+
+    int pick(int n) { return static_cast<int>(chance_() % static_cast<unsigned>(n)); }
+
+    MouseButton anyButton() {
+        const int b = pick(4);
+        return b == 0 ? MouseButton::Right : b == 1 ? MouseButton::Middle : MouseButton::Left;
+    }
+
+    // The next few events: now and then leaving or printing, often a drag from a red cell (with a
+    // turn in the middle at times), otherwise single presses, moves and releases anywhere.
+    void plan() {
+        const int kind = pick(100);
+        if (kind < 2) return plan_.push_back({Event::Cancel});
+        if (kind < 3) return plan_.push_back({Event::CloseBox});
+        if (kind < 5) return plan_.push_back({Event::Print});
+        if (kind < 35 && dragFromRedCell()) return;
+        pointer();
+        const int what = pick(3);
+        plan_.push_back({what == 0 ? Event::Move : what == 1 ? Event::Press : Event::Release, x_, y_, anyButton()});
+    }
+
+    // Press on a red cell, stretch over a few cells, maybe turn, release: false when no red is left.
+    bool dragFromRedCell() {
+        const Module1& m = s_.program.module1();
+        const int size = s_.program.form3().areaCells();
+        std::vector<std::pair<int, int>> red;
+        for (int i = 1; i <= size; ++i) {
+            for (int j = 1; j <= size; ++j) {
+                if (m.shapegrid[i][j] == kRed) red.emplace_back(i, j);
+            }
+        }
+        if (red.empty()) return false;
+        const auto [c, r] = red[static_cast<std::size_t>(pick(static_cast<int>(red.size())))];
+        x_ = 300.0 * c - 50 + pick(5) * 30 - 60;
+        y_ = 300.0 * r - 50 + pick(5) * 30 - 60;
+        plan_.push_back({Event::Press, x_, y_, pick(3) == 0 ? MouseButton::Middle : MouseButton::Left});
+        for (int step = pick(4); step > 0; --step) {
+            x_ += 300 * pick(3);
+            y_ += 300 * pick(3);
+            plan_.push_back({Event::Move, x_, y_});
+            if (pick(4) == 0) plan_.push_back({Event::Press, x_, y_, MouseButton::Right});
+        }
+        plan_.push_back({Event::Release, x_, y_, anyButton()});
+        return true;
+    }
+
+    // Mostly small steps, so that blocks land near where they were lifted; now and then a jump
+    // anywhere, past every edge of the area, or onto its lines and the put-down's bounds.
+    void pointer() {
+        static const std::vector<double> edges{100, 101, 99.5, 6400, 6399.5, 6550, 7900, 7899, 8050, -1, 0};
+        const int how = pick(10);
+        if (how < 6) {
+            x_ += 300 * (pick(5) - 2) + (pick(3) - 1) * 40;
+            y_ += 300 * (pick(5) - 2) + (pick(3) - 1) * 40;
+        } else if (how < 9) {
+            x_ = pick(9600) - 800 + (pick(4) == 0 ? 0.5 : 0);
+            y_ = pick(9600) - 800 + (pick(4) == 0 ? 0.5 : 0);
+        } else {
+            x_ = edges[static_cast<std::size_t>(pick(static_cast<int>(edges.size())))];
+            y_ = pick(2) == 0 ? edges[static_cast<std::size_t>(pick(static_cast<int>(edges.size())))] : y_;
+        }
+    }
+
+    Started& s_;
+    std::mt19937 chance_;
+    std::deque<Event> plan_;
+    double x_ = 3000;
+    double y_ = 3000;
+};
+
+TEST(ConversionWindow, RandomHandlingKeepsEveryRedCellInsideTheArea) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        Started started;
+        ConversionPupil pupil(started, seed);
+        pupil.finishGames();
+        int red = 0;
+        std::vector<std::string> events;
+        for (int step = 0; step < 600; ++step) {
+            const std::size_t pages = started.shell.pages.size();
+            if (!started.program.form3().view().visible) {
+                red = pupil.open();
+                events.push_back("open");
+            } else {
+                events.push_back(pupil.act());
+            }
+            const auto trail = [&] {
+                std::string text = "seed " + std::to_string(seed) + ", events:";
+                for (std::size_t e = events.size() > 8 ? events.size() - 8 : 0; e < events.size(); ++e) {
+                    text += "\n  " + events[e];
+                }
+                return text;
+            };
+            ASSERT_EQ(redOutsideArea(started.program), "") << trail();
+            // A print puts every red cell of the area on paper, and none of a carried block.
+            if (started.shell.pages.size() > pages) {
+                int printed = 0;
+                for (const DrawOp& op : started.shell.pages.back().drawing.ops()) printed += op.kind == DrawKind::Fill;
+                ASSERT_EQ(printed, redInArea(started.program)) << trail();
+            }
+            if (started.program.form3().view().visible) {
+                ASSERT_EQ(redHeld(started.program), red) << trail();
+            } else {
+                ASSERT_EQ(redHeld(started.program), 0) << "the grid is cleared on leaving; " << trail();
+                ASSERT_EQ(started.program.form3().state(), ConversionState::Idle) << trail();
+            }
+        }
+    }
+}
+
+// --- questions answered later
+
+TEST(QuestionAnsweredLater, QuitWaitsWhileTheDieRollsOn) {
+    Started s;
+    Form1& form1 = s.program.form1();
+    form1.chooseNewGame(GameMode::Level1);
+    form1.clickDie();
+    form1.quitMenu();
+    ASSERT_EQ(s.shell.questions, std::vector<std::string>{"終了します"});
+    ASSERT_EQ(s.program.topWindow(), TopWindow::MessageBox);
+
+    // The die's ticks go on under the message box: faces 1, 4 and 6 (limit 6: floor(6r) + 1).
+    for (const auto& [r, face] : std::vector<std::pair<double, int>>{{0.05, 1}, {0.5, 4}, {0.95, 6}}) {
+        s.program.random().queueFixed(r);
+        form1.tick(TimerId::Timer1);
+        EXPECT_EQ(form1.view().image1Face, face);
+    }
+    EXPECT_EQ(form1.timerInterval(TimerId::Timer1), 50);
+    EXPECT_FALSE(form1.view().command1Enabled);
+
+    s.program.answer(false);
+    EXPECT_FALSE(s.program.hasEnded());
+    EXPECT_FALSE(s.shell.ended);
+    EXPECT_EQ(s.program.topWindow(), TopWindow::Main);
+    // Still rolling, with the last face: the stop click works from there, and its final tick (r 0.2,
+    // a 2) puts red's first square into the top-right corner.
+    EXPECT_EQ(form1.timerInterval(TimerId::Timer1), 50);
+    EXPECT_EQ(form1.turn(), kPlayersTurn);
+    EXPECT_EQ(form1.view().image1Face, 6);
+    s.program.random().queueFixed(0.2);
+    s.stopDie();
+    EXPECT_EQ(form1.view().image2Face, 2);
+    EXPECT_EQ(form1.phase(), kNormalPlay);
+    EXPECT_EQ(s.program.module1().redarea, 4);
+    EXPECT_EQ(form1.board()[15][1], kRed);
+    EXPECT_EQ(form1.board()[16][2], kRed);
+    EXPECT_EQ(form1.board()[14][1], kEmpty);
+    EXPECT_EQ(form1.view().label1, "正方形をおいてサイコロをふってください");
+
+    form1.quitMenu();
+    EXPECT_FALSE(s.program.hasEnded());
+    s.program.answer(true);
+    EXPECT_TRUE(s.program.hasEnded());
+    EXPECT_TRUE(s.shell.ended);
+}
+
+// Fills of a page in one colour, as cells (i, j) of the printed grid.
+std::vector<std::pair<int, int>> printedCells(const Page& page, int colour) {
+    std::vector<std::pair<int, int>> found;
+    for (const DrawOp& op : page.drawing.ops()) {
+        if (op.kind != DrawKind::Fill || op.colour != colour) continue;
+        EXPECT_EQ(op.x2 - op.x1, 565);
+        EXPECT_EQ(op.y2 - op.y1, 565);
+        found.emplace_back(static_cast<int>((op.x2 - 120) / 565), static_cast<int>((op.y2 - 120) / 565));
+    }
+    return found;
+}
+
+// 画面１ asked while the computer's die rolls; by the answer its first square is on the board.
+TEST(QuestionAnsweredLater, PrintTakesTheBoardOfTheAnswer) {
+    Started s;
+    Form1& form1 = s.program.form1();
+    form1.chooseNewGame(GameMode::Level2);
+    form1.clickDie();
+    s.program.random().queueFixed(0.4);
+    form1.tick(TimerId::Timer1);
+    s.program.random().queueFixed(0.4);
+    s.stopDie();  // red's 3 x 3 at the top right; the computer's die starts
+    ASSERT_EQ(form1.turn(), kComputersTurn);
+
+    form1.printMenu(1);
+    ASSERT_EQ(s.shell.questions, std::vector<std::string>{"印刷をしていいですか？"});
+    // 30 ticks of the computer's die ending on a 2, then the 20 ticks of its pause after a low number.
+    for (int t = 0; t < 30; ++t) {
+        s.program.random().queueFixed(0.2);
+        form1.tick(TimerId::Timer1);
+    }
+    for (int t = 0; t < 20; ++t) form1.tick(TimerId::Timer2);
+    ASSERT_EQ(form1.board()[1][16], kYellow);
+    ASSERT_TRUE(s.shell.pages.empty());
+
+    s.program.answer(true);
+    ASSERT_EQ(s.shell.pages.size(), 1u);
+    const Page& page = s.shell.pages.front();
+    using Cells = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(printedCells(page, kYellowPaint), (Cells{{1, 15}, {1, 16}, {2, 15}, {2, 16}}));
+    EXPECT_EQ(printedCells(page, kMagenta),
+              (Cells{{14, 1}, {14, 2}, {14, 3}, {15, 1}, {15, 2}, {15, 3}, {16, 1}, {16, 2}, {16, 3}}));
+    EXPECT_EQ(form1.turn(), kPlayersTurn);
+}
+
+}  // namespace
+}  // namespace porukano

@@ -72,12 +72,19 @@ QPointF cellCentre(const TwipsSurface* surface, int column, int row) {
         QPointF(kBoardOrigin + kCellTwips * (column - 1) + half, kBoardOrigin + kCellTwips * (row - 1) + half));
 }
 
+void save(QWidget* window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    expect(window->grab().save(path, "PNG"), "cannot write " + path.toStdString());
+    std::cout << path.toStdString() << ' ' << window->width() << 'x' << window->height() << '\n';
+}
+
 // Ticks the given check boxes of the settings window, clears the others, and confirms with OK,
 // as a teacher does through the 設定 menu.
-void chooseSettings(QtShell& shell, std::vector<int> ticked) {
+void chooseSettings(QtShell& shell, std::vector<int> ticked, const QDir* pictureFolder = nullptr) {
     SettingsWindow& settings = shell.settingsWindow();
     // The window waits in its own event loop, so the choice is made from inside that loop.
-    QTimer::singleShot(0, &settings, [&settings, ticked] {
+    QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder] {
+        if (pictureFolder) save(&settings, *pictureFolder, "settings.png");
         for (int dankai = kGrid; dankai <= kAreaLabels; ++dankai) {
             settings.checkBox(dankai)->setChecked(std::find(ticked.begin(), ticked.end(), dankai) != ticked.end());
         }
@@ -118,11 +125,6 @@ void rollAndPlace(QtShell& shell, int face, int column, int row) {
            "the square of " + std::to_string(face) + " was not placed");
 }
 
-void save(QWidget* window, const QDir& folder, const QString& name) {
-    const QString path = folder.filePath(name);
-    expect(window->grab().save(path, "PNG"), "cannot write " + path.toStdString());
-    std::cout << path.toStdString() << ' ' << window->width() << 'x' << window->height() << '\n';
-}
 
 
 // Level 2 just started with the grid, at design size and at twice that size.
@@ -143,7 +145,7 @@ void shootLevel2(QtShell& shell, const QDir& folder) {
 // A Level 1 game a few squares in, with the next square waiting beside red as its preview.
 void shootLevel1(QtShell& shell, const QDir& folder) {
     MainWindow& window = shell.mainWindow();
-    chooseSettings(shell, {kGrid, kUsedDice, kAreaLabels});
+    chooseSettings(shell, {kGrid, kUsedDice, kAreaLabels}, &folder);
     window.menuAction("l1")->trigger();
     rollDie(shell, 4);  // the opening square: columns 13..16, rows 1..4
     rollAndPlace(shell, 3, 10, 1);

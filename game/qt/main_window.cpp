@@ -8,11 +8,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
 
 namespace porukano {
 
@@ -21,6 +25,8 @@ namespace {
 // The client area holds every control: the thumbnails reach x = 8500, the button row y = 6255.
 constexpr QSizeF kClientTwips(8685, 6375);
 constexpr double kDesignScale = 1.0 / 15;  // 15 twips to the pixel on a 96-dpi screen
+// Below three quarters of the design size the 9-point texts would drop under 9 pixels.
+constexpr double kSmallestLegibleScale = 0.75 / 15;
 const QColor kFaceColour(192, 192, 192);
 const QColor kPreviewColour(255, 0, 255);
 // The window's frame at design size, in twips: a 4-pixel border, and the title and menu bars above the
@@ -62,10 +68,14 @@ MainWindow::MainWindow(Program& program, std::function<void()> afterEvent, QWidg
     connect(surface_, &TwipsSurface::moved, this,
             [this](QPointF twips) { forward([&] { form1_.mouseMove(twips.x(), twips.y()); }); });
     // The menus grow with the window, for a projector or a large screen.
-    connect(surface_, &TwipsSurface::rescaled, this, &MainWindow::scaleMenus);
+    connect(surface_, &TwipsSurface::rescaled, this, [this](double pixelsPerTwip) {
+        scaleMenus(pixelsPerTwip);
+        if (label1_) showStatus(label1_->text());
+    });
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
+    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleScale));
     resizeToScale(kDesignScale);
     refresh();
 }
@@ -166,7 +176,7 @@ void MainWindow::buildControls() {
 
 void MainWindow::refresh(bool dieTicked) {
     const MainView& v = form1_.view();
-    label1_->setText(QString::fromStdString(v.label1));
+    showStatus(QString::fromStdString(v.label1));
     label6_->setText(QString::fromStdString(v.label6));
     label7_->setText(QString::fromStdString(v.label7));
     for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
@@ -183,9 +193,27 @@ void MainWindow::refresh(bool dieTicked) {
     surface_->drawingChanged();
 }
 
+// The status line keeps its one line: a text too long for it (the name of a PDF file written instead
+// of printing) is drawn smaller until it fits, and shown whole in its tool tip.
+void MainWindow::showStatus(const QString& text) {
+    QFont font = windowFont(FontFace::Rounded, 12, surface_->pixelsPerTwip(), false, true);
+    const int room = label1_->contentsRect().width() - 4;
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label1_->setFont(font);
+    label1_->setText(text);
+    label1_->setToolTip(font.pixelSize() < windowFont(FontFace::Rounded, 12, surface_->pixelsPerTwip()).pixelSize()
+                            ? text
+                            : QString());
+}
+
 void MainWindow::scaleMenus(double pixelsPerTwip) {
     const QFont font = windowFont(FontFace::Gothic, 9, pixelsPerTwip);
     menuBar()->setFont(font);
+    // The gaps between the menus grow with the window too: 6 by 3 pixels at design size.
+    const auto gap = [pixelsPerTwip](double twips) { return std::max(1L, std::lround(twips * pixelsPerTwip)); };
+    menuBar()->setStyleSheet(QString("QMenuBar::item { padding: %1px %2px; }").arg(gap(45)).arg(gap(90)));
     // The drop-down menus are windows of their own and take no font from the bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
 }

@@ -48,6 +48,7 @@ private:
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
     void captionPressed(int k, QPointF position);
+    void showStatus(const QString& text);
     void scaleMenus(double pixelsPerTwip);
     // Forwards one event to the game and shows what it changed.
     template <typename Event>

@@ -43,6 +43,8 @@ ConversionWindow::ConversionWindow(Form3& form3, std::function<void()> afterEven
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
     surface_->setDrawing(&form3_.canvas());
+    // Three quarters of the design size keeps its 9-point texts legible.
+    surface_->setMinimumSize(surface_->sizeAtScale(0.75 / 15));
 
     surface_->place(new QLabel("ドラッグで選択・右クイックで９０度回転します。", surface_), at(480, 8040, 4215, 255));
     command2_ = new QPushButton("印刷", surface_);

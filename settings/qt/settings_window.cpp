@@ -19,7 +19,7 @@ namespace {
 
 constexpr QSizeF kClientTwips(6975, 3975);  // holds the OK button and the check-box frame (y = 3855)
 
-// Every text of the window is in the gothic face at 12 pt.
+// Every text of the window, the OK button's too, is in the gothic face at 12 pt.
 TwipsPlacement at(double left, double top, double width, double height) {
     return textAt(left, top, width, height, FontFace::Gothic, 12);
 }
@@ -79,7 +79,7 @@ void SettingsWindow::buildControls() {
     }
 
     command1_ = new QPushButton("OK", surface_);
-    surface_->place(command1_, textAt(5280, 3480, 1455, 375, FontFace::Gothic, 9));
+    surface_->place(command1_, at(5280, 3480, 1455, 375));
     connect(command1_, &QPushButton::clicked, this, [this] {
         form4_.clickOk();
         afterEvent_();

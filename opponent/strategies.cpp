@@ -5,65 +5,58 @@
 
 namespace porukano {
 
-namespace {
-
-// Calls visit(x, y) for the 256 top-left cells in scan order; the border ring at 17 rules out
-// squares that run off the field.
-template <typename Visit>
-void scanCandidates(Visit&& visit) {
-    for (int x = 1; x <= kFieldCells; ++x) {
-        for (int y = 1; y <= kFieldCells; ++y) visit(x, y);
+// The border ring at 17 rules out squares that run off the field.
+CandidateScan::CandidateScan(const Board& board, int side, int code) {
+    for (int n = 0; n < kCandidates; ++n) {
+        const Place p = placeOf(n);
+        found_[index(n)] = examineCandidate(board, p.x, p.y, side, code);
     }
 }
 
-}  // namespace
-
 int hantei(const Board& board, int side, int code) {
+    const CandidateScan scan(board, side, code);
     int found = 0;
-    scanCandidates([&](int x, int y) {
-        if (isValidPlacement(board, x, y, side, code)) ++found;
-    });
+    for (int n = 0; n < CandidateScan::kCandidates; ++n) {
+        if (scan.isValid(n)) ++found;
+    }
     return found == 0 ? kNoPlace : found;
 }
 
-std::optional<Place> hante1(const Board& board, int side, int code, int touchcount, RandomSource& random) {
-    auto matches = [&](int x, int y) {
-        const CandidateFindings found = examineCandidate(board, x, y, side, code);
-        return !found.occupied && found.contact > 0 && found.contact == touchcount;
-    };
+std::optional<Place> hante1(const CandidateScan& scan, int touchcount, RandomSource& random) {
+    auto matches = [&](int n) { return scan.isValid(n) && scan.contact(n) == touchcount; };
     int count = 0;
-    scanCandidates([&](int x, int y) {
-        if (matches(x, y)) ++count;
-    });
+    for (int n = 0; n < CandidateScan::kCandidates; ++n) {
+        if (matches(n)) ++count;
+    }
     if (count == 0) return std::nullopt;
     int pick = static_cast<int>(std::floor(count * random.next() + 1));
-    std::optional<Place> chosen;
-    scanCandidates([&](int x, int y) {
-        if (!chosen && matches(x, y) && --pick == 0) chosen = Place{x, y};
-    });
-    return chosen;
+    for (int n = 0; n < CandidateScan::kCandidates; ++n) {
+        if (matches(n) && --pick == 0) return CandidateScan::placeOf(n);
+    }
+    return std::nullopt;
 }
 
 std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random) {
+    const CandidateScan scan(board, side, code);
     // Every valid place touches 1 to 4 x side cells of its own side.
     for (int touchcount = 4 * side; touchcount >= 1; --touchcount) {
-        if (const auto place = hante1(board, side, code, touchcount, random)) return place;
+        if (const auto place = hante1(scan, touchcount, random)) return place;
     }
     return std::nullopt;
 }
 
 std::optional<Place> hantei2(const Board& board, int side, int code) {
+    const CandidateScan own(board, side, code);
+    const CandidateScan red(board, side, kRed);
     int best = 0;
     std::optional<Place> chosen;
-    scanCandidates([&](int x, int y) {
-        if (!isValidPlacement(board, x, y, side, code)) return;
-        const int redContact = examineCandidate(board, x, y, side, kRed).contact;
+    for (int n = 0; n < CandidateScan::kCandidates; ++n) {
         // Only a strictly greater contact replaces the best, so the first in scan order wins ties.
-        if (redContact > best) {
-            best = redContact;
-            chosen = Place{x, y};
+        if (own.isValid(n) && red.contact(n) > best) {
+            best = red.contact(n);
+            chosen = CandidateScan::placeOf(n);
         }
-    });
+    }
     return chosen;
 }
 

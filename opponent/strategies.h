@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/random_source.h"
 
+#include <array>
 #include <optional>
 
 namespace porukano {
@@ -20,12 +21,30 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+// What each of the 256 candidate places of one square finds, in scan order, examined once.
+class CandidateScan {
+public:
+    CandidateScan(const Board& board, int side, int code);
+
+    // Candidate n (0..255) of the scan order.
+    static Place placeOf(int n) { return {n / kFieldCells + 1, n % kFieldCells + 1}; }
+    bool isValid(int n) const { return !found_[index(n)].occupied && found_[index(n)].contact > 0; }
+    int contact(int n) const { return found_[index(n)].contact; }
+
+    static constexpr int kCandidates = kFieldCells * kFieldCells;
+
+private:
+    static std::size_t index(int n) { return static_cast<std::size_t>(n); }
+
+    std::array<CandidateFindings, kCandidates> found_;
+};
+
 // The search: how many valid places a square of `side` has for the side of `code`, or kNoPlace for none.
 int hantei(const Board& board, int side, int code);
 
 // The random strategy for one contact target: a valid place whose ring touches exactly `touchcount`
 // cells of its own side, drawn by lot among all such places (one random value when there is any).
-std::optional<Place> hante1(const Board& board, int side, int code, int touchcount, RandomSource& random);
+std::optional<Place> hante1(const CandidateScan& scan, int touchcount, RandomSource& random);
 
 // The random strategy: the contact targets from 4 x side down to 1, and the first one that some place meets.
 std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random);

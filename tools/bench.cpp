@@ -1,4 +1,5 @@
-// porukano-bench: start-up time to the splash, memory of the idle game, repaint time of a 3840 × 2160 main window.
+// porukano-bench: start-up times, memory idle and after ten games, repaints at 3840 × 2160, the carried
+// block's move, the computer's worst-case move, and what the idle program costs.
 #include "assets/qt/face_pictures.h"
 #include "game/board_drawing.h"
 #include "game/qt/twips_surface.h"
@@ -6,6 +7,9 @@
 #include "game/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
 #include "game/qt/window_fonts.h"
+#include "game/set_up.h"
+#include "opponent/strategies.h"
+#include "screens/qt/conversion_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +40,8 @@ constexpr QSize kLargeWindow(3840, 2160);
 constexpr int kRepaints = 50;
 constexpr int kBonusPresses = 300;
 constexpr int kIdleMs = 1000;
+constexpr int kQuietMs = 10000;  // how long the idle program is watched for wake-ups
+constexpr int kTenGames = 10;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -187,6 +193,136 @@ void benchBonus(QtShell& shell) {
     printRow(withOps("full replay x10 (as after a resize)", game), replays.summary());
 }
 
+// Context switches and CPU time of the whole process so far.
+struct ProcessCost {
+    long switches = 0;
+    double cpuMs = 0;
+};
+
+ProcessCost processCost() {
+    ProcessCost cost;
+    cost.switches = statusKilobytes("voluntary_ctxt_switches") + statusKilobytes("nonvoluntary_ctxt_switches");
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    cost.cpuMs = static_cast<double>(cpu.tv_sec) * 1000 + static_cast<double>(cpu.tv_nsec) / 1e6;
+    return cost;
+}
+
+// The program idle in the main window: no timer runs while nothing happens, so it should not wake.
+void benchQuiet() {
+    const ProcessCost before = processCost();
+    QEventLoop loop;
+    QTimer::singleShot(kQuietMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const ProcessCost after = processCost();
+    char value[64];
+    // The one wake-up of the loop that ends the watch is counted too.
+    std::snprintf(value, sizeof value, "%ld wake-ups, %.1f ms CPU", after.switches - before.switches,
+                  after.cpuMs - before.cpuMs);
+    printRow("idle in the main window for 10 s", value, "none");
+}
+
+// Plays a Level 2 game to its end through the game's own calls: every roll, every valid first place
+// in scan order, the computer's turns with their ticks.
+void playLevel2Game(Program& program, int seed) {
+    Form1& game = program.form1();
+    game.chooseNewGame(GameMode::Level2);
+    RandomSource chance(static_cast<std::uint64_t>(seed));
+    while (game.turn() != kNoGame) {
+        if (game.view().shape1.visible) {
+            const CandidateScan scan(game.board(), game.side(), kRed);
+            for (int n = 0; n < CandidateScan::kCandidates; ++n) {
+                if (!scan.isValid(n)) continue;
+                const Place p = CandidateScan::placeOf(n);
+                game.mousePress(MouseButton::Left, kMainBoard.lineAt(p.x - 1) + 150, kMainBoard.lineAt(p.y - 1) + 150);
+                break;
+            }
+        } else if (game.turn() == kPlayersTurn) {
+            program.random().queueFixed(chance.next());
+            program.random().queueFixed(chance.next());
+            game.clickDie();
+            game.tick(TimerId::Timer1);
+            game.clickDie();
+            game.deliverFinalDieTick();
+        } else {
+            for (const TimerId timer : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4}) {
+                game.tick(timer);
+            }
+        }
+    }
+}
+
+void benchTenGames(QtShell& shell) {
+    for (int seed = 1; seed <= kTenGames; ++seed) playLevel2Game(shell.program(), seed);
+    shell.mainWindow().refresh();
+    QCoreApplication::processEvents();
+    char value[64];
+    std::snprintf(value, sizeof value, "%.1f MiB now, %.1f MiB at most", statusKilobytes("VmRSS") / 1024.0,
+                  statusKilobytes("VmHWM") / 1024.0);
+    printRow("resident memory after ten Level 2 games", value, "< 60 MB");
+}
+
+// The computer's move on the board that makes it try hardest: a side of 6 beside one yellow cell and
+// no red, so the obstructing strategy finds nothing and the random one tries every target down to 1.
+void benchComputerMove() {
+    Board board{};
+    resetField(board);
+    board[8][8] = kYellow;
+    RandomSource chance(7);
+    constexpr int kMoves = 20000;
+    Timings timings;
+    for (int i = 0; i < kMoves; ++i) {
+        const auto before = Clock::now();
+        const int places = hantei(board, 6, kYellow);
+        auto place = hantei2(board, 6, kYellow);
+        if (!place) place = randomStrategy(board, 6, kYellow, chance);
+        timings.ms.push_back(millisecondsBetween(before, Clock::now()));
+        if (places == kNoPlace || !place) std::printf("the worst case found no place\n");
+    }
+    std::vector<double> sorted = timings.ms;
+    std::sort(sorted.begin(), sorted.end());
+    char value[64];
+    std::snprintf(value, sizeof value, "median %.1f us, worst %.1f us", sorted[sorted.size() / 2] * 1000,
+                  sorted.back() * 1000);
+    printRow("computer's worst-case move (search + both strategies)", value, "< 100 us");
+}
+
+// A block carried across the conversion window at twice its size: each move repaints only where the
+// block was and is.
+void benchCarriedBlock(QtShell& shell) {
+    Program& program = shell.program();
+    program.form1().chooseNewGame(GameMode::Level1);
+    Board board{};
+    for (int x = 1; x <= 6; ++x) {
+        for (int y = 1; y <= 6; ++y) board[x][y] = kRed;
+    }
+    SetUp(program).board(board);
+    program.form1().clickQuitButton();
+    program.form1().captionPress(0, 0, 0, 0, 0);
+    program.form2().label1Click();
+    Form3& form3 = program.form3();
+    form3.mousePress(MouseButton::Left, 250, 250);
+    form3.mouseMove(1750, 1750);
+    form3.mouseRelease(1750, 1750);
+    ConversionWindow& window = shell.conversionWindow();
+    window.resize(window.surface()->sizeAtScale(2.0 / 15));
+    window.show();
+    window.refresh();
+    resizeAndSettle(&window, window.size());
+    Timings timings;
+    for (int i = 0; i < 200; ++i) {
+        const double x = 2000 + 15 * i;
+        const auto before = Clock::now();
+        form3.mouseMove(x, 3000 + 5 * i);
+        window.refresh();
+        window.surface()->repaint();
+        timings.ms.push_back(millisecondsBetween(before, Clock::now()));
+    }
+    printRow("carried block's move, conversion window at 2x", timings.summary(), "< 8 ms");
+    form3.command1Click();
+    window.refresh();
+}
+
 void benchRepaints(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
     resizeAndSettle(&window, kLargeWindow);
@@ -219,12 +355,23 @@ int main(int argc, char** argv) {
     });
     QCoreApplication::instance()->installEventFilter(&splashWatch);
 
+    FirstPaintWatch mainWatch(&shell.mainWindow(), [&] {
+        printRow("process start -> main window painted (after the splash)", milliseconds(millisecondsSinceProcessStart()),
+                 "2000 ms + < 300 ms");
+        QCoreApplication::instance()->removeEventFilter(&mainWatch);
+    });
+    QCoreApplication::instance()->installEventFilter(&mainWatch);
+
     QObject::connect(&shell.splashWindow(), &SplashWindow::finished, &app, [&] {
         QTimer::singleShot(kIdleMs, &app, [&] {
             const long peak = statusKilobytes("VmHWM");
             char value[48];
             std::snprintf(value, sizeof value, "%.1f MiB (%ld kB)", static_cast<double>(peak) / 1024, peak);
             printRow("peak resident memory, idle in the main window (VmHWM)", value, "< 60 MB");
+            benchQuiet();
+            benchTenGames(shell);
+            benchComputerMove();
+            benchCarriedBlock(shell);
             benchRepaints(shell);
             // Not quit(): that closes the windows first, and the main window's close box asks.
             QCoreApplication::exit(0);

@@ -23,26 +23,31 @@ fail() { printf 'porukano.sh: %s\n' "$*" >&2; exit 1; }
 
 usage() {
   cat >&2 <<'EOF'
-usage: bash tools/porukano.sh run    install what is missing, build, start the game
-       bash tools/porukano.sh test   install what is missing, build twice, run every test
+usage: bash tools/porukano.sh run      install what is missing, build, start the game
+       bash tools/porukano.sh test     install what is missing, build twice, run every test
+       bash tools/porukano.sh package  build the Debian package build/package/porukano_*.deb
+       bash tools/porukano.sh bench    build and run the benchmarks on a virtual 3840 x 2400 display
 EOF
   exit 2
 }
 
+# The packages among $@ that are not installed.
 missing_packages() {
   local pkg status
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "$@"; do
     status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
     [[ "$status" == "install ok installed" ]] || printf '%s\n' "$pkg"
   done
 }
 
+# Installs the packages among $@ (the game's PACKAGES when none are named) that are missing.
 install_missing() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     fail "this script installs with apt-get and needs Debian 12"
   fi
   local -a missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  (($# > 0)) || set -- "${PACKAGES[@]}"
+  mapfile -t missing < <(missing_packages "$@")
   if ((${#missing[@]} == 0)); then
     say "All needed Debian packages are installed."
     return
@@ -71,10 +76,11 @@ cache_fits() {
   done
 }
 
-# Configures build folder $1 with options $2... unless that is done; then builds it.
+# Configures build folder $1 with options $3... unless that is done; then builds its target $2 ("all"
+# for everything).
 build() {
-  local dir="$1" cache="$1/CMakeCache.txt"
-  shift
+  local dir="$1" target="$2" cache="$1/CMakeCache.txt"
+  shift 2
   if [[ -f "$cache" ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$cache"; then
     say "Removing ${dir#"$ROOT"/}: it was configured for a clone in another folder."
     rm -rf "$dir"
@@ -85,7 +91,7 @@ build() {
     cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" "$@" || return 1
   fi
   say "Building ${dir#"$ROOT"/}"
-  cmake --build "$dir" --parallel "$JOBS" || return 1
+  cmake --build "$dir" --parallel "$JOBS" --target "$target" || return 1
 }
 
 # Runs every test of build folder $1; extra words are VAR=value for the tests' environment.
@@ -102,7 +108,8 @@ command_run() {
   [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]] ||
     fail "no display found: start this from a desktop session"
   install_missing
-  build "$BUILD_ROOT/normal" "${NORMAL_OPTIONS[@]}" || fail "the build failed"
+  # Only what it starts: the program, with its die pictures beside it.
+  build "$BUILD_ROOT/normal" porukano "${NORMAL_OPTIONS[@]}" || fail "the build failed"
   say "Starting the game"
   # The die pictures are copied into the build folder, and the game reads them
   # from its working directory.
@@ -110,14 +117,30 @@ command_run() {
   exec ./porukano
 }
 
+command_package() {
+  install_missing
+  install_missing dpkg-dev  # dpkg-shlibdeps finds the libraries' packages
+  # Installed under /usr; -O2 without -Werror, so that a newer compiler's new warning cannot stop a release.
+  build "$BUILD_ROOT/package" porukano -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr ||
+    fail "the build failed"
+  (cd "$BUILD_ROOT/package" && cpack -G DEB) || fail "cpack failed"
+  say "Built: $(ls "$BUILD_ROOT"/package/porukano_*.deb)"
+}
+
+command_bench() {
+  install_missing
+  build "$BUILD_ROOT/normal" porukano-bench "${NORMAL_OPTIONS[@]}" || fail "the build failed"
+  xvfb-run -a -s "-screen 0 3840x2400x24" "$BUILD_ROOT/normal/porukano-bench"
+}
+
 command_test() {
   install_missing
   local -a failed=()
-  if ! { build "$BUILD_ROOT/normal" "${NORMAL_OPTIONS[@]}" &&
+  if ! { build "$BUILD_ROOT/normal" all "${NORMAL_OPTIONS[@]}" &&
          run_tests "$BUILD_ROOT/normal"; }; then
     failed+=(build/normal)
   fi
-  if ! { build "$BUILD_ROOT/sanitize" "${SANITIZE_OPTIONS[@]}" &&
+  if ! { build "$BUILD_ROOT/sanitize" all "${SANITIZE_OPTIONS[@]}" &&
          run_tests "$BUILD_ROOT/sanitize" ASAN_OPTIONS=detect_leaks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1; }; then
     failed+=(build/sanitize)
@@ -132,5 +155,7 @@ command_test() {
 case "$1" in
   run) command_run ;;
   test) command_test ;;
+  package) command_package ;;
+  bench) command_bench ;;
   *) usage ;;
 esac

@@ -80,11 +80,12 @@ void save(QWidget* window, const QDir& folder, const QString& name) {
 
 // Ticks the given check boxes of the settings window, clears the others, and confirms with OK,
 // as a teacher does through the 設定 menu.
-void chooseSettings(QtShell& shell, std::vector<int> ticked, const QDir* pictureFolder = nullptr) {
+void chooseSettings(QtShell& shell, std::vector<int> ticked, const QDir* pictureFolder = nullptr,
+                    const QString& pictureName = "settings.png") {
     SettingsWindow& settings = shell.settingsWindow();
     // The window waits in its own event loop, so the choice is made from inside that loop.
-    QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder] {
-        if (pictureFolder) save(&settings, *pictureFolder, "settings.png");
+    QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder, pictureName] {
+        if (pictureFolder) save(&settings, *pictureFolder, pictureName);
         for (int dankai = kGrid; dankai <= kAreaLabels; ++dankai) {
             settings.checkBox(dankai)->setChecked(std::find(ticked.begin(), ticked.end(), dankai) != ticked.end());
         }
@@ -187,11 +188,11 @@ void inNextModal(std::function<void(QWidget*)> act) {
 }
 
 // The popup open beside the caption of 画面２, with the main window behind it.
-void shootPopup(QtShell& shell, const QDir& folder) {
+void shootPopup(QtShell& shell, const QDir& folder, const QString& name) {
     MainWindow& window = shell.mainWindow();
     inNextModal([&](QWidget* popup) {
         const QRect around = window.frameGeometry().united(popup->frameGeometry());
-        const QString path = folder.filePath("popup.png");
+        const QString path = folder.filePath(name);
         expect(window.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height()).save(path),
                "cannot write " + path.toStdString());
         std::cout << path.toStdString() << '\n';
@@ -244,7 +245,13 @@ int main(int argc, char** argv) {
     chooseSettings(shell, {kGrid});
     keepAFinishedGame(shell);
     settle();
-    shootPopup(shell, folder);
+    shootPopup(shell, folder, "popup.png");
     shootConversion(shell, folder);
+    // The windows at twice their size, as on a projector: the popup and the settings grow with them.
+    shell.mainWindow().resizeToScale(2.0 / 15);
+    settle();
+    shootPopup(shell, folder, "popup-2x.png");
+    chooseSettings(shell, {kGrid}, &folder, "settings-2x.png");
+    settle();
     return 0;
 }

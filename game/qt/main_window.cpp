@@ -213,7 +213,11 @@ void MainWindow::scaleMenus(double pixelsPerTwip) {
     menuBar()->setFont(font);
     // The gaps between the menus grow with the window too: 6 by 3 pixels at design size.
     const auto gap = [pixelsPerTwip](double twips) { return std::max(1L, std::lround(twips * pixelsPerTwip)); };
-    menuBar()->setStyleSheet(QString("QMenuBar::item { padding: %1px %2px; }").arg(gap(45)).arg(gap(90)));
+    menuBar()->setStyleSheet(QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
+                                     "QMenuBar::item:selected { background: palette(highlight);"
+                                     " color: palette(highlighted-text); }")
+                                 .arg(gap(45))
+                                 .arg(gap(90)));
     // The drop-down menus are windows of their own and take no font from the bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
 }

@@ -7,10 +7,12 @@ BUILD_ROOT="$ROOT/build"
 JOBS="$(nproc)"
 
 # Compiler and build tools, Qt 6 with its window plugins, GoogleTest, the two
-# Japanese faces the windows use, and a virtual X display for screenshots.
+# Japanese faces the windows use, a virtual X display for screenshots, and for
+# the print tests CUPS with its PDF printer and poppler's tools that read PDFs.
 # qt6-base-dev already brings the Qt tools, the platform plugins and PrintSupport.
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
-          fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth)
+          fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth
+          cups printer-driver-cups-pdf poppler-utils libcups2-dev)
 
 # The normal build: the game as it is played, and the first half of the tests.
 NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORUKANO_SANITIZE=OFF -DPORUKANO_WERROR=ON)

@@ -51,16 +51,19 @@ QColor colourOf(const unsigned char (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}
 
 }  // namespace
 
-DieFacePicture loadDieFace(int face) {
+FoundFace findDieFace(int face) {
     for (const QString& folder : faceFolders()) {
-        const QByteArray bytes = fileBytes(QDir(folder).filePath(faceName(face)));
+        const QString path = QDir::cleanPath(QDir(folder).filePath(faceName(face)));
+        const QByteArray bytes = fileBytes(path);
         if (bytes.isEmpty()) continue;
         // A broken file does not stop the search: a later folder may hold a good one.
         DieFacePicture picture = faceFromBytes(bytes, face);
-        if (!picture.picture.isNull()) return picture;
+        if (!picture.picture.isNull()) return {path, picture};
     }
-    return {QPixmap(), face};
+    return {QString(), {QPixmap(), face}};
 }
+
+DieFacePicture loadDieFace(int face) { return findDieFace(face).picture; }
 
 DieFacePicture storedDieFace(int face) { return {pictureOf(fileBytes(builtInPath(faceName(face)))), face}; }
 

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
 class QPainter;
 class QRectF;
@@ -21,6 +22,13 @@ struct DieFacePicture {
 // Face 1..6 loaded anew from "N.gif": first in the working directory, then in the program's data
 // folders; a face whose file is missing or unreadable is drawn by the program instead.
 DieFacePicture loadDieFace(int face);
+
+// The same, with the file it came from (empty for a drawn face).
+struct FoundFace {
+    QString path;
+    DieFacePicture picture;
+};
+FoundFace findDieFace(int face);
 
 // The face picture that the main window carries with it.
 DieFacePicture storedDieFace(int face);

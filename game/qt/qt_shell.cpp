@@ -7,11 +7,12 @@
 #include "game/qt/twips_surface.h"
 #include "game/qt/window_fonts.h"
 #include "screens/qt/conversion_window.h"
-// LEADTMP #include "screens/qt/page_printer.h"
+#include "screens/qt/page_printer.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
@@ -21,6 +22,7 @@ namespace porukano {
 namespace {
 
 const QString kTitle = "ポルカノ";
+Q_LOGGING_CATEGORY(pictureFiles, "porukano.pictures")
 
 }  // namespace
 
@@ -55,6 +57,11 @@ QtShell::~QtShell() = default;
 
 void QtShell::start() {
     program_->splashLoad();
+    // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
+    for (int face = 1; face <= kDieFaces; ++face) {
+        const QString path = findDieFace(face).path;
+        qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
+    }
     splash_->start();
 }
 
@@ -150,7 +157,7 @@ void QtShell::tell(const std::string& text) {
     box->open();
 }
 
-PrintOutcome QtShell::print(const Page&) { return {PrintOutcome::Kind::NotSaved, {}}; }
+PrintOutcome QtShell::print(const Page& page) { return printPage(page); }
 
 void QtShell::endProgram() {
     for (QTimer& timer : timers_) timer.stop();

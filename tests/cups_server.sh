@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# A private CUPS print server for the print tests: its own configuration, spool, logs and socket in
+# one folder, so it never touches the machine's own CUPS and several can run side by side.
+#
+#   cups_server.sh start DIR [WATCH_PID]   start cupsd on DIR/cups.sock; it stops by itself when
+#                                          WATCH_PID ends or after 300 s, whichever comes first
+#   cups_server.sh pdf-queue DIR NAME [URI]
+#                                          add queue NAME as the default printer: the cups-pdf
+#                                          driver on A4 with 1/4 inch margins, on device URI
+#                                          (cups-pdf:/, which writes into DIR/NAME-out)
+#   cups_server.sh stop DIR                stop cupsd and wait for it
+#
+# Needs root (cupsd runs its backends as root) and cupsd; exits 77 when either is missing.
+set -euo pipefail
+
+readonly SKIP=77
+readonly LIFETIME=300
+
+die() { printf 'cups_server.sh: %s\n' "$*" >&2; exit 1; }
+
+find_cupsd() {
+  local candidate
+  for candidate in "$(command -v cupsd 2>/dev/null || true)" /usr/sbin/cupsd; do
+    [[ -n "$candidate" && -x "$candidate" ]] && { printf '%s\n' "$candidate"; return; }
+  done
+  return 1
+}
+
+write_config() {
+  local dir="$1"
+  mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,cache,state,log}
+  # cupsd runs its filters as lp: they must be able to pass through the folder.
+  chmod 755 "$dir"
+  cat >"$dir/etc/cups-files.conf" <<EOF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+Printcap $dir/printcap
+SystemGroup root
+User lp
+Group lp
+FileDevice No
+EOF
+  cat >"$dir/etc/cupsd.conf" <<EOF
+Listen $dir/cups.sock
+LogLevel debug
+Browsing No
+BrowseLocalProtocols none
+WebInterface No
+DefaultPaperSize A4
+ErrorPolicy stop-printer
+MaxJobTime 60
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+}
+
+command_start() {
+  local dir="$1" watch="${2:-$PPID}" cupsd
+  ((EUID == 0)) || { echo "cups_server.sh: cupsd must run as root" >&2; exit "$SKIP"; }
+  cupsd="$(find_cupsd)" || { echo "cups_server.sh: cupsd is not installed" >&2; exit "$SKIP"; }
+  command -v lpadmin >/dev/null || { echo "cups_server.sh: lpadmin is not installed" >&2; exit "$SKIP"; }
+  write_config "$dir"
+  # cupsd and its backends work in DIR, where the cups-pdf folders of the PPD below are found.
+  cd "$dir"
+  "$cupsd" -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
+  local pid=$!
+  echo "$pid" >"$dir/cupsd.pid"
+  # The watchdog ends cupsd when the test that started it has gone, even after a crash.
+  (
+    trap '' HUP
+    for ((i = 0; i < LIFETIME; ++i)); do
+      kill -0 "$pid" 2>/dev/null || exit 0
+      kill -0 "$watch" 2>/dev/null || break
+      sleep 1
+    done
+    kill "$pid" 2>/dev/null || true
+  ) </dev/null >/dev/null 2>&1 &
+  for ((i = 0; i < 100; ++i)); do
+    if CUPS_SERVER="$dir/cups.sock" lpstat -r >/dev/null 2>&1; then return 0; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
+  die "cupsd did not come up on $dir/cups.sock"
+}
+
+# The cups-pdf PPD with the output, spool and log folders of this queue as option defaults, which
+# cups-pdf reads after its own configuration file, so nothing goes to the machine's folders; and
+# margins on A4 so that the printable area does not start at the corner of the paper. A PPD value
+# ends at its first slash: the folders are names in DIR, the working folder of cupsd, and exist
+# beforehand (cups-pdf cannot create a folder without a slash in its name).
+write_pdf_ppd() {
+  local dir="$1" name="$2" ppd="$3" source=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd option value
+  [[ -f "$source" ]] || { echo "cups_server.sh: the cups-pdf PPD is not installed" >&2; exit "$SKIP"; }
+  sed -e 's|^\*ImageableArea A4/A4:.*|*ImageableArea A4/A4: "18 18 577 824"|' \
+      -e 's|^\*DefaultPageSize:.*|*DefaultPageSize: A4|' "$source" >"$ppd"
+  for option in Out Spool Log Grp; do
+    case "$option" in
+      Out) value="$name-out" ;;
+      Spool) value="$name-spool" ;;
+      Log) value="$name-log" ;;
+      Grp) value=root ;;
+    esac
+    [[ "$option" == Grp ]] || mkdir -p "$dir/$value"
+    printf '*OpenUI *%s: PickOne\n*Default%s: %s\n*%s %s: ""\n*CloseUI: *%s\n' \
+      "$option" "$option" "$value" "$option" "$value" "$option" >>"$ppd"
+  done
+}
+
+command_pdf_queue() {
+  local dir="$1" name="$2" uri="${3:-cups-pdf:/}"
+  write_pdf_ppd "$dir" "$name" "$dir/$name.ppd"
+  export CUPS_SERVER="$dir/cups.sock"
+  lpadmin -p "$name" -E -v "$uri" -P "$dir/$name.ppd" 2>"$dir/log/lpadmin.err" ||
+    { cat "$dir/log/lpadmin.err" >&2; die "lpadmin could not add $name"; }
+  lpadmin -d "$name"
+}
+
+command_stop() {
+  local dir="$1" pid
+  [[ -f "$dir/cupsd.pid" ]] || return 0
+  pid="$(cat "$dir/cupsd.pid")"
+  kill "$pid" 2>/dev/null || true
+  for ((i = 0; i < 50; ++i)); do
+    kill -0 "$pid" 2>/dev/null || { rm -f "$dir/cupsd.pid"; return 0; }
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  rm -f "$dir/cupsd.pid"
+}
+
+case "${1:-}" in
+  start) (($# >= 2)) || die "usage: start DIR [WATCH_PID]"; command_start "$2" "${3:-}" ;;
+  pdf-queue) (($# == 3 || $# == 4)) || die "usage: pdf-queue DIR NAME [URI]"; command_pdf_queue "$2" "$3" "${4:-}" ;;
+  stop) (($# == 2)) || die "usage: stop DIR"; command_stop "$2" ;;
+  *) die "usage: cups_server.sh start|pdf-queue|stop DIR ..." ;;
+esac

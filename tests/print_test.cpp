@@ -1,0 +1,613 @@
+// Printing on paper and its fall-backs: PDF files without a printer, a printer that cannot take the
+// job, folders that cannot be written, and a whole game printed through a private CUPS server.
+#include "game/program.h"
+#include "screens/printed_pages.h"
+#include "screens/qt/page_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace porukano {
+namespace {
+
+using Kind = PrintOutcome::Kind;
+
+// Every print of these tests happens at kWhen: the PDF file is named for the page and that time.
+const QDateTime kWhen(QDate(2026, 12, 20), QTime(4, 15, 30));
+const QString kFileName = QStringLiteral("ポルカノ_画面２_2026-12-20_04-15-30.pdf");
+
+QString fileNameFor(const Page& page) {
+    return QStringLiteral("ポルカノ_%1_2026-12-20_04-15-30.pdf").arg(QString::fromStdString(page.title));
+}
+
+constexpr int kRenderDpi = 150;
+constexpr double kMmPerInch = 25.4;
+constexpr double kTwipsPerInch = 1440;
+
+// ---- Looking at what came out -------------------------------------------------------------------
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Finished run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) {
+    QProcess process;
+    process.start(program, arguments);
+    Finished result;
+    if (!process.waitForStarted(timeoutMs)) {
+        result.err = program + " could not be started";
+        return result;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = program + " did not finish in time";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+struct PdfInfo {
+    int pages = 0;
+    double widthPt = 0;
+    double heightPt = 0;
+};
+
+PdfInfo pdfInfo(const QString& path) {
+    const Finished info = run("pdfinfo", {path});
+    PdfInfo result;
+    if (info.exitCode != 0) ADD_FAILURE() << "pdfinfo " << path.toStdString() << ": " << info.err.toStdString();
+    const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info.out);
+    const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info.out);
+    if (pages.hasMatch()) result.pages = pages.captured(1).toInt();
+    if (size.hasMatch()) {
+        result.widthPt = size.captured(1).toDouble();
+        result.heightPt = size.captured(2).toDouble();
+    }
+    return result;
+}
+
+// The first page without smoothing, so that a thin line stays black and a fill keeps its colour.
+QImage renderPdf(const QString& path, const QString& workFolder) {
+    const QString prefix = QDir(workFolder).filePath("page");
+    const Finished render = run("pdftoppm", {"-r", QString::number(kRenderDpi), "-aa", "no", "-aaVector", "no", "-png",
+                                        "-singlefile", path, prefix});
+    if (render.exitCode != 0) {
+        ADD_FAILURE() << "pdftoppm " << path.toStdString() << ": " << render.err.toStdString();
+        return {};
+    }
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+enum class Paint { Magenta, Yellow, White, Black };
+
+const char* paintName(Paint paint) {
+    switch (paint) {
+        case Paint::Magenta: return "magenta";
+        case Paint::Yellow: return "yellow";
+        case Paint::White: return "white";
+        case Paint::Black: return "black";
+    }
+    return "?";
+}
+
+bool looksLike(QRgb pixel, Paint paint) {
+    const auto near = [](int value, int target) { return std::abs(value - target) <= 16; };
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    switch (paint) {
+        case Paint::Magenta: return near(r, 255) && near(g, 0) && near(b, 255);
+        case Paint::Yellow: return near(r, 255) && near(g, 255) && near(b, 0);
+        case Paint::White: return near(r, 255) && near(g, 255) && near(b, 255);
+        case Paint::Black: return near(r, 0) && near(g, 0) && near(b, 0);
+    }
+    return false;
+}
+
+// A point of the page in twips and what the paper must show there. Lines are thin: a black probe
+// passes when a pixel within two of its place is black; every other probe reads its own pixel.
+struct Probe {
+    double x, y;
+    Paint paint;
+    const char* what;
+};
+
+// Where the page's twips land on paper: the top-left of the printable area and the scale.
+struct Placement {
+    double originMm;
+    double scale;
+};
+
+void expectProbes(const QImage& image, const Placement& placement, const std::vector<Probe>& probes) {
+    ASSERT_FALSE(image.isNull()) << "the PDF could not be rendered";
+    const auto pixel = [&](double twips) {
+        return static_cast<int>((placement.originMm / kMmPerInch + twips * placement.scale / kTwipsPerInch) * kRenderDpi);
+    };
+    for (const Probe& probe : probes) {
+        const int px = pixel(probe.x), py = pixel(probe.y);
+        const int reach = probe.paint == Paint::Black ? 2 : 0;
+        bool found = false;
+        for (int dx = -reach; dx <= reach && !found; ++dx) {
+            for (int dy = -reach; dy <= reach && !found; ++dy) {
+                const QPoint at(px + dx, py + dy);
+                found = image.rect().contains(at) && looksLike(image.pixel(at), probe.paint);
+            }
+        }
+        const QRgb seen = image.rect().contains(px, py) ? image.pixel(px, py) : 0;
+        EXPECT_TRUE(found) << probe.what << ": expected " << paintName(probe.paint) << " at (" << px << ", " << py
+                           << ") px, seen " << qRed(seen) << "," << qGreen(seen) << "," << qBlue(seen);
+    }
+}
+
+// The centre of cell i on a page, in twips: cells lie on a pitch of 565 from 120.
+constexpr double cellCentre(int i) { return 120 + 565 * (i - 1) + 565 / 2.0; }
+
+// ---- Printing as the program does --------------------------------------------------------------
+
+// libcups keeps its server for each thread once it has asked: a print on a thread of its own reads
+// CUPS_SERVER afresh, so the tests of one process can each have their own server.
+PrintOutcome printOnFreshThread(const std::function<PrintOutcome()>& print) {
+    PrintOutcome outcome{Kind::NotSaved, "did not run"};
+    std::thread([&] { outcome = print(); }).join();
+    return outcome;
+}
+
+PrintOutcome printAt(const Page& page, const QStringList& folders) {
+    return printOnFreshThread([&] { return printPage(page, folders, kWhen); });
+}
+
+void useCupsServer(const QString& socket) {
+    setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
+    // A default printer named in the environment would win over the server's.
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
+}
+
+KeptScreen cornersBoard() {
+    KeptScreen cells{};
+    cells[1][1] = kRed;
+    cells[16][16] = kYellow;
+    return cells;
+}
+
+// ---- Without a printer: the PDF file ------------------------------------------------------------
+
+class NoPrinter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(work_.isValid());
+        // A server where nothing listens: Qt finds no printer at all.
+        useCupsServer(work_.filePath("nothing-listens.sock"));
+    }
+
+    QString folder(const QString& name) {
+        QDir(work_.path()).mkpath(name);
+        return work_.filePath(name);
+    }
+
+    QTemporaryDir work_;
+};
+
+// One row per page: on A4 with 10 mm margins the printable area is 190 x 277 mm (10772 x 15704
+// twips); the scales below are worked out by hand from the pages' extents.
+struct FitCase {
+    const char* name;
+    Page page;
+    double scale;
+    std::vector<Probe> probes;
+};
+
+std::vector<FitCase> fitCases() {
+    ShapeGrid grid{};
+    grid[1][1] = kRed;
+    grid[26][26] = kRed;  // the last cell of a conversion area 21 + 5 cells wide
+    Page tall;
+    tall.title = "画面２";
+    tall.drawing.rect(120, 120, 1000, 19000, kBlack);
+    tall.width = 1030;
+    tall.height = 19030;
+    return {
+        {"board: 9190 twips fit, true size", boardPage(cornersBoard(), "画面２", false), 1.0,
+         {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
+          {cellCentre(16), cellCentre(16), Paint::Yellow, "yellow cell (16, 16)"},
+          {cellCentre(8), cellCentre(8), Paint::White, "empty cell (8, 8)"},
+          {120, 4000, Paint::Black, "left of the frame"},
+          {9160, 4000, Paint::Black, "right of the frame"},
+          {4000, 9160, Paint::Black, "bottom of the frame"},
+          {9250, 4000, Paint::White, "beyond the frame"}}},
+        // 120 + 565 x 26 + 30 = 14840 twips wide: 10772 / 14840 = 0.72588.
+        {"conversion area with widthextra 5: shrunk to the width", conversionPage(grid, 5, false), 0.72588,
+         {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
+          {cellCentre(26), cellCentre(26), Paint::Magenta, "red cell (26, 26), the last"},
+          {cellCentre(13), cellCentre(13), Paint::White, "empty cell (13, 13)"},
+          {120, 7000, Paint::Black, "left of the frame"},
+          {14810, 7000, Paint::Black, "right of the frame"},
+          {7000, 14810, Paint::Black, "bottom of the frame, as far down as the right is across"}}},
+        // 19030 twips high: 15704 / 19030 = 0.82522, and the width shrinks with it.
+        {"tall page: shrunk to the height, proportions kept", tall, 0.82522,
+         {{1000, 9000, Paint::Black, "right edge"},
+          {500, 19000, Paint::Black, "bottom edge"},
+          {1150, 9000, Paint::White, "beyond the right edge"},
+          {500, 9000, Paint::White, "inside"}}},
+    };
+}
+
+TEST_F(NoPrinter, WritesOneA4PageThatFitsTheDrawing) {
+    int row = 0;
+    for (const FitCase& c : fitCases()) {
+        SCOPED_TRACE(c.name);
+        const QString documents = folder(QStringLiteral("Documents-%1").arg(++row));
+        const PrintOutcome outcome = printAt(c.page, {documents, folder("home")});
+        EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+        const QString file = QDir(documents).filePath(fileNameFor(c.page));
+        EXPECT_EQ(outcome.file, file.toStdString());
+        const PdfInfo info = pdfInfo(file);
+        EXPECT_EQ(info.pages, 1);
+        EXPECT_NEAR(info.widthPt, 595, 1);  // A4: 210 x 297 mm
+        EXPECT_NEAR(info.heightPt, 842, 1);
+        expectProbes(renderPdf(file, work_.path()), {10, c.scale}, c.probes);
+    }
+}
+
+// Where the file goes: the documents folder when it can take it, else the home folder, else nowhere.
+TEST_F(NoPrinter, SavesInTheFirstFolderThatTakesTheFile) {
+    const QString aFile = work_.filePath("a-file");
+    ASSERT_TRUE(QFile(aFile).open(QIODevice::WriteOnly));
+    // Under a regular file no folder can ever exist, not even for root; /proc exists but no file
+    // can be made in it, not even by root.
+    const QString neverThere = aFile + "/Documents";
+    const QString unwritable = QStringLiteral("/proc");
+    const QString home = folder("home");
+    const QString documents = folder("Documents");
+    struct Case {
+        const char* name;
+        QStringList folders;
+        Kind kind;
+        QString file;
+    } cases[] = {
+        {"documents folder can be written", {documents, home}, Kind::NoPrinterSavedPdf,
+         QDir(documents).filePath(kFileName)},
+        {"documents folder cannot exist: home", {neverThere, home}, Kind::NoPrinterSavedPdf,
+         QDir(home).filePath(kFileName)},
+        {"documents folder missing: home", {work_.filePath("missing"), home}, Kind::NoPrinterSavedPdf,
+         QDir(home).filePath(kFileName)},
+        {"documents folder refuses files: home", {unwritable, home}, Kind::NoPrinterSavedPdf,
+         QDir(home).filePath(kFileName)},
+        {"neither folder: not saved, named where it was tried", {neverThere, unwritable}, Kind::NotSaved,
+         QDir(unwritable).filePath(kFileName)},
+        {"neither folder exists: the documents folder's name", {neverThere, work_.filePath("missing")},
+         Kind::NotSaved, QDir(neverThere).filePath(kFileName)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QDir(documents).filePath(kFileName));
+        QFile::remove(QDir(home).filePath(kFileName));
+        const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), c.folders);
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.file, c.file.toStdString());
+        if (c.kind != Kind::NotSaved) {
+            EXPECT_EQ(pdfInfo(c.file).pages, 1);
+        }
+    }
+}
+
+TEST_F(NoPrinter, ASecondPrintInTheSameSecondKeepsTheFirst) {
+    const QString documents = folder("Documents");
+    const Page page = boardPage(cornersBoard(), "画面２", false);
+    const PrintOutcome first = printAt(page, {documents});
+    const PrintOutcome second = printAt(page, {documents});
+    EXPECT_EQ(first.file, QDir(documents).filePath(kFileName).toStdString());
+    EXPECT_EQ(second.file, QDir(documents).filePath("ポルカノ_画面２_2026-12-20_04-15-30_2.pdf").toStdString());
+    EXPECT_EQ(pdfInfo(QString::fromStdString(first.file)).pages, 1);
+    EXPECT_EQ(pdfInfo(QString::fromStdString(second.file)).pages, 1);
+}
+
+// The program's own folders: the user's documents folder, and home while there is none.
+TEST_F(NoPrinter, UsesTheDocumentsFolderElseHome) {
+    const QString home = folder("user");
+    setenv("HOME", home.toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", folder("user/.config").toLocal8Bit().constData(), 1);
+    const Page page = boardPage(cornersBoard(), "画面１", false);
+    const PrintOutcome homeOnly = printOnFreshThread([&] { return printPage(page); });
+    EXPECT_EQ(homeOnly.kind, Kind::NoPrinterSavedPdf);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(homeOnly.file)).absolutePath(), home);
+    const QString documents = folder("user/Documents");
+    const PrintOutcome withDocuments = printOnFreshThread([&] { return printPage(page); });
+    EXPECT_EQ(QFileInfo(QString::fromStdString(withDocuments.file)).absolutePath(), documents);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(withDocuments.file)).fileName().startsWith("ポルカノ_画面１_"));
+}
+
+// ---- A private print server --------------------------------------------------------------------
+
+// cupsd with its own configuration, spool and socket in a folder of its own, so that it never meets
+// the machine's CUPS or another test's; it stops when the test ends, and by itself if the test dies.
+class PrivateCups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        const Finished started = script({"start", dir_.path(), QString::number(getpid())});
+        if (started.exitCode == kSkip) GTEST_SKIP() << "no private print server here: " << started.err.toStdString();
+        ASSERT_EQ(started.exitCode, 0) << started.err.toStdString();
+        running_ = true;
+        useCupsServer(dir_.filePath("cups.sock"));
+    }
+
+    void TearDown() override {
+        if (running_) script({"stop", dir_.path()});
+    }
+
+    // Adds a queue with the cups-pdf driver as the default printer, on `uri` (cups-pdf by default).
+    void addDefaultQueue(const QString& name, const QString& uri = {}) {
+        QStringList arguments{"pdf-queue", dir_.path(), name};
+        if (!uri.isEmpty()) arguments << uri;
+        const Finished added = script(arguments);
+        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    }
+
+    // The jobs that wait or print on the server.
+    static QStringList pendingJobs() { return run("lpstat", {"-o"}).out.split('\n', Qt::SkipEmptyParts); }
+
+    // Polls until `done` holds, for at most `ms`.
+    static bool waitFor(const std::function<bool()>& done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms) return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+    // The file that the cups-pdf queue `name` wrote once its jobs are done; empty when none came.
+    QString waitForPdf(const QString& name) const {
+        const QDir out(dir_.filePath(name + "-out"));
+        const auto written = [&] { return pendingJobs().isEmpty() && !out.entryList({"*.pdf"}, QDir::Files).isEmpty(); };
+        if (!waitFor(written, 30000)) return {};
+        return out.filePath(out.entryList({"*.pdf"}, QDir::Files).first());
+    }
+
+    QString serverLog() const {
+        QFile log(dir_.filePath("log/error_log"));
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        const QByteArray all = log.readAll();
+        return QString::fromUtf8(all.right(4000));
+    }
+
+    QString folder(const QString& name) {
+        QDir(dir_.path()).mkpath(name);
+        return dir_.filePath(name);
+    }
+
+    static constexpr int kSkip = 77;
+    // Short and under /tmp whatever TMPDIR says: a socket's path has room for about 100 bytes.
+    QTemporaryDir dir_{QStringLiteral("/tmp/porukano-cups-XXXXXX")};
+    bool running_ = false;
+
+private:
+    static Finished script(const QStringList& arguments) {
+        return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments, 30000);
+    }
+};
+
+// A stopped queue shows as Error in Qt: the page goes into a PDF file and nothing waits in the queue.
+TEST_F(PrivateCups, StoppedQueueGivesAPdf) {
+    addDefaultQueue("stopped");
+    ASSERT_EQ(run("cupsdisable", {"stopped"}).exitCode, 0);
+    const QString documents = folder("Documents");
+    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), {documents});
+    EXPECT_EQ(outcome.kind, Kind::JobFailedSavedPdf);
+    EXPECT_EQ(outcome.file, QDir(documents).filePath(kFileName).toStdString());
+    EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
+    EXPECT_TRUE(pendingJobs().isEmpty()) << pendingJobs().join('\n').toStdString();
+}
+
+// A queue that refuses jobs looks idle to Qt: CUPS is asked, and the page goes into a PDF file.
+TEST_F(PrivateCups, QueueRefusingJobsGivesAPdf) {
+    addDefaultQueue("refusing");
+    ASSERT_EQ(run("cupsreject", {"refusing"}).exitCode, 0);
+    const QString documents = folder("Documents");
+    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), {documents});
+    EXPECT_EQ(outcome.kind, Kind::JobFailedSavedPdf);
+    EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
+}
+
+// A printer that is not plugged in: Qt hands the job to CUPS and reports nothing, the backend fails
+// a moment later and CUPS stops the queue, keeping the job for when the printer is back. From then
+// on Qt sees the queue stopped, and the next print goes into a PDF file.
+TEST_F(PrivateCups, UnpluggedPrinterStopsItsQueueForTheNextPrint) {
+    addDefaultQueue("unplugged", "serial:" + dir_.filePath("no-such-port"));
+    const QString documents = folder("Documents");
+    const Page page = boardPage(cornersBoard(), "画面２", false);
+    EXPECT_EQ(printAt(page, {documents}).kind, Kind::Printed);
+    const bool stopped = waitFor([] { return run("lpstat", {"-p", "unplugged"}).out.contains("disabled"); }, 20000);
+    ASSERT_TRUE(stopped) << serverLog().toStdString();
+    const PrintOutcome next = printAt(page, {documents});
+    EXPECT_EQ(next.kind, Kind::JobFailedSavedPdf);
+    EXPECT_EQ(pdfInfo(QString::fromStdString(next.file)).pages, 1);
+    EXPECT_EQ(pendingJobs().size(), 1) << "the first job waits for the printer";
+}
+
+// The printer's own default paper counts: on A5, 421 pt across with no margin in this driver, the
+// board's 9190 twips do not fit and shrink to the paper's width.
+TEST_F(PrivateCups, BoardShrinksToThePrintersDefaultPaper) {
+    addDefaultQueue("small");
+    ASSERT_EQ(run("lpadmin", {"-p", "small", "-o", "PageSize=A5"}).exitCode, 0);
+    EXPECT_EQ(printAt(boardPage(cornersBoard(), "画面２", false), {folder("Documents")}).kind, Kind::Printed);
+    const QString pdf = waitForPdf("small");
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote nothing\n" << serverLog().toStdString();
+    const PdfInfo info = pdfInfo(pdf);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.widthPt, 420, 1.5);
+    EXPECT_NEAR(info.heightPt, 595, 1.5);
+    const double scale = info.widthPt * 20 / 9190;  // 20 twips a point
+    expectProbes(renderPdf(pdf, dir_.path()), {0, scale},
+                 {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
+                  {cellCentre(16), cellCentre(16), Paint::Yellow, "yellow cell (16, 16)"},
+                  {cellCentre(15), cellCentre(16), Paint::White, "empty cell (15, 16)"},
+                  {120, 4000, Paint::Black, "left of the frame"},
+                  {9160, 4000, Paint::Black, "right of the frame"},
+                  {4000, 9160, Paint::Black, "bottom of the frame"}});
+}
+
+// The program around a game for this test: a virtual clock for the four timers, and the page printer.
+class GameShell : public Shell {
+public:
+    void setTimerInterval(TimerId timer, int ms) override {
+        const auto i = static_cast<std::size_t>(timer);
+        intervals_[i] = ms;
+        dueAt_[i] = now_ + ms;
+    }
+    void postFinalDieTick() override { finalTickPosted_ = true; }
+    long long millisecondsSinceMidnight() override { return now_; }
+    void ask(const std::string&) override {}
+    void tell(const std::string&) override {}
+    PrintOutcome print(const Page& page) override {
+        printed.push_back(printOnFreshThread([&] { return printPage(page, folders, kWhen); }));
+        return printed.back();
+    }
+    void endProgram() override {}
+
+    // Every tick due within the next `ms` milliseconds, in time order; equal times go Timer1 first.
+    void wait(Program& program, long long ms) {
+        const long long until = now_ + ms;
+        for (;;) {
+            std::optional<std::size_t> next;
+            for (std::size_t i = 0; i < kTimerCount; ++i) {
+                if (intervals_[i] > 0 && dueAt_[i] <= until && (!next || dueAt_[i] < dueAt_[*next])) next = i;
+            }
+            if (!next) break;
+            now_ = dueAt_[*next];
+            dueAt_[*next] += intervals_[*next];
+            program.form1().tick(static_cast<TimerId>(*next));
+        }
+        now_ = until;
+    }
+
+    // A click on the die; a click that stops it brings the final tick right after it.
+    void clickDie(Program& program) {
+        program.form1().clickDie();
+        if (finalTickPosted_) {
+            finalTickPosted_ = false;
+            program.form1().deliverFinalDieTick();
+        }
+    }
+
+    QStringList folders;
+    std::vector<PrintOutcome> printed;
+
+private:
+    long long now_ = 0;
+    std::array<int, kTimerCount> intervals_{};
+    std::array<long long, kTimerCount> dueAt_{};
+    bool finalTickPosted_ = false;
+};
+
+void queue(Program& program, std::initializer_list<double> values, int times = 1) {
+    for (int n = 0; n < times; ++n) {
+        for (const double r : values) program.random().queueFixed(r);
+    }
+}
+
+// A Level 2 opening with grid lines on, ended with 強制終了, and 画面２ printed on a cups-pdf printer.
+// Red rolls 6: columns 11..16, rows 1..6. The computer rolls 4 (its 30th value 0.55) and takes
+// columns 1..4, rows 13..16 five ticks of Timer2 later; red's next roll of 1 enables 強制終了.
+TEST_F(PrivateCups, GamePrintedOnTheDefaultPrinter) {
+    QElapsedTimer clock;
+    clock.start();
+    addDefaultQueue("porukano");
+    GameShell shell;
+    shell.folders = {folder("Documents")};
+    Program program(shell);
+    program.splashLoad();
+    program.mainWindowLoad();
+    program.form1().openSettings();
+    program.form4().setCheck(2, true);
+    program.form4().clickOk();
+
+    Form1& form1 = program.form1();
+    form1.chooseNewGame(GameMode::Level2);
+    queue(program, {0.99, 0.99});
+    shell.clickDie(program);
+    shell.wait(program, 50);
+    shell.clickDie(program);
+    queue(program, {0.1}, 29);
+    queue(program, {0.55});
+    shell.wait(program, 1700);
+    queue(program, {0.01, 0.01});
+    shell.clickDie(program);
+    shell.wait(program, 50);
+    shell.clickDie(program);
+    form1.clickQuitButton();
+    ASSERT_EQ(form1.turn(), kNoGame) << "the game did not end";
+
+    form1.printMenu(2);
+    ASSERT_TRUE(program.questionWaiting());
+    program.answer(true);
+    ASSERT_EQ(shell.printed.size(), 1u);
+    EXPECT_EQ(shell.printed[0].kind, Kind::Printed) << shell.printed[0].file;
+    EXPECT_TRUE(QDir(shell.folders[0]).isEmpty()) << "no PDF of our own when the printer took it";
+
+    const QString pdf = waitForPdf("porukano");
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote nothing\n" << serverLog().toStdString();
+    // For a look at what the printer got: PORUKANO_KEEP_PRINTED_PAGE=/some/file.pdf keeps a copy.
+    if (const char* keep = std::getenv("PORUKANO_KEEP_PRINTED_PAGE")) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+
+    const PdfInfo info = pdfInfo(pdf);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.widthPt, 595, 1);  // the queue's A4
+    EXPECT_NEAR(info.heightPt, 842, 1);
+    // The queue's PPD puts the printable area 18 pt (6.35 mm) in from the corner; true size.
+    expectProbes(renderPdf(pdf, dir_.path()), {6.35, 1.0},
+                 {{cellCentre(11), cellCentre(1), Paint::Magenta, "red (11, 1)"},
+                  {cellCentre(16), cellCentre(6), Paint::Magenta, "red (16, 6)"},
+                  {cellCentre(13), cellCentre(4), Paint::Magenta, "red (13, 4)"},
+                  {cellCentre(1), cellCentre(13), Paint::Yellow, "yellow (1, 13)"},
+                  {cellCentre(4), cellCentre(16), Paint::Yellow, "yellow (4, 16)"},
+                  {cellCentre(10), cellCentre(1), Paint::White, "empty (10, 1) beside red"},
+                  {cellCentre(5), cellCentre(16), Paint::White, "empty (5, 16) beside yellow"},
+                  {cellCentre(8), cellCentre(8), Paint::White, "empty (8, 8)"},
+                  {120, cellCentre(8), Paint::Black, "frame, left"},
+                  {9160, cellCentre(8), Paint::Black, "frame, right"},
+                  {cellCentre(8), 120, Paint::Black, "frame, top"},
+                  {cellCentre(8), 9160, Paint::Black, "frame, bottom"},
+                  {120 + 565 * 7, cellCentre(9), Paint::Black, "grid line between empty cells"},
+                  {9260, cellCentre(8), Paint::White, "beyond the lines' ends"}});
+    std::printf("end-to-end print took %lld ms\n", static_cast<long long>(clock.elapsed()));
+}
+
+}  // namespace
+}  // namespace porukano
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -4,8 +4,7 @@
 namespace porukano {
 
 Program::Program(Shell& shell)
-    : shell_(shell),
-      questions_(shell),
+    : questions_(shell),
       form1_(module1_, form2_, form4_, questions_, random_, shell),
       form2_(module1_, form1_, form3_),
       form3_(module1_, form4_, form2_, questions_, shell),

@@ -45,7 +45,6 @@ public:
     bool hasEnded() const { return form1_.hasEnded(); }
 
 private:
-    Shell& shell_;
     Module1 module1_;
     RandomSource random_;
     QuestionBox questions_;

@@ -40,12 +40,6 @@ TwipsPlacement at(double left, double top, double width, double height, FontFace
     return textAt(left, top, width, height, face, points, false, italic);
 }
 
-MouseButton gameButton(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) return MouseButton::Left;
-    if (button == Qt::RightButton) return MouseButton::Right;
-    return MouseButton::Middle;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Program& program, std::function<void()> afterEvent, QWidget* parent)

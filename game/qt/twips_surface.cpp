@@ -11,6 +11,12 @@
 
 namespace porukano {
 
+MouseButton gameButton(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) return MouseButton::Left;
+    if (button == Qt::RightButton) return MouseButton::Right;
+    return MouseButton::Middle;
+}
+
 TwipsSurface::TwipsSurface(QSizeF designTwips, QColor background, QWidget* parent)
     : QWidget(parent), design_(designTwips), background_(background) {
     setMouseTracking(true);

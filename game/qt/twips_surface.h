@@ -3,6 +3,7 @@
 
 #include "game/display_list.h"
 #include "game/main_view.h"
+#include "game/mouse_button.h"
 #include "game/qt/display_replay.h"
 #include "game/qt/window_fonts.h"
 
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace porukano {
+
+// The game's name for a Qt mouse button.
+MouseButton gameButton(Qt::MouseButton button);
 
 // Where and how large a control is, in twips of its parent, and the font it uses.
 struct TwipsPlacement {

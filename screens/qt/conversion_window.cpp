@@ -20,12 +20,6 @@ constexpr QSizeF kClientTwips(8010, 8550);
 const QColor kShapeBorder(192, 192, 0);
 const QColor kCarriedBlock(255, 255, 255);
 
-MouseButton gameButton(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) return MouseButton::Left;
-    if (button == Qt::RightButton) return MouseButton::Right;
-    return MouseButton::Middle;
-}
-
 TwipsPlacement at(double left, double top, double width, double height) {
     return textAt(left, top, width, height, FontFace::Gothic, 9);
 }

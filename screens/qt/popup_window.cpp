@@ -24,13 +24,12 @@ struct Entry {
     double top;
     double height;
     const char* toolTip;
-    void (Form2::*click)();
 };
 
 const std::array<Entry, 3> kEntries{{
-    {"形をすっきり", 240, 195, "現在の画面の広さを長方形に変える操作をします", &Form2::label1Click},
-    {"画面１に映す", 720, 200, "現在の画面の形を画面１に表示します", &Form2::label2Click},
-    {"キャンセル", 1200, 200, "", &Form2::label3Click},
+    {"形をすっきり", 240, 195, "現在の画面の広さを長方形に変える操作をします"},
+    {"画面１に映す", 720, 200, "現在の画面の形を画面１に表示します"},
+    {"キャンセル", 1200, 200, ""},
 }};
 
 }  // namespace
@@ -54,12 +53,18 @@ PopupWindow::PopupWindow(Form2& form2, std::function<void()> afterEvent, QWidget
         label->setPalette(colours);
         label->setToolTip(e.toolTip);
         surface_->place(label, textAt(120, e.top, 1095, e.height, FontFace::Gothic, 9));
-        connect(label, &LabelButton::clicked, this, [this, click = e.click] {
-            (form2_.*click)();
-            afterEvent_();
-        });
+        connect(label, &LabelButton::clicked, this, [this, i] { click(i); });
         entries_[i] = label;
     }
+}
+
+void PopupWindow::click(std::size_t entry) {
+    switch (entry) {
+        case 0: form2_.label1Click(); break;
+        case 1: form2_.label2Click(); break;
+        default: form2_.label3Click(); break;
+    }
+    afterEvent_();
 }
 
 void PopupWindow::runModally(double pixelsPerTwip) {

@@ -33,6 +33,8 @@ public slots:
     void reject() override {}
 
 private:
+    void click(std::size_t entry);
+
     Form2& form2_;
     std::function<void()> afterEvent_;
     TwipsSurface* surface_;

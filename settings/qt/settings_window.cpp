@@ -54,18 +54,20 @@ void SettingsWindow::buildControls() {
 
     auto* limits = new QGroupBox("制限", surface_);
     surface_->place(limits, at(3600, 1800, 3135, 1455));
-    auto addLimit = [&](double left, const QString& caption, void (Form4::*setText)(const std::string&)) {
+    auto addLimit = [this, limits](double left, const QString& caption) {
         surface_->place(new QLabel(caption, limits), at(left, 480, 1215, 255));
         auto* combo = new QComboBox(limits);
         combo->setEditable(true);
         combo->addItems({"1", "2", "3", "4", "5", "6"});
         surface_->place(combo, at(left, 840, 1215, 360));
-        connect(combo, &QComboBox::editTextChanged, this,
-                [this, setText](const QString& typed) { (form4_.*setText)(typed.toStdString()); });
         return combo;
     };
-    combo1_ = addLimit(240, "自分の制限", &Form4::setCombo1);
-    combo2_ = addLimit(1680, "相手の制限", &Form4::setCombo2);
+    combo1_ = addLimit(240, "自分の制限");
+    combo2_ = addLimit(1680, "相手の制限");
+    connect(combo1_, &QComboBox::editTextChanged, this,
+            [this](const QString& typed) { form4_.setCombo1(typed.toStdString()); });
+    connect(combo2_, &QComboBox::editTextChanged, this,
+            [this](const QString& typed) { form4_.setCombo2(typed.toStdString()); });
 
     auto* checks = new QGroupBox("チェック項目", surface_);
     surface_->place(checks, at(240, 1800, 3135, 2055));

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace porukano {
@@ -22,7 +22,10 @@ std::size_t DrawOpHash::operator()(const DrawOp& op) const {
     std::size_t seed = std::hash<int>{}(static_cast<int>(op.kind) * 16 + op.colour);
     for (const double value : {op.x1, op.y1, op.x2, op.y2}) {
         // + 0.0 makes -0 and 0, which compare equal, hash alike.
-        seed ^= std::bit_cast<std::uint64_t>(value + 0.0) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
+        const double normal = value + 0.0;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &normal, sizeof bits);
+        seed ^= bits + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
     }
     return seed;
 }

@@ -3,8 +3,10 @@
 
 #include "game/form1.h"
 
-#include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace porukano {
 
@@ -120,11 +122,15 @@ std::optional<double> readNumber(std::string_view text) {
         number.remove_prefix(1);
     }
     if (!isDecimal(number)) return std::nullopt;
-    // from_chars wants a digit before the point.
-    const std::string digits = number.front() == '.' ? "0" + std::string(number) : std::string(number);
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec != std::errc()) return std::nullopt;
+    // strtod reads the point of the program's locale, which the windows take from the desktop.
+    std::string digits(number);
+    if (const auto point = digits.find('.'); point != std::string::npos) {
+        digits.replace(point, 1, std::localeconv()->decimal_point);
+    }
+    errno = 0;
+    const double value = std::strtod(digits.c_str(), nullptr);
+    // Digits beyond the largest double, or so far behind the point that they read as 0, are no number.
+    if (std::isinf(value) || (value == 0 && errno == ERANGE)) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -14,6 +14,13 @@ PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
           fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth
           cups printer-driver-cups-pdf poppler-utils libcups2-dev)
 
+# The browser version: Debian's emscripten (it brings clang, binaryen and node) for the core as
+# WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, and chromium for
+# the browser tests, driven by playwright-core from the npm registry (web/package-lock.json).
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium)
+# The core and the runner as WebAssembly; the static site goes to build/web.
+WEB_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DPORUKANO_WERROR=ON "-DPORUKANO_SITE_DIR=$BUILD_ROOT/web")
+
 # The normal build: the game as it is played, and the first half of the tests.
 NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORUKANO_SANITIZE=OFF -DPORUKANO_WERROR=ON)
 # Unoptimised, so sanitizer stacks point at the right lines; the two optimisation
@@ -29,6 +36,8 @@ usage: bash tools/porukano.sh run      install what is missing, build, start the
        bash tools/porukano.sh test     install what is missing, build twice, run every test
        bash tools/porukano.sh package  build the Debian package build/package/porukano_*.deb
        bash tools/porukano.sh bench    build and run the benchmarks on a virtual 3840 x 2400 display
+       bash tools/porukano.sh web      build the browser version, a static site, into build/web
+       bash tools/porukano.sh serve    build it and serve it on http://127.0.0.1:8080/ (PORT=... for another)
 EOF
   exit 2
 }
@@ -135,9 +144,49 @@ command_bench() {
   xvfb-run -a -s "-screen 0 3840x2400x24" "$BUILD_ROOT/normal/porukano-bench"
 }
 
+# Builds the browser version: build/web-wasm with emscripten, and the site in build/web.
+build_web() {
+  install_missing "${WEB_PACKAGES[@]}"
+  local dir="$BUILD_ROOT/web-wasm"
+  if [[ -f "$dir/CMakeCache.txt" ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  if [[ ! -f "$dir/Makefile" ]] || ! cache_fits "$dir" "${WEB_OPTIONS[@]}"; then
+    say "Configuring ${dir#"$ROOT"/} with emscripten"
+    emcmake cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" "${WEB_OPTIONS[@]}" || return 1
+  fi
+  say "Building ${dir#"$ROOT"/} and the site in build/web"
+  cmake --build "$dir" --parallel "$JOBS" || return 1
+  say "The site: $(du -sb --exclude=LICENSE-* "$BUILD_ROOT/web" | cut -f1) bytes in build/web (licence texts aside)"
+}
+
+# Runs the browser tests (web/tests) in Debian's chromium; npm ci installs playwright-core first.
+run_web_tests() {
+  command -v npm >/dev/null || install_missing npm
+  say "Testing the site in chromium"
+  if [[ ! -f "$ROOT/web/node_modules/.package-lock.json" ||
+        "$ROOT/web/package-lock.json" -nt "$ROOT/web/node_modules/.package-lock.json" ]]; then
+    (cd "$ROOT/web" && npm ci --no-audit --no-fund) || return 1
+  fi
+  (cd "$ROOT/web" && PORUKANO_SITE="$BUILD_ROOT/web" node --test --test-concurrency=1 tests/)
+}
+
+command_web() {
+  build_web || fail "the build of the browser version failed"
+  say "Open build/web/index.html through a web server, for example: bash tools/porukano.sh serve"
+}
+
+command_serve() {
+  build_web || fail "the build of the browser version failed"
+  exec node "$ROOT/web/tools/serve.mjs" "$BUILD_ROOT/web" "${PORT:-8080}"
+}
+
 command_test() {
   install_missing
   local -a failed=()
+  # The browser version first: the normal build's tests play every scenario on its WebAssembly runner too.
+  build_web || failed+=(build/web-wasm)
+  NORMAL_OPTIONS+=("-DPORUKANO_WASM_RUNNER=$BUILD_ROOT/web-wasm/porukano-scenario.js")
   if ! { build "$BUILD_ROOT/normal" all "${NORMAL_OPTIONS[@]}" &&
          run_tests "$BUILD_ROOT/normal"; }; then
     failed+=(build/normal)
@@ -147,10 +196,11 @@ command_test() {
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1; }; then
     failed+=(build/sanitize)
   fi
+  run_web_tests || failed+=(web)
   if ((${#failed[@]} > 0)); then
     fail "FAILED in: ${failed[*]}"
   fi
-  say "All tests passed in build/normal and build/sanitize."
+  say "All tests passed in build/normal, build/sanitize and the browser."
 }
 
 (($# == 1)) || usage
@@ -159,5 +209,7 @@ case "$1" in
   test) command_test ;;
   package) command_package ;;
   bench) command_bench ;;
+  web) command_web ;;
+  serve) command_serve ;;
   *) usage ;;
 esac

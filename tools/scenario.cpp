@@ -5,8 +5,12 @@
 #include "game/set_up.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <istream>
@@ -17,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace porukano {
@@ -59,11 +64,57 @@ public:
     bool finalTickPosted = false;
 };
 
+// Significant digits of a positive number and the power of ten of the first: 0.0125 is {"125", -2}.
+struct Digits {
+    std::string digits;
+    int exponent;
+};
+
+// The fewest digits that read back as the value; where rounding to that many digits does not read
+// back, the neighbouring digit string that does (near a power of two the doubles lie closer below).
+Digits shortestDigits(double value) {
+    for (int count = 1;; ++count) {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.*e", count - 1, value);
+        const char* e = std::strchr(text.data(), 'e');
+        std::string digits(text.data(), static_cast<std::size_t>(e - text.data()));
+        std::erase(digits, '.');
+        const int exponent = std::atoi(e + 1);
+        const auto readsBack = [&](const std::string& d) {
+            return std::strtod((d + 'e' + std::to_string(exponent - count + 1)).c_str(), nullptr) == value;
+        };
+        if (count == 17 || readsBack(digits)) return {digits, exponent};
+        for (const long long step : {1, -1}) {
+            const std::string next = std::to_string(std::stoll(digits) + step);
+            if (next.size() == digits.size() && readsBack(next)) return {next, exponent};
+        }
+    }
+}
+
+// Whole numbers as integers; any other number in the shortest text that reads back as the same
+// double, with or without an exponent, whichever is shorter (without on a tie). The runner never
+// leaves the "C" locale, so printf and strtod write and read a point.
 std::string formatNumber(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
+    const auto [digits, exponent] = shortestDigits(std::fabs(value));
+    const std::string sign = value < 0 ? "-" : "";
+    const int count = static_cast<int>(digits.size());
+    std::array<char, 16> power{};
+    std::snprintf(power.data(), power.size(), "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    const std::string scientific = sign + digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + power.data();
+    std::string fixed;
+    if (exponent >= count - 1) {
+        // A whole number written out in full, every digit as the double holds it.
+        std::array<char, 320> whole{};
+        std::snprintf(whole.data(), whole.size(), "%.0f", value);
+        fixed = whole.data();
+    } else if (exponent >= 0) {
+        const auto point = static_cast<std::size_t>(exponent + 1);
+        fixed = sign + digits.substr(0, point) + "." + digits.substr(point);
+    } else {
+        fixed = sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
 char cellLetter(int code) {
@@ -212,10 +263,37 @@ private:
         if (w.size() > count) throw ScenarioError("unexpected argument '" + w[count] + "'");
     }
 
+    // The numbers a script writes: an optional minus, digits with an optional point, an optional
+    // exponent; no plus, no blanks, no hexadecimal, no infinity.
+    static bool isDecimalNumber(std::string_view word) {
+        std::size_t i = 0;
+        const auto digits = [&] {
+            const std::size_t from = i;
+            while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+            return i - from;
+        };
+        if (i < word.size() && word[i] == '-') ++i;
+        std::size_t mantissa = digits();
+        if (i < word.size() && word[i] == '.') {
+            ++i;
+            mantissa += digits();
+        }
+        if (mantissa == 0) return false;
+        if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+            ++i;
+            if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+            if (digits() == 0) return false;
+        }
+        return i == word.size();
+    }
+
+    // strtod in the "C" locale, which the runner never leaves; a number beyond the doubles, or so small
+    // that it reads as 0, is no number.
     static double number(const std::string& word) {
-        double value = 0;
-        const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value)) {
+        errno = 0;
+        const bool readable = isDecimalNumber(word);
+        const double value = readable ? std::strtod(word.c_str(), nullptr) : 0;
+        if (!readable || !std::isfinite(value) || (value == 0 && errno == ERANGE)) {
             throw ScenarioError("bad number '" + word + "'");
         }
         return value;

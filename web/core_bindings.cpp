@@ -1,0 +1,357 @@
+// The core as a WebAssembly module for the page: events in, the windows' view state (JSON) and display
+// lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
+#include "assets/die_face.h"
+#include "game/program.h"
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace porukano {
+
+namespace {
+
+// The page's side of the shell: web/shell.js puts these functions on the module as `Module.shell`.
+EM_JS(void, pageSetTimer, (int timer, int ms), { Module.shell.setTimer(timer, ms); });
+EM_JS(void, pagePostFinalDieTick, (), { Module.shell.postFinalDieTick(); });
+EM_JS(double, pageMillisecondsSinceMidnight, (), { return Module.shell.millisecondsSinceMidnight(); });
+EM_JS(void, pageAsk, (const char* text), { Module.shell.ask(UTF8ToString(text)); });
+EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
+EM_JS(void, pagePrint, (const char* title, double width, double height),
+      { Module.shell.print(UTF8ToString(title), width, height); });
+EM_JS(void, pageEndProgram, (), { Module.shell.endProgram(); });
+
+class PageShell : public Shell {
+public:
+    void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(static_cast<int>(timer), ms); }
+    void postFinalDieTick() override { pagePostFinalDieTick(); }
+    long long millisecondsSinceMidnight() override {
+        return static_cast<long long>(pageMillisecondsSinceMidnight());
+    }
+    void ask(const std::string& text) override {
+        question = text;
+        pageAsk(text.c_str());
+    }
+    void tell(const std::string& text) override { pageTell(text.c_str()); }
+    // The page prints after this event, from the page kept here; a browser reports no failure.
+    PrintOutcome print(const Page& page) override {
+        lastPage = page;
+        pagePrint(page.title.c_str(), page.width, page.height);
+        return {};
+    }
+    void endProgram() override { pageEndProgram(); }
+
+    std::string question;  // the message box's text, for a page that redraws its overlays
+    std::optional<Page> lastPage;
+};
+
+PageShell shell;
+std::unique_ptr<Program> program;
+std::string stateText;
+std::vector<double> packed;
+
+// A JSON object written field by field; the texts are UTF-8 and only need their quotes and
+// control characters escaped.
+class Json {
+public:
+    Json& open(const char* name = nullptr) {
+        key(name);
+        text_ += '{';
+        first_ = true;
+        return *this;
+    }
+    Json& close() {
+        text_ += '}';
+        first_ = false;
+        return *this;
+    }
+    Json& field(const char* name, const std::string& value) {
+        key(name);
+        text_ += '"';
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                std::array<char, 8> escaped{};
+                std::snprintf(escaped.data(), escaped.size(), "\\u%04x", c);
+                text_ += escaped.data();
+            } else {
+                text_ += c;
+            }
+        }
+        text_ += '"';
+        return *this;
+    }
+    Json& field(const char* name, const char* value) { return field(name, std::string(value)); }
+    Json& field(const char* name, bool value) {
+        key(name);
+        text_ += value ? "true" : "false";
+        return *this;
+    }
+    Json& field(const char* name, double value) {
+        key(name);
+        std::array<char, 32> number{};
+        std::snprintf(number.data(), number.size(), "%.17g", value);
+        text_ += number.data();
+        return *this;
+    }
+    Json& field(const char* name, int value) { return field(name, static_cast<double>(value)); }
+    template <std::size_t N>
+    Json& field(const char* name, const std::array<std::string, N>& values) {
+        key(name);
+        text_ += '[';
+        first_ = true;
+        for (const std::string& value : values) field(nullptr, value);
+        text_ += ']';
+        first_ = false;
+        return *this;
+    }
+    Json& rectangle(const char* name, const Rectangle& r) {
+        return open(name).field("left", r.left).field("top", r.top).field("width", r.width).field("height", r.height).close();
+    }
+    Json& drawing(const char* name, const DisplayList& list) {
+        return open(name)
+            .field("clears", static_cast<double>(list.clearCount()))
+            .field("drawn", static_cast<double>(list.drawnCount()))
+            .close();
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    void key(const char* name) {
+        if (!first_) text_ += ',';
+        first_ = false;
+        if (name) {
+            text_ += '"';
+            text_ += name;
+            text_ += "\":";
+        }
+    }
+
+    std::string text_;
+    bool first_ = true;
+};
+
+const char* topWindowName(TopWindow window) {
+    switch (window) {
+        case TopWindow::Main: return "main";
+        case TopWindow::Settings: return "settings";
+        case TopWindow::Popup: return "popup";
+        case TopWindow::Conversion: return "conversion";
+        case TopWindow::MessageBox: return "messageBox";
+    }
+    return "main";
+}
+
+void writeMainView(Json& json, const Form1& form1) {
+    const MainView& v = form1.view();
+    json.open("main")
+        .field("label1", v.label1)
+        .field("label6", v.label6)
+        .field("label7", v.label7)
+        .field("areaLabelsVisible", v.areaLabelsVisible)
+        .field("frame1Visible", v.frame1Visible)
+        .field("image1Face", v.image1Face)
+        .field("image2Face", v.image2Face)
+        .field("command1Enabled", v.command1Enabled)
+        .field("shape1Visible", v.shape1.visible)
+        .field("label3", v.label3)
+        .rectangle("shape1", v.shape1.place)
+        .drawing("canvas", form1.canvas())
+        .close();
+}
+
+void writeConversionView(Json& json, const Form3& form3) {
+    const ConversionView& v = form3.view();
+    json.open("conversion")
+        .field("visible", v.visible)
+        .field("areaCells", form3.areaCells())
+        .field("shape1Visible", v.shape1.visible)
+        .field("shape1Opaque", v.shape1.opaque)
+        .rectangle("shape1", v.shape1.place)
+        .drawing("canvas", form3.canvas())
+        .close();
+}
+
+void writeSettings(Json& json, const Form4& form4) {
+    const Settings& s = form4.values();
+    json.open("settings")
+        .field("visible", form4.visible())
+        .field("option1", s.option1)
+        .field("combo1", s.combo1)
+        .field("combo2", s.combo2)
+        .field("dankai2", s.dankai2)
+        .field("dankai3", s.dankai3)
+        .field("dankai4", s.dankai4)
+        .field("dankai5", s.dankai5)
+        .close();
+}
+
+const DisplayList* drawingOf(int surface) {
+    if (!program) return nullptr;
+    if (surface == 0) return &program->form1().canvas();
+    if (surface == 1) return &program->form3().canvas();
+    return shell.lastPage ? &shell.lastPage->drawing : nullptr;
+}
+
+}  // namespace
+
+}  // namespace porukano
+
+using namespace porukano;
+
+extern "C" {
+
+// --- start-up
+
+// The splash window's load presets the settings; its time-out loads the main window.
+EMSCRIPTEN_KEEPALIVE void porukano_splash_load() {
+    program = std::make_unique<Program>(shell);
+    program->splashLoad();
+}
+EMSCRIPTEN_KEEPALIVE void porukano_main_window_load() { program->mainWindowLoad(); }
+
+// --- what the windows show
+
+// The state of every window as JSON, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
+    Json json;
+    json.open()
+        .field("top", topWindowName(program->topWindow()))
+        .field("ended", program->hasEnded())
+        .field("question", program->questionWaiting() ? shell.question : std::string())
+        .field("questionWaiting", program->questionWaiting());
+    writeMainView(json, program->form1());
+    const PopupView& popup = program->form2().view();
+    json.open("popup").field("visible", popup.visible).field("left", popup.left).field("top", popup.top).close();
+    writeConversionView(json, program->form3());
+    writeSettings(json, program->form4());
+    for (int t = 0; t < kTimerCount; ++t) {
+        json.field(("timer" + std::to_string(t + 1)).c_str(), program->form1().timerInterval(static_cast<TimerId>(t)));
+    }
+    stateText = json.close().take();
+    return stateText.c_str();
+}
+
+// The operations of a drawing (0 the main window, 1 the conversion window, 2 the last printed page)
+// drawn after the first `drawnBefore`, six numbers each: kind (0 line, 1 outline, 2 fill), x1, y1,
+// x2, y2, palette index. Valid until the next call; porukano_drawing_size gives their count.
+EMSCRIPTEN_KEEPALIVE const double* porukano_drawing(int surface, double drawnBefore) {
+    packed.clear();
+    const DisplayList* drawing = drawingOf(surface);
+    if (!drawing) return packed.data();
+    const auto& ops = drawing->ops();
+    for (std::size_t i = drawing->firstAfter(static_cast<std::uint64_t>(drawnBefore)); i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        packed.insert(packed.end(), {static_cast<double>(op.kind), op.x1, op.y1, op.x2, op.y2,
+                                     static_cast<double>(op.colour)});
+    }
+    return packed.data();
+}
+EMSCRIPTEN_KEEPALIVE int porukano_drawing_size() { return static_cast<int>(packed.size() / 6); }
+
+// How many operations the last printed page holds were drawn, for a page that replays it whole.
+EMSCRIPTEN_KEEPALIVE double porukano_page_drawn() {
+    return shell.lastPage ? static_cast<double>(shell.lastPage->drawing.drawnCount()) : 0;
+}
+
+// R, G, B of palette index 0..15, as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE int porukano_palette(int index) {
+    const Rgb rgb = paletteColour(index);
+    return rgb.r << 16 | rgb.g << 8 | rgb.b;
+}
+
+// The die faces: pips (x, y in the unit square) of face 1..6; the page draws them at any size.
+EMSCRIPTEN_KEEPALIVE int porukano_face_pips(int face) { return static_cast<int>(dieFacePips(face).size()); }
+EMSCRIPTEN_KEEPALIVE double porukano_face_pip(int face, int pip, int axis) {
+    const Pip& p = dieFacePips(face)[static_cast<std::size_t>(pip)];
+    return axis == 0 ? p.x : p.y;
+}
+// 0 the pip radius, 1 the corner rounding, 2 the rim, as shares of the side; 3 and 4 the rim's and
+// the pips' colours as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE double porukano_face_measure(int which) {
+    const auto rgb = [](const unsigned char (&c)[3]) { return static_cast<double>(c[0] << 16 | c[1] << 8 | c[2]); };
+    switch (which) {
+        case 0: return kPipRadius;
+        case 1: return kFaceCornerShare;
+        case 2: return kFaceRimShare;
+        case 3: return rgb(kFaceRim);
+        default: return rgb(kPipColour);
+    }
+}
+
+// --- the main window
+
+// mode: 0 レベル１, 1 レベル２, 2 おまけ.
+EMSCRIPTEN_KEEPALIVE void porukano_new_game(int mode) {
+    static constexpr std::array<GameMode, 3> modes{GameMode::Level1, GameMode::Level2, GameMode::Bonus};
+    if (mode >= 0 && mode < 3) program->form1().chooseNewGame(modes[static_cast<std::size_t>(mode)]);
+}
+EMSCRIPTEN_KEEPALIVE void porukano_open_settings() { program->form1().openSettings(); }
+EMSCRIPTEN_KEEPALIVE void porukano_quit_menu() { program->form1().quitMenu(); }
+EMSCRIPTEN_KEEPALIVE void porukano_print_menu(int screen) { program->form1().printMenu(screen); }
+EMSCRIPTEN_KEEPALIVE void porukano_click_die() { program->form1().clickDie(); }
+EMSCRIPTEN_KEEPALIVE void porukano_click_quit_button() { program->form1().clickQuitButton(); }
+
+// button: 0 left, 1 right, 2 middle.
+EMSCRIPTEN_KEEPALIVE void porukano_mouse_press(int button, double x, double y) {
+    program->form1().mousePress(static_cast<MouseButton>(button), x, y);
+}
+EMSCRIPTEN_KEEPALIVE void porukano_mouse_move(double x, double y) { program->form1().mouseMove(x, y); }
+// A press on caption k at (x, y) inside it; the window's outer top-left in page twips.
+EMSCRIPTEN_KEEPALIVE void porukano_caption_press(int k, double x, double y, double windowLeft, double windowTop) {
+    program->form1().captionPress(k, x, y, windowLeft, windowTop);
+}
+
+// timer: 0..3 for Timer1..Timer4.
+EMSCRIPTEN_KEEPALIVE void porukano_tick(int timer) { program->form1().tick(static_cast<TimerId>(timer)); }
+EMSCRIPTEN_KEEPALIVE void porukano_final_die_tick() { program->form1().deliverFinalDieTick(); }
+
+// The answer to the message box that waits.
+EMSCRIPTEN_KEEPALIVE void porukano_answer(int ok) { program->answer(ok != 0); }
+
+// --- the popup: 0 形をすっきり, 1 画面１に映す, 2 キャンセル
+
+EMSCRIPTEN_KEEPALIVE void porukano_popup(int entry) {
+    Form2& popup = program->form2();
+    if (entry == 0) popup.label1Click();
+    if (entry == 1) popup.label2Click();
+    if (entry == 2) popup.label3Click();
+}
+
+// --- the conversion window
+
+EMSCRIPTEN_KEEPALIVE void porukano_conv_press(int button, double x, double y) {
+    program->form3().mousePress(static_cast<MouseButton>(button), x, y);
+}
+EMSCRIPTEN_KEEPALIVE void porukano_conv_move(double x, double y) { program->form3().mouseMove(x, y); }
+EMSCRIPTEN_KEEPALIVE void porukano_conv_release(double x, double y) { program->form3().mouseRelease(x, y); }
+EMSCRIPTEN_KEEPALIVE void porukano_conv_print() { program->form3().command2Click(); }
+EMSCRIPTEN_KEEPALIVE void porukano_conv_cancel() { program->form3().command1Click(); }
+EMSCRIPTEN_KEEPALIVE void porukano_conv_close() { program->form3().closeBox(); }
+
+// --- the settings window
+
+EMSCRIPTEN_KEEPALIVE void porukano_set_option1(int index) { program->form4().setOption1(index); }
+// which: 1 Combo1 (自分の制限), 2 Combo2 (相手の制限).
+EMSCRIPTEN_KEEPALIVE void porukano_set_combo(int which, const char* text) {
+    if (which == 1) program->form4().setCombo1(text);
+    if (which == 2) program->form4().setCombo2(text);
+}
+// dankai: 2..5.
+EMSCRIPTEN_KEEPALIVE void porukano_set_check(int dankai, int checked) { program->form4().setCheck(dankai, checked != 0); }
+EMSCRIPTEN_KEEPALIVE void porukano_settings_ok() { program->form4().clickOk(); }
+
+// --- tests: values 0 <= r < 1 that the random source hands out next, as the runner's `rand` queues them
+
+EMSCRIPTEN_KEEPALIVE void porukano_queue_random(double r) {
+    if (r >= 0 && r < 1) program->random().queueFixed(r);
+}
+
+}  // extern "C"

@@ -1,0 +1,312 @@
+// ポルカノ in the browser: the splash, the main window over the core, the page's side of the shell
+// (timers, message boxes, printing, the end), and a hook for tests.
+import { loadCore, MAIN_CANVAS } from './core.js';
+import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
+import { MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } from './layout.js';
+import { attachPointer } from './pointer.js';
+import { paintFace } from './faces.js';
+import { printPage } from './print.js';
+import { Dialogs } from './windows.js';
+
+const SPLASH_MS = 2000;
+const CLIENT = { width: 8685, height: 6375 };  // the main window's client area in twips
+const PREVIEW_COLOUR = '#ff00ff';
+// The desktop window's frame at design size, in twips: a caption's popup is placed from the frame's
+// outer corner, so that it lands just below the pointer as it does there.
+const FRAME_LEFT_TWIPS = 60;
+const FRAME_TOP_TWIPS = 630;
+const ACTIONS = {
+  l1: (core) => core.newGame(0),
+  l2: (core) => core.newGame(1),
+  omake: (core) => core.newGame(2),
+  gamen1: (core) => core.printMenu(1),
+  gamen2: (core) => core.printMenu(2),
+  gamen3: (core) => core.printMenu(3),
+  gamen4: (core) => core.printMenu(4),
+  settei: (core) => core.openSettings(),
+  gameend: (core) => core.quitMenu(),
+};
+
+const pageStart = performance.now();
+const figures = { splashShownMs: null, mainWindowShownMs: null, pointerToFrameMs: [] };
+const timers = [0, 0, 0, 0];
+let core = null;
+let dialogs = null;
+let layout = { scale: 1 / 15, originX: 0, originY: 0 };
+let boardCanvas = null;
+let previewCanvas = null;
+let shownFaces = [0, 0];
+let panelPainted = false;  // the used-dice panel's faces, drawn once it is shown at this size
+let ended = false;
+let mainShown = false;
+
+const $ = (id) => document.getElementById(id);
+
+// --- the shell: what the core asks of the page
+
+const shell = {
+  setTimer(timer, ms) {
+    clearInterval(timers[timer]);
+    timers[timer] = ms > 0 ? setInterval(() => run(() => core.tick(timer)), ms) : 0;
+  },
+  // The die's last tick after the stop click comes as an event of its own, right after this one.
+  postFinalDieTick() {
+    setTimeout(() => run(() => core.finalDieTick()), 0);
+  },
+  millisecondsSinceMidnight() {
+    const now = new Date();
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
+  },
+  // The state says that a question waits, and its text; the message box shows after the event.
+  ask() {},
+  tell(text) {
+    dialogs.tell(text);
+  },
+  print(title, width, height) {
+    printPage(core, title, width, height);
+  },
+  // A page cannot close itself: the timers stop and a closing screen offers to start again.
+  endProgram() {
+    ended = true;
+    for (let t = 0; t < timers.length; t++) clearInterval(timers[t]);
+    for (const id of ['main', 'settings', 'popup', 'conversion', 'message-box']) $(id).hidden = true;
+    for (const backdrop of document.querySelectorAll('.backdrop')) backdrop.hidden = true;
+    $('closed').hidden = false;
+  },
+};
+
+// One event on the core, then every window shows what it changed.
+function run(event) {
+  if (ended) return;
+  event();
+  refresh();
+}
+
+// --- layout
+
+// The main window keeps its proportions in the browser's window; what is left over is margin.
+function computeLayout() {
+  const width = window.innerWidth;
+  const height = window.innerHeight;
+  const scale = Math.min(width / CLIENT.width, height / (CLIENT.height + MENU_BAR_TWIPS));
+  const left = Math.floor((width - CLIENT.width * scale) / 2);
+  const top = Math.floor((height - (CLIENT.height + MENU_BAR_TWIPS) * scale) / 2);
+  const menuHeight = Math.round(MENU_BAR_TWIPS * scale);
+  return { scale, left, top, menuHeight, originX: left, originY: top + menuHeight };
+}
+
+function layoutSplash() {
+  const splash = $('splash');
+  const scale = computeLayout().scale;
+  const size = windowSize(splash, scale, false);
+  placeWindow(splash, scale, Math.floor((window.innerWidth - size.width) / 2),
+    Math.floor((window.innerHeight - size.height) / 2), false);
+}
+
+function layoutMain() {
+  layout = computeLayout();
+  const { scale, left, top, menuHeight, originX, originY } = layout;
+  const menubar = $('menubar');
+  const width = Math.round(CLIENT.width * scale);
+  Object.assign(menubar.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: menuHeight + 'px' });
+  Object.assign($('client').style, {
+    left: originX + 'px', top: originY + 'px', width: width + 'px', height: Math.round(CLIENT.height * scale) + 'px',
+  });
+  placeControls($('main'), scale);
+  boardCanvas.setLayout(scale, originX, originY);
+  previewCanvas.setLayout(scale, originX, originY);
+  shownFaces = [0, 0];
+  panelPainted = false;
+}
+
+// --- the main window
+
+function buildUsedDicePanel() {
+  const frame = $('frame1');
+  for (let n = 0; n < 6; n++) {
+    const face = document.createElement('div');
+    face.className = 'picture';
+    face.dataset.twips = `120 ${360 + 480 * n} 375 375`;
+    face.append(document.createElement('canvas'));
+    const count = document.createElement('div');
+    count.className = 'dice-count';
+    count.dataset.twips = `600 ${360 + 480 * n} 615 375`;
+    count.dataset.font = 'rounded 18';
+    count.textContent = '0';
+    frame.append(face, count);
+  }
+}
+
+function wireMenus() {
+  const close = () => {
+    for (const menu of document.querySelectorAll('.menu.open')) {
+      menu.classList.remove('open');
+      menu.querySelector('.menu-items').hidden = true;
+    }
+  };
+  for (const menu of document.querySelectorAll('.menu')) {
+    const title = menu.querySelector('.menu-title');
+    const items = menu.querySelector('.menu-items');
+    title.addEventListener('click', () => {
+      if (title.dataset.action) {
+        close();
+        run(() => ACTIONS[title.dataset.action](core));
+        return;
+      }
+      const opening = !menu.classList.contains('open');
+      close();
+      menu.classList.toggle('open', opening);
+      items.hidden = !opening;
+    });
+    for (const item of items?.querySelectorAll('button') ?? []) {
+      item.addEventListener('click', () => {
+        close();
+        run(() => ACTIONS[item.dataset.action](core));
+      });
+    }
+  }
+  document.addEventListener('pointerdown', (event) => {
+    if (!event.target.closest('.menu')) close();
+  }, true);
+}
+
+function toTwips(clientX, clientY) {
+  return { x: (clientX - layout.originX) / layout.scale, y: (clientY - layout.originY) / layout.scale };
+}
+
+function wireMainWindow() {
+  const client = $('client');
+  attachPointer(client, {
+    press: (button, x, y) => core.mousePress(button, x, y),
+    move: (x, y) => core.mouseMove(x, y),
+    release: () => {},  // the main window has no handler for a release
+  }, toTwips, (event) => event.target === client, refresh);
+  // How long a move of the pointer takes to reach the frame that shows the preview square there.
+  client.addEventListener('pointermove', (event) => {
+    const stamp = event.timeStamp;
+    requestAnimationFrame(() => figures.pointerToFrameMs.push(performance.now() - stamp));
+  });
+
+  // The die answers the moment it is pressed, which suits a pupil's quick clicks and taps.
+  $('image1').addEventListener('pointerdown', (event) => {
+    if (event.button === 0) run(() => core.clickDie());
+  });
+  $('command1').addEventListener('click', () => run(() => core.clickQuitButton()));
+
+  for (const caption of document.querySelectorAll('.caption')) {
+    caption.addEventListener('contextmenu', (event) => event.preventDefault());
+    // Any button opens the popup; its place is worked out from the window's corner in page twips.
+    caption.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      const box = caption.getBoundingClientRect();
+      const { scale, originX, originY } = layout;
+      run(() => core.captionPress(Number(caption.dataset.caption), (event.clientX - box.left) / scale,
+        (event.clientY - box.top) / scale, originX / scale - FRAME_LEFT_TWIPS, originY / scale - FRAME_TOP_TWIPS));
+    });
+  }
+}
+
+function renderMain(state) {
+  const v = state.main;
+  $('label1').textContent = v.label1;
+  $('label6').textContent = v.label6;
+  $('label7').textContent = v.label7;
+  for (const label of document.querySelectorAll('.area-label')) label.hidden = !v.areaLabelsVisible;
+  $('frame1').hidden = !v.frame1Visible;
+  if (v.frame1Visible && !panelPainted) {
+    $('frame1').querySelectorAll('.picture canvas').forEach((canvas, n) => paintFace(canvas, n + 1, core.faces));
+    panelPainted = true;
+  }
+  document.querySelectorAll('.dice-count').forEach((count, n) => { count.textContent = v.label3[n]; });
+  $('command1').disabled = !v.command1Enabled;
+  const faces = [v.image1Face, v.image2Face];
+  ['image1', 'image2'].forEach((id, i) => {
+    if (shownFaces[i] === faces[i]) return;
+    shownFaces[i] = faces[i];
+    paintFace($(id).querySelector('canvas'), faces[i], core.faces);
+  });
+  boardCanvas.sync(v.canvas);
+  previewCanvas.show(v.shape1Visible ? v.shape1 : null, PREVIEW_COLOUR, null);
+}
+
+function refresh() {
+  if (!mainShown || ended) return;
+  const state = core.state();
+  renderMain(state);
+  dialogs.render(state);
+  window.porukano.lastState = state;
+}
+
+function showMainWindow() {
+  if (mainShown) return;
+  core.mainWindowLoad();
+  const main = $('main');
+  main.hidden = false;
+  boardCanvas = new SurfaceCanvas(main, main.firstChild, core, MAIN_CANVAS);
+  previewCanvas = new ShapeCanvas(main, boardCanvas.canvas.nextSibling);
+  buildUsedDicePanel();
+  wireMenus();
+  wireMainWindow();
+  dialogs = new Dialogs(core, refresh, () => layout.scale);
+  mainShown = true;
+  layoutMain();
+  $('splash').hidden = true;
+  refresh();
+  requestAnimationFrame(() => {
+    figures.mainWindowShownMs = performance.now();
+    window.porukano.resolveReady();
+  });
+}
+
+function relayout() {
+  if (!mainShown) {
+    layoutSplash();
+    return;
+  }
+  layoutMain();
+  refresh();
+}
+
+// --- start-up: the splash shows at once and for 2000 ms while the core loads
+
+function start() {
+  layoutSplash();
+  requestAnimationFrame(() => { figures.splashShownMs = performance.now(); });
+  let timeUp = false;
+  let finish = () => { timeUp = true; };
+  // A key shows the main window at once, as on the desktop.
+  window.addEventListener('keydown', () => finish(), { once: true });
+  setTimeout(() => finish(), Math.max(0, SPLASH_MS - (performance.now() - pageStart)));
+  window.addEventListener('resize', relayout);
+  $('restart').addEventListener('click', () => location.reload());
+  loadCore(shell).then((loaded) => {
+    core = loaded;
+    core.splashLoad();
+    finish = showMainWindow;
+    if (timeUp) showMainWindow();
+  });
+}
+
+// For tests: chance fixed as the scenario runner's `rand` fixes it ("0.5x30 0.99"), the state, figures.
+let resolveReady;
+window.porukano = {
+  ready: new Promise((resolve) => { resolveReady = resolve; }),
+  resolveReady: () => resolveReady(),
+  queueRandom(values) {
+    for (const word of String(values).trim().split(/\s+/)) {
+      const [value, times = '1'] = word.split('x');
+      for (let n = 0; n < Number(times); n++) core.queueRandom(Number(value));
+    }
+  },
+  state: () => core.state(),
+  layout: () => ({ ...layout }),
+  figures,
+  pageStart,
+  lastState: null,
+};
+
+start();
+
+if ('serviceWorker' in navigator && window.isSecureContext && !new URLSearchParams(location.search).has('nocache')) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}

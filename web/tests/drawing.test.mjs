@@ -1,0 +1,80 @@
+// The board as a pupil counts it: every grid line one width at any window size and pixel density;
+// and a print at true size, which changes nothing in the game.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { openGame, start } from './harness.mjs';
+
+let env;
+before(async () => { env = await start(); });
+after(async () => env.stop?.());
+
+// Runs of black pixels on the main picture along row (or column) `at` of device pixels.
+function blackRuns(page, horizontal, atTwips) {
+  return page.evaluate(({ horizontal, atTwips }) => {
+    const l = window.porukano.layout();
+    const canvas = document.querySelector('#main > canvas');
+    const ratio = canvas.width / canvas.clientWidth;
+    const at = Math.floor(((horizontal ? l.originY : l.originX) + atTwips * l.scale) * ratio);
+    const from = Math.floor(((horizontal ? l.originX : l.originY) + 50 * l.scale) * ratio);
+    const to = Math.ceil(((horizontal ? l.originX : l.originY) + 4950 * l.scale) * ratio);
+    const data = horizontal ? canvas.getContext('2d').getImageData(from, at, to - from, 1).data
+      : canvas.getContext('2d').getImageData(at, from, 1, to - from).data;
+    const runs = [];
+    let run = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      const black = data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0 && data[i + 3] === 255;
+      if (black) run++;
+      if ((!black || i + 4 === data.length) && run > 0) {
+        runs.push(run);
+        run = 0;
+      }
+    }
+    return { runs, pen: Math.max(1, Math.round(15 * l.scale * ratio)) };
+  }, { horizontal, atTwips });
+}
+
+for (const [width, height, scale] of [[800, 600, 1], [1180, 820, 1.5], [1920, 1080, 2]]) {
+  test(`grid lines of one width at ${width} x ${height}, ${scale} device pixels to the pixel`, async (t) => {
+    if (env.skip) return t.skip(env.skip);
+    const game = await openGame(env, { width, height, scale });
+    await game.menu('設定');
+    await game.page.locator('#settings .choice', { hasText: '直線を表示' }).click();
+    await game.page.locator('#settings-ok').click();
+    await game.menu('ニューゲーム', 'レベル２');
+    // Across the middle of a row of cells and down the middle of a column: 16 lines and the frame.
+    for (const horizontal of [true, false]) {
+      const { runs, pen } = await blackRuns(game.page, horizontal, 2450 + 150);
+      assert.equal(runs.length, 17, `runs ${runs}`);
+      assert.deepEqual(new Set(runs), new Set([pen]), `runs ${runs}`);
+    }
+    await game.close();
+  });
+}
+
+test('印刷 画面１ prints the board at 565 twips to the cell and leaves the game as it was', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  await game.page.evaluate(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+  await game.menu('ニューゲーム', 'レベル１');
+  const before = await game.state();
+  await game.menu('印刷', '画面１');
+  assert.equal(await game.text('#message-box .message-text'), '印刷をしていいですか？');
+  await game.page.locator('#message-box [data-answer="cancel"]').click();
+  await game.page.waitForTimeout(50);
+  assert.equal(await game.page.evaluate(() => window.printed), undefined);
+
+  await game.menu('印刷', '画面１');
+  await game.page.locator('#message-box [data-answer="ok"]').click();
+  await game.page.waitForFunction(() => window.printed === 1);
+  assert.deepEqual(await game.state(), before);
+  // On paper: 16 cells of 565 twips inside a frame from 120 to 9160, in a page 9190 twips across.
+  await game.page.emulateMedia({ media: 'print' });
+  const page = await game.page.locator('#print-page svg').boundingBox();
+  assert.ok(Math.abs(page.width - 9190 / 15) < 0.5, `page width ${page.width} CSS pixels`);
+  const frame = await game.page.evaluate(() => [...document.querySelectorAll('#print-page rect')].at(-1).getAttribute('x'));
+  assert.equal(Number(frame), 9160 - 7.5);
+  assert.equal(await game.page.locator('#client').isVisible(), false);
+  await game.page.emulateMedia({ media: 'screen' });
+  assert.equal(await game.page.locator('#print-page').isVisible(), false);
+  await game.close();
+});

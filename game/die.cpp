@@ -16,8 +16,10 @@ constexpr int kNoPlaceCountdown = 50;  // ticks of Timer4: 2.5 s before the game
 }  // namespace
 
 void Form1::clickDie() {
-    // The die answers only on the player's turn and once the last rolled square is placed.
-    if (turn_ != kPlayersTurn || view_.shape1.visible) return;
+    // The die answers only on the player's turn and once the last rolled square is placed. The Bonus
+    // mode keeps the turn of the game before it, but has no squares to roll for: a roll there would
+    // show a preview square that no press can place, and keep the die from answering again.
+    if (turn_ != kPlayersTurn || view_.shape1.visible || playmode_ == kBonus) return;
     if (rollvalue_ == 0) {
         view_.label1 = "サイコロをとめてください。";
         setTimer(TimerId::Timer1, kDieTickMs);

@@ -2,6 +2,7 @@
 // page lie, and which cell a point falls in.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace porukano {
@@ -13,7 +14,12 @@ struct CellGeometry {
     // Line n: 0 is the left (top) edge of cell 1, n the right (bottom) edge of cell n.
     constexpr double lineAt(int n) const { return origin + pitch * n; }
     // A point on a line belongs to the cell right of or below it; left of or above the origin gives 0 or less.
-    int cellAt(double twips) const { return static_cast<int>(std::floor((twips - origin) / pitch)) + 1; }
+    // Points far beyond any window (a script may give any number) count as a million cells away.
+    int cellAt(double twips) const {
+        return static_cast<int>(std::clamp(std::floor((twips - origin) / pitch), -kFarCells, kFarCells)) + 1;
+    }
+
+    static constexpr double kFarCells = 1e6;
 };
 
 constexpr CellGeometry kMainBoard{100, 300};

@@ -4,8 +4,6 @@
 
 #include "game/board_drawing.h"
 
-#include <cmath>
-
 namespace porukano {
 
 void Form1::mouseMove(double x, double y) {
@@ -47,8 +45,10 @@ void Form1::paintBonusCell(MouseButton button, double x, double y) {
 }
 
 void Form1::placeRedSquare(double x, double y) {
-    const int cx = static_cast<int>(std::floor((x - kBoardOrigin) / kCellTwips));
-    const int cy = static_cast<int>(std::floor((y - kBoardOrigin) / kCellTwips));
+    // The cell under the pointer, counted from 0.
+    const Cell under = cellUnderPoint(x, y);
+    const int cx = under.column - 1;
+    const int cy = under.row - 1;
     if (cx + side_ > kFieldCells || cy + side_ > kFieldCells) return;
     if (cx < 0 || cy < 0) return;
 

@@ -9,6 +9,7 @@
 #include "screens/printed_pages.h"
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace porukano {
@@ -21,8 +22,12 @@ constexpr double kAreaBorder = 10;  // the grey area and its frame reach 10 twip
 constexpr double kInset = 10;       // a red cell leaves its right and bottom grid lines visible
 const std::string kPrintQuestion = "印刷をしていいですか？";
 
-// Whole cells that a length in twips spans, as the selection's 300n + 10 twips gives n.
-int cellsIn(double twips) { return static_cast<int>(std::floor(twips / kConversionArea.pitch)); }
+// Whole cells that a length in twips spans, as the selection's 300n + 10 twips gives n; a block carried
+// far beyond the window counts as a million cells away.
+int cellsIn(double twips) {
+    const double far = CellGeometry::kFarCells;
+    return static_cast<int>(std::clamp(std::floor(twips / kConversionArea.pitch), -far, far));
+}
 // Hundreds of twips in a length, for the edges of the lifted and the put-down rectangle.
 double hundredsIn(double twips) { return 100 * std::floor(twips / 100); }
 
@@ -97,8 +102,8 @@ void Form3::startSelection(int column, int row) {
 // The block snaps to the nearest grid lines; it stays carried where it would cover red or leave the area.
 void Form3::putDown() {
     const Rectangle& shape = view_.shape1.place;
-    const int c0 = static_cast<int>(std::floor((shape.left + 50) / kConversionArea.pitch));
-    const int r0 = static_cast<int>(std::floor((shape.top + 50) / kConversionArea.pitch));
+    const int c0 = cellsIn(shape.left + 50);
+    const int r0 = cellsIn(shape.top + 50);
     const int columns = cellsIn(shape.width);
     const int rows = cellsIn(shape.height);
     if (columns > 0 && rows > 0 && !(insideArea(c0 + 1, r0 + 1) && insideArea(c0 + columns, r0 + rows))) return;

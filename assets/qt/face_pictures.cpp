@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
@@ -33,6 +34,15 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A face picture is a few hundred bytes, read anew on every tick of the die: a larger file is not one,
+// and anything but a plain file (a folder, or a pipe whose opening would wait for a writer) is skipped.
+constexpr qint64 kLargestFacePicture = 1 << 20;
+
+bool mayBeAFacePicture(const QString& path) {
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= kLargestFacePicture;
+}
+
 QPixmap pictureOf(const QByteArray& bytes) {
     QPixmap picture;
     picture.loadFromData(bytes);
@@ -54,6 +64,7 @@ QColor colourOf(const unsigned char (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}
 FoundFace findDieFace(int face) {
     for (const QString& folder : faceFolders()) {
         const QString path = QDir::cleanPath(QDir(folder).filePath(faceName(face)));
+        if (!mayBeAFacePicture(path)) continue;
         const QByteArray bytes = fileBytes(path);
         if (bytes.isEmpty()) continue;
         // A broken file does not stop the search: a later folder may hold a good one.

@@ -12,7 +12,8 @@ JOBS="$(nproc)"
 # qt6-base-dev already brings the Qt tools, the platform plugins and PrintSupport.
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
           fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth
-          cups printer-driver-cups-pdf poppler-utils libcups2-dev)
+          cups printer-driver-cups-pdf poppler-utils libcups2-dev
+          clang libclang-rt-14-dev)
 
 # The browser version: Debian's emscripten (it brings clang, binaryen and node) for the core as
 # WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, and chromium for
@@ -181,6 +182,24 @@ command_serve() {
   exec node "$ROOT/web/tools/serve.mjs" "$BUILD_ROOT/web" "${PORT:-8080}"
 }
 
+# The event fuzzer (tools/fuzz_events.cpp), alone in build/fuzz and built with clang, whose libFuzzer
+# (libclang-rt-14-dev) mutates the seeds of tests/fuzz-corpus: FUZZ_RUNS inputs (40000, about two
+# minutes here) from the fixed FUZZ_SEED (1), so that a run here and in CI tries the same inputs, and
+# never longer than FUZZ_SECONDS (300). It fails at the first crash or broken invariant, and leaves
+# that input as build/fuzz/crash-*; new inputs go to build/fuzz/corpus, never into the committed seeds.
+# FUZZ_SEED=0 lets libFuzzer choose a seed of its own, for a longer hunt by hand.
+FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=/usr/bin/clang++ -DPORUKANO_FUZZ=ON
+              -DPORUKANO_WERROR=ON)
+run_fuzzer() {
+  local dir="$BUILD_ROOT/fuzz"
+  build "$dir" porukano-fuzz-events "${FUZZ_OPTIONS[@]}" || return 1
+  say "Fuzzing the game's events: ${FUZZ_RUNS:-40000} inputs from seed ${FUZZ_SEED:-1}"
+  rm -rf "$dir/corpus" && mkdir -p "$dir/corpus"
+  "$dir/porukano-fuzz-events" -seed="${FUZZ_SEED:-1}" -runs="${FUZZ_RUNS:-40000}" \
+    -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -print_final_stats=1 \
+    -artifact_prefix="$dir/" "$dir/corpus" "$ROOT/tests/fuzz-corpus"
+}
+
 command_test() {
   install_missing
   local -a failed=()
@@ -197,10 +216,11 @@ command_test() {
     failed+=(build/sanitize)
   fi
   run_web_tests || failed+=(web)
+  run_fuzzer || failed+=(build/fuzz)
   if ((${#failed[@]} > 0)); then
     fail "FAILED in: ${failed[*]}"
   fi
-  say "All tests passed in build/normal, build/sanitize and the browser."
+  say "All tests passed in build/normal, build/sanitize, the browser and the fuzzer."
 }
 
 (($# == 1)) || usage

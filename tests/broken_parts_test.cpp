@@ -1,0 +1,312 @@
+// Broken and missing parts around the game: die pictures that are empty, cut short, noise, huge,
+// unreadable, folders, pipes or dangling links; no fonts at all; a home folder that cannot be
+// written. Each row breaks one part and plays a short game through the real windows, in a process of
+// its own: the game must play on, and no die picture may take long to load.
+#include "assets/qt/face_pictures.h"
+#include "game/qt/label_button.h"
+#include "game/qt/main_window.h"
+#include "game/qt/picture_box.h"
+#include "game/qt/qt_shell.h"
+#include "game/qt/splash_window.h"
+#include "game/qt/twips_surface.h"
+#include "screens/qt/conversion_window.h"
+#include "screens/qt/popup_window.h"
+#include "settings/qt/settings_window.h"
+#include "tests/invariants.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+
+using namespace porukano;
+
+namespace {
+
+// A face that takes longer than this to load slows the die, which loads one on every 50 ms tick.
+constexpr qint64 kSlowFaceMs = 10;
+constexpr qint64 kHugePicture = 50LL * 1024 * 1024;
+const char* const kPlayed = "the game played on";
+
+// --- the broken parts, made in the folder the game is started in
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Six die pictures 1.gif .. 6.gif broken the same way; false if the part could not be made.
+bool breakDiePictures(const QString& kind, const QDir& folder) {
+    std::mt19937 noise(7);
+    for (int face = 1; face <= 6; ++face) {
+        const QString path = folder.filePath(QString::number(face) + ".gif");
+        const QByteArray good = bytesOf(QStringLiteral(PORUKANO_ASSETS_DIR "/%1.gif").arg(face));
+        bool made = false;
+        if (kind == "empty") made = writeFile(path, {});
+        if (kind == "cut short") made = writeFile(path, good.left(good.size() / 2));
+        if (kind == "noise") {
+            QByteArray bytes(4096, '\0');
+            for (char& b : bytes) b = static_cast<char>(noise());
+            made = writeFile(path, bytes);
+        }
+        if (kind == "huge") {
+            // A real picture's start, then 50 MB of nothing: the file is sparse and costs no disk.
+            QFile file(path);
+            made = file.open(QIODevice::WriteOnly) && file.write(good) == good.size() && file.resize(kHugePicture);
+        }
+        // Root reads such a file all the same; then the row plays with readable pictures.
+        if (kind == "unreadable") made = writeFile(path, good) && QFile::setPermissions(path, {});
+        if (kind == "folder") made = folder.mkdir(QString::number(face) + ".gif");
+        if (kind == "pipe") made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        if (kind == "dangling link") made = QFile::link(folder.filePath("gone.gif"), path);
+        if (!made) return false;
+    }
+    return true;
+}
+
+// A fontconfig setup that knows no folder of fonts.
+QString noFontsConfig(const QDir& folder) {
+    const QString path = folder.filePath("fonts.conf");
+    writeFile(path, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>" +
+                        folder.filePath("font-cache").toUtf8() + "</cachedir></fontconfig>\n");
+    return path;
+}
+
+// --- the short game, played by the child process
+
+// Runs `act` on the next modal window once it is shown.
+void onNextModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start(5);
+}
+
+void answerNextBox(QMessageBox::StandardButton answer) {
+    onNextModal([answer](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(answer)->click();
+    });
+}
+
+class ShortGame {
+public:
+    // The steps of a short game; the first that goes wrong is the answer, empty when all went well.
+    std::string play() {
+        shell_.start();
+        QTest::keyClick(&shell_.splashWindow(), Qt::Key_Space);
+        if (!QTest::qWaitFor([this] { return window().isVisible(); }, 3000)) return "no main window";
+        if (std::string slow = slowFaces(); !slow.empty()) return slow;
+
+        checker_.beforeModeStart();
+        window().menuAction("l1")->trigger();
+        roll();
+        if (!InvariantChecker::redHasItsFirstSquare(shell_.program())) return "red got no first square";
+        const int firstArea = shell_.program().module1().redarea;
+        roll();
+        placeRolledSquare();
+        if (shell_.program().module1().redarea <= firstArea && game().turn() != kNoPlaceForPlayer) {
+            return "the second square was not placed";
+        }
+
+        onNextModal([this](QWidget*) { QTest::mouseClick(shell_.settingsWindow().okButton(), Qt::LeftButton); });
+        window().menuAction("settei")->trigger();
+
+        // Printed, saved as a PDF file, or neither: the status line says which.
+        answerNextBox(QMessageBox::Ok);
+        window().menuAction("gamen1")->trigger();
+
+        QTest::mouseClick(window().quitButton(), Qt::LeftButton);
+        if (game().turn() != kNoGame) return "強制終了 did not end the game";
+        onNextModal([this](QWidget*) {
+            onNextModal([this](QWidget*) {
+                // 印刷 tells where the page went in a box of its own; then キャンセル.
+                answerNextBox(QMessageBox::Ok);
+                QTest::mouseClick(shell_.conversionWindow().printButton(), Qt::LeftButton);
+                if (auto* told = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    told->button(QMessageBox::Ok)->click();
+                }
+                QTest::mouseClick(shell_.conversionWindow().cancelButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(shell_.popupWindow().entry(0), Qt::LeftButton);
+        });
+        QTest::mousePress(window().caption(0), Qt::LeftButton, {}, QPoint(5, 5));
+        if (QApplication::activeModalWidget()) return "a modal window stayed open";
+
+        answerNextBox(QMessageBox::Ok);
+        window().menuAction("gameend")->trigger();
+        if (!shell_.program().hasEnded()) return "終了 did not end the program";
+        return broken_;
+    }
+
+private:
+    // The shortest of three loads of each face.
+    static std::string slowFaces() {
+        for (int face = 1; face <= 6; ++face) {
+            qint64 fastest = -1;
+            for (int n = 0; n < 3; ++n) {
+                QElapsedTimer clock;
+                clock.start();
+                loadDieFace(face);
+                const qint64 took = clock.elapsed();
+                if (fastest < 0 || took < fastest) fastest = took;
+            }
+            if (fastest > kSlowFaceMs) return "face " + std::to_string(face) + " takes " + std::to_string(fastest) + " ms";
+        }
+        return {};
+    }
+
+    void roll() {
+        clickDie();
+        QTest::qWait(150);
+        clickDie();
+        if (!QTest::qWaitFor([this] { return game().rollvalue() == 0; }, 2000) && broken_.empty()) {
+            broken_ = "the die does not come to rest";
+        }
+        check();
+    }
+
+    void clickDie() {
+        checker_.beforeDieClick();
+        QTest::mouseClick(window().die(), Qt::LeftButton);
+        check();
+    }
+
+    void placeRolledSquare() {
+        for (int x = 1; x <= kFieldCells && game().view().shape1.visible; ++x) {
+            for (int y = 1; y <= kFieldCells; ++y) {
+                if (!isValidPlacement(game().board(), x, y, game().side(), kRed)) continue;
+                TwipsSurface* surface = window().surface();
+                const QPoint at = surface->toPixels(QPointF(300 * x - 50, 300 * y - 50)).toPoint();
+                QTest::mouseMove(surface, at);
+                QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+                check();
+                return;
+            }
+        }
+    }
+
+    void check() {
+        for (const std::string& b : checker_.check()) {
+            if (broken_.empty()) broken_ = b;
+        }
+    }
+
+    Form1& game() { return shell_.program().form1(); }
+    MainWindow& window() { return shell_.mainWindow(); }
+
+    QtShell shell_;
+    InvariantChecker checker_{shell_.program()};
+    std::string broken_;
+};
+
+int playShortGame(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // A hang is a failure too, not a wait for the test's time-out.
+    QTimer::singleShot(60000, [] {
+        std::fputs("the short game hangs\n", stderr);
+        std::_Exit(3);
+    });
+    ShortGame game;
+    const std::string broken = game.play();
+    if (!broken.empty()) {
+        std::fprintf(stderr, "%s\n", broken.c_str());
+        return 1;
+    }
+    std::puts(kPlayed);
+    return 0;
+}
+
+}  // namespace
+
+class BrokenPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gamePlaysOn_data() {
+        QTest::addColumn<QString>("pictures");  // how the die pictures in the working folder are broken
+        QTest::addColumn<bool>("noFonts");
+        QTest::addColumn<bool>("homeUnderAFile");
+        QTest::newRow("die pictures empty") << "empty" << false << false;
+        QTest::newRow("die pictures cut short") << "cut short" << false << false;
+        QTest::newRow("die pictures of random bytes") << "noise" << false << false;
+        QTest::newRow("die pictures of 50 MB") << "huge" << false << false;
+        QTest::newRow("die pictures unreadable") << "unreadable" << false << false;
+        QTest::newRow("die pictures are folders") << "folder" << false << false;
+        QTest::newRow("die pictures are named pipes") << "pipe" << false << false;
+        QTest::newRow("die pictures are dangling links") << "dangling link" << false << false;
+        QTest::newRow("no fonts at all") << "" << true << false;
+        QTest::newRow("a home folder under a regular file") << "" << false << true;
+    }
+
+    void gamePlaysOn() {
+        QFETCH(QString, pictures);
+        QFETCH(bool, noFonts);
+        QFETCH(bool, homeUnderAFile);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir folder(work.path());
+        if (!pictures.isEmpty()) QVERIFY2(breakDiePictures(pictures, folder), "the broken pictures were not made");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            environment.remove(name);
+        }
+        // Pages go into the home folder, never to a printer.
+        environment.insert("CUPS_SERVER", folder.filePath("no-print-server"));
+        environment.insert("HOME", folder.filePath("home"));
+        QVERIFY(folder.mkdir("home"));
+        if (noFonts) environment.insert("FONTCONFIG_FILE", noFontsConfig(folder));
+        if (homeUnderAFile) {
+            QVERIFY(writeFile(folder.filePath("a-file"), "not a folder"));
+            environment.insert("HOME", folder.filePath("a-file/home"));
+        }
+
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(work.path());
+        child.start(QCoreApplication::applicationFilePath(), {"--play"});
+        QVERIFY(child.waitForStarted());
+        const bool finished = child.waitForFinished(90000);
+        if (!finished) child.kill();
+        const QByteArray output = child.readAllStandardOutput();
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable("exit " + QString::number(child.exitCode()) + ": " + QString::fromUtf8(errors.right(2000))));
+        QVERIFY(output.contains(kPlayed));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--play") return playShortGame(argc, argv);
+    QCoreApplication app(argc, argv);
+    BrokenPartsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "broken_parts_test.moc"

@@ -1,0 +1,575 @@
+// The event fuzzer: input bytes become a stream of the scenario runner's events, played on the core as
+// the windows would send them, with every invariant checked after every event and tick; then the same
+// stream as a scenario script through the runner. Built for libFuzzer (PORUKANO_FUZZ), or with
+// PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
+#include "game/program.h"
+#include "tests/invariants.h"
+#include "tools/scenario.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef PORUKANO_FUZZ_REPLAY
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#endif
+
+namespace porukano {
+
+namespace {
+
+constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3,
+                                                   TimerId::Timer4};
+
+// The bytes of one input, read from the front; past the end every read gives 0.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return at_ >= size_; }
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    // 0 .. n - 1 from one byte, or from two when n is larger than a byte holds.
+    int below(int n) { return (n <= 256 ? byte() : word()) % n; }
+    std::uint16_t word() {
+        const int low = byte();
+        return static_cast<std::uint16_t>(low | (byte() << 8));
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// The world around the game as the windows make it: a virtual clock whose timers tick in time order,
+// a message box that waits for its answer while time passes, and a final tick of a stop that is posted
+// and comes a little later.
+class FuzzShell : public Shell {
+public:
+    void setTimerInterval(TimerId timer, int ms) override {
+        const auto i = static_cast<std::size_t>(timer);
+        intervals[i] = ms;
+        dueAt[i] = now + ms;
+    }
+    void postFinalDieTick() override { finalTickPosted = true; }
+    long long millisecondsSinceMidnight() override { return now; }
+    void ask(const std::string&) override {}
+    void tell(const std::string&) override {}
+    PrintOutcome print(const Page& page) override {
+        // Every kind of outcome comes back in turn, so that each message is shown some time.
+        const auto kind = static_cast<PrintOutcome::Kind>(pages++ % 4);
+        return {kind, page.title + ".pdf"};
+    }
+    void endProgram() override {}
+
+    long long now = 0;
+    std::array<int, kTimerCount> intervals{};
+    std::array<long long, kTimerCount> dueAt{};
+    bool finalTickPosted = false;
+    int pages = 0;
+};
+
+// Coordinates in twips that reach every edge of the windows: on and beside the grid lines, the board's
+// frame, the conversion area's ends and its put-down reach, the windows' client areas and beyond, and
+// numbers that no window gives but a script may.
+double coordinate(Bytes& in) {
+    static const std::array<double, 24> edges{0,    -0.5, 99.5, 100,  100.5, 4899.5, 4900, 4900.5,
+                                              5000, 6400, 6550, 7900, 8050,  8010,   8550, 8685,
+                                              6375, 1e6,  -1e6, 1e12, -1e12, 1e300,  -1e300, 3e9};
+    static const std::array<double, 7> nearLine{0, -0.5, 0.5, -10, 10, 150, 149.5};
+    const int kind = in.below(8);
+    if (kind < 3) return 100 + 300 * in.below(30) + nearLine[static_cast<std::size_t>(in.below(7))];
+    if (kind < 5) return in.below(9000) + in.below(2) * 0.5;
+    if (kind < 7) return static_cast<std::int16_t>(in.word()) + in.below(4) * 0.25;
+    return edges[static_cast<std::size_t>(in.below(static_cast<int>(edges.size())))];
+}
+
+MouseButton button(Bytes& in) {
+    static const std::array<MouseButton, 3> buttons{MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+    return buttons[static_cast<std::size_t>(in.below(3))];
+}
+
+const char* buttonName(MouseButton b) {
+    return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
+}
+
+// Texts typed into a combo box: limits, numbers a pupil may type, and odd bytes.
+std::string comboText(Bytes& in) {
+    static const std::array<const char*, 20> typed{
+        "6",  "1",   "3.5", "2.5", "0",  "7",      "",        " 4 ",         "\xEF\xBC\x93", "\xE3\x80\x80\x35",
+        "-1", "+6",  ".5",  "6.",  "1e1", "\xEF\xBC", "\xE3\x80", "99999999999999999999999999", "0.9999", "abc"};
+    if (in.below(2) == 0) return typed[static_cast<std::size_t>(in.below(static_cast<int>(typed.size())))];
+    std::string text;
+    for (int n = in.below(24); n > 0; --n) {
+        const char c = static_cast<char>(in.byte());
+        // One line of a script; the runner keeps the rest verbatim.
+        text += c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return text;
+}
+
+std::string number(double value) {
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    return text.str();
+}
+
+class EventPlayer {
+public:
+    EventPlayer() : program_(shell_), checker_(program_) {
+        program_.splashLoad();
+        program_.mainWindowLoad();
+        line("# from the event fuzzer");
+        checkNow("the start");
+    }
+
+    void playAll(Bytes& in) {
+        while (!in.empty() && played_ < kMostEvents) play(in);
+        deliverFinalTick();
+        checkNow("the end of the events");
+        const bool ended = program_.hasEnded();
+        report(checker_.probeNeverStuck(program_, [this](int ms) { wait(ms); }), "the never-stuck probe");
+        if (ended) return;
+        answerInScript(false);
+        for (const char* probe : {"# never stuck: whatever is open closes, then レベル１ and a roll", "conv cancel",
+                                  "popup cancel", "ok", "menu l1", "die", "wait 200", "die", "dump"}) {
+            line(probe);
+        }
+    }
+
+    std::string script() const {
+        std::string text;
+        for (const std::string& l : lines_) text += l + '\n';
+        return text;
+    }
+    long long events() const { return played_; }
+    long long ticks() const { return ticks_; }
+
+private:
+    static constexpr int kMostEvents = 4000;
+
+    void play(Bytes& in) {
+        switch (in.below(35)) {
+            case 0: menu("sinnki", [] {}); break;
+            case 1: modeStart("l1", GameMode::Level1); break;
+            case 2: modeStart("l2", GameMode::Level2); break;
+            case 3: modeStart("omake", GameMode::Bonus); break;
+            case 4: menu("settei", [this] { game().openSettings(); }); break;
+            case 5: menu("gameend", [this] { game().quitMenu(); }); break;
+            case 6: {
+                const int screen = in.below(4) + 1;
+                menu("gamen" + std::to_string(screen), [this, screen] { game().printMenu(screen); });
+                break;
+            }
+            case 7:
+            case 8:
+            case 9: die(in); break;
+            case 10:
+            case 11: mainMouse(in, "move"); break;
+            case 12:
+            case 13: mainMouse(in, "press"); break;
+            case 14: mainMouse(in, "release"); break;
+            case 15: onMain("quit-button", [this] { game().clickQuitButton(); }); break;
+            case 16: caption(in); break;
+            case 17: onMain("close", [this] { game().closeBox(); }); break;
+            case 18: popup(in); break;
+            case 19:
+            case 20: conversionMouse(in); break;
+            case 21: conversionButton(in); break;
+            case 22: answer(in); break;
+            case 23: combo(in); break;
+            case 24: settingsChoice(in); break;
+            case 25: onWindow(TopWindow::Settings, "ok", [this] { program_.form4().clickOk(); }); break;
+            case 26:
+            case 27: wait(waitTime(in), true); break;
+            case 28: rand(in); break;
+            case 29: dump(in); break;
+            case 30: lateTick(in); break;
+            case 31: deliverFinalTick(); break;
+            case 32: roll(); break;
+            case 33: placeRolledSquare(in); break;
+            default: playOn(in); break;
+        }
+    }
+
+    // --- a pupil who plays: a few bytes take a game far enough to fill the board and end it
+
+    void roll() {
+        onMain("die", [this] {
+            checker_.beforeDieClick();
+            game().clickDie();
+        });
+        wait(100, true);
+        onMain("die", [this] {
+            checker_.beforeDieClick();
+            game().clickDie();
+        });
+        deliverFinalTick();
+    }
+
+    // A press on one of the valid places of the rolled square, when one waits; else anywhere.
+    void placeRolledSquare(Bytes& in) {
+        std::vector<std::pair<int, int>> places;
+        if (game().view().shape1.visible) {
+            for (int x = 1; x <= kFieldCells; ++x) {
+                for (int y = 1; y <= kFieldCells; ++y) {
+                    if (isValidPlacement(game().board(), x, y, game().side(), kRed)) places.emplace_back(x, y);
+                }
+            }
+        }
+        if (places.empty()) return mainMouse(in, "press");
+        const auto [x, y] = places[static_cast<std::size_t>(in.below(static_cast<int>(places.size())))];
+        const double px = 100 + 300 * (x - 1) + 150;
+        const double py = 100 + 300 * (y - 1) + 150;
+        const std::string at = number(px) + " " + number(py);
+        onMain("move " + at, [this, px, py] { game().mouseMove(px, py); });
+        onMain("press " + at + " left", [this, px, py] { game().mousePress(MouseButton::Left, px, py); });
+    }
+
+    // Rolls, the computer's whole turn, and a placement, again and again.
+    void playOn(Bytes& in) {
+        for (int turns = 1 + in.below(40); turns > 0 && !in.empty(); --turns) {
+            roll();
+            wait(3000, true);
+            placeRolledSquare(in);
+        }
+    }
+
+    Form1& game() { return program_.form1(); }
+
+    // --- events and their lines
+
+    void line(const std::string& text) { lines_.push_back(text); }
+
+    template <typename Event>
+    void onWindow(TopWindow window, const std::string& text, Event event) {
+        line(text);
+        if (program_.hasEnded() || program_.topWindow() != window) return;
+        const bool asked = program_.questionWaiting();
+        event();
+        if (!asked && program_.questionWaiting()) askedAt_ = lines_.size() - 1;
+        ++played_;
+        checkNow(text);
+    }
+
+    // The runner answers a message box at once from the answers queued before the line that shows it.
+    void answerInScript(bool ok) {
+        if (!askedAt_) return;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), ok ? "answer ok" : "answer cancel");
+        askedAt_.reset();
+    }
+
+    template <typename Event>
+    void onMain(const std::string& line, Event event) {
+        onWindow(TopWindow::Main, line, event);
+    }
+
+    template <typename Event>
+    void menu(const std::string& item, Event event) {
+        onMain("menu " + item, event);
+    }
+
+    void modeStart(const std::string& item, GameMode mode) {
+        menu(item, [this, mode] {
+            checker_.beforeModeStart();
+            game().chooseNewGame(mode);
+        });
+    }
+
+    // A click on the die; a stop's final tick comes at once (as the runner has it) or after later events.
+    void die(Bytes& in) {
+        const bool finalTickAtOnce = in.below(2) == 0;
+        onMain("die", [this] {
+            checker_.beforeDieClick();
+            game().clickDie();
+        });
+        if (finalTickAtOnce) deliverFinalTick();
+    }
+
+    void mainMouse(Bytes& in, const std::string& kind) {
+        const double x = coordinate(in);
+        const double y = coordinate(in);
+        const MouseButton b = button(in);
+        std::string line = kind + " " + number(x) + " " + number(y);
+        if (kind != "move") line += std::string(" ") + buttonName(b);
+        // The main window handles no release.
+        onMain(line, [this, &kind, x, y, b] {
+            if (kind == "move") game().mouseMove(x, y);
+            if (kind == "press") game().mousePress(b, x, y);
+        });
+    }
+
+    void caption(Bytes& in) {
+        const int k = in.below(kKeptScreens);
+        const double x = coordinate(in);
+        const double y = coordinate(in);
+        const MouseButton b = button(in);
+        // The runner's main window stands at the screen's origin; the windows' may stand anywhere.
+        const double left = in.below(2) == 0 ? 0 : coordinate(in);
+        const double top = in.below(2) == 0 ? 0 : coordinate(in);
+        onMain("caption " + std::to_string(k) + " " + number(x) + " " + number(y) + " " + buttonName(b),
+               [this, k, x, y, left, top] { game().captionPress(k, x, y, left, top); });
+    }
+
+    void popup(Bytes& in) {
+        Form2& form2 = program_.form2();
+        switch (in.below(3)) {
+            case 0: onWindow(TopWindow::Popup, "popup convert", [&form2] { form2.label1Click(); }); break;
+            case 1: onWindow(TopWindow::Popup, "popup show", [&form2] { form2.label2Click(); }); break;
+            default: onWindow(TopWindow::Popup, "popup cancel", [&form2] { form2.label3Click(); }); break;
+        }
+    }
+
+    void conversionMouse(Bytes& in) {
+        static const std::array<const char*, 3> kinds{"press", "move", "release"};
+        const std::string kind = kinds[static_cast<std::size_t>(in.below(3))];
+        const double x = coordinate(in);
+        const double y = coordinate(in);
+        const MouseButton b = button(in);
+        std::string line = "conv " + kind + " " + number(x) + " " + number(y);
+        if (kind != "move") line += std::string(" ") + buttonName(b);
+        Form3& form3 = program_.form3();
+        onWindow(TopWindow::Conversion, line, [&form3, &kind, x, y, b] {
+            if (kind == "press") form3.mousePress(b, x, y);
+            if (kind == "move") form3.mouseMove(x, y);
+            if (kind == "release") form3.mouseRelease(x, y);
+        });
+    }
+
+    void conversionButton(Bytes& in) {
+        Form3& form3 = program_.form3();
+        switch (in.below(3)) {
+            case 0: onWindow(TopWindow::Conversion, "conv print", [&form3] { form3.command2Click(); }); break;
+            case 1: onWindow(TopWindow::Conversion, "conv cancel", [&form3] { form3.command1Click(); }); break;
+            default: onWindow(TopWindow::Conversion, "conv close", [&form3] { form3.closeBox(); }); break;
+        }
+    }
+
+    // The message box that waits is answered; timers may have ticked since it was asked.
+    void answer(Bytes& in) {
+        const bool ok = in.below(4) != 0;
+        if (program_.hasEnded() || !program_.questionWaiting()) return;
+        answerInScript(ok);
+        program_.answer(ok);
+        ++played_;
+        checkNow("the answer");
+    }
+
+    void combo(Bytes& in) {
+        const bool first = in.below(2) == 0;
+        const std::string text = comboText(in);
+        Form4& form4 = program_.form4();
+        onWindow(TopWindow::Settings, std::string(first ? "combo1 " : "combo2 ") + text,
+                 [&form4, first, &text] { first ? form4.setCombo1(text) : form4.setCombo2(text); });
+    }
+
+    void settingsChoice(Bytes& in) {
+        Form4& form4 = program_.form4();
+        const int what = in.below(5);
+        const bool on = in.below(2) == 1;
+        if (what == 0) {
+            onWindow(TopWindow::Settings, std::string("option1 ") + (on ? "1" : "0"),
+                     [&form4, on] { form4.setOption1(on ? kObstructingStrategy : kRandomStrategy); });
+            return;
+        }
+        const int dankai = what + 1;
+        onWindow(TopWindow::Settings, "check dankai" + std::to_string(dankai) + (on ? " 1" : " 0"),
+                 [&form4, dankai, on] { form4.setCheck(dankai, on); });
+    }
+
+    // Mostly the short waits of a pupil's clicks, sometimes long enough for a whole computer turn.
+    static int waitTime(Bytes& in) {
+        const int kind = in.below(4);
+        if (kind == 0) return in.below(60);
+        if (kind == 1) return 50 * in.below(8);
+        if (kind == 2) return in.below(1000);
+        return in.word() % 6000;
+    }
+
+    void rand(Bytes& in) {
+        const double r = in.byte() / 256.0;
+        const int times = 1 + in.below(40);
+        line("rand " + number(r) + "x" + std::to_string(times));
+        for (int n = 0; n < times; ++n) program_.random().queueFixed(r);
+    }
+
+    // Dumps change nothing; the runner's second play of the script prints them.
+    void dump(Bytes& in) {
+        static const std::array<const char*, 6> kinds{"dump", "dump history", "dump settings",
+                                                      "dump canvas", "dump conv", "dump page"};
+        line(kinds[static_cast<std::size_t>(in.below(6))]);
+    }
+
+    // A tick that was already on its way when its timer stopped, or that comes early.
+    void lateTick(Bytes& in) {
+        const TimerId timer = kTimers[static_cast<std::size_t>(in.below(kTimerCount))];
+        line("# a late tick of Timer" + std::to_string(static_cast<int>(timer) + 1));
+        if (program_.hasEnded()) return;
+        game().tick(timer);
+        ++played_;
+        checkNow("a late tick");
+    }
+
+    // --- time
+
+    void deliverFinalTick() {
+        if (!shell_.finalTickPosted) return;
+        shell_.finalTickPosted = false;
+        if (program_.hasEnded()) return;
+        game().deliverFinalDieTick();
+        ++ticks_;
+        checkNow("the final tick of a stop");
+    }
+
+    // The posted final tick comes first, then every tick that falls due, in time order.
+    void wait(int ms, bool written = false) {
+        if (written) line("wait " + std::to_string(ms));
+        deliverFinalTick();
+        const long long until = shell_.now + ms;
+        while (!program_.hasEnded()) {
+            const auto timer = nextDueTimer(until);
+            if (!timer) break;
+            const auto i = static_cast<std::size_t>(*timer);
+            shell_.now = shell_.dueAt[i];
+            shell_.dueAt[i] += shell_.intervals[i];
+            game().tick(*timer);
+            ++ticks_;
+            checkNow("a tick");
+        }
+        shell_.now = until;
+    }
+
+    std::optional<TimerId> nextDueTimer(long long until) const {
+        std::optional<TimerId> next;
+        for (const TimerId timer : kTimers) {
+            const auto i = static_cast<std::size_t>(timer);
+            if (shell_.intervals[i] <= 0 || shell_.dueAt[i] > until) continue;
+            if (!next || shell_.dueAt[i] < shell_.dueAt[static_cast<std::size_t>(*next)]) next = timer;
+        }
+        return next;
+    }
+
+    // --- checks
+
+    void checkNow(const std::string& after) { report(checker_.check(), after); }
+
+    void report(const std::vector<std::string>& broken, const std::string& after) {
+        if (broken.empty()) return;
+        std::cerr << "invariant broken after " << after << " (event " << played_ << "):\n";
+        for (const std::string& line : broken) std::cerr << "  " << line << '\n';
+        std::cerr << "the events as a scenario script:\n" << script() << std::flush;
+        std::abort();
+    }
+
+    FuzzShell shell_;
+    Program program_;
+    InvariantChecker checker_;
+    std::vector<std::string> lines_;
+    std::optional<std::size_t> askedAt_;  // the line that showed the message box that waits
+    long long played_ = 0;  // events that reached the program
+    long long ticks_ = 0;
+};
+
+// The same events as a scenario: the runner must play or refuse them, never crash. A message box there
+// needs its answer queued beforehand, so most scripts stop at their first box with exit code 2.
+void runAsScenario(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int code = runScenario(in, out, err);
+    if (code != 0 && code != 2) {
+        std::cerr << "the runner exited " << code << ": " << err.str();
+        std::abort();
+    }
+}
+
+struct Played {
+    std::string script;
+    long long events = 0;
+    long long ticks = 0;
+};
+
+Played playInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    EventPlayer player;
+    player.playAll(in);
+    runAsScenario(player.script());
+    return {player.script(), player.events(), player.ticks()};
+}
+
+}  // namespace
+
+}  // namespace porukano
+
+#ifndef PORUKANO_FUZZ_REPLAY
+namespace {
+
+// What all the inputs of one fuzzing run played, told when libFuzzer ends.
+struct Totals {
+    long long inputs = 0;
+    long long events = 0;
+    long long ticks = 0;
+
+    ~Totals() {
+        if (inputs > 0) std::fprintf(stderr, "porukano: %lld inputs played %lld events and %lld ticks\n", inputs, events, ticks);
+    }
+};
+
+Totals totals;
+
+}  // namespace
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto played = porukano::playInput(data, size);
+#ifndef PORUKANO_FUZZ_REPLAY
+    ++totals.inputs;
+    totals.events += played.events;
+    totals.ticks += played.ticks;
+#else
+    (void)played;
+#endif
+    return 0;
+}
+
+#ifdef PORUKANO_FUZZ_REPLAY
+// Replays every file given, and every file in every folder given: the seed corpus and the inputs of
+// faults once found. With --script, prints the scenario script of each input instead of nothing.
+int main(int argc, char** argv) {
+    bool printScripts = false;
+    std::vector<std::filesystem::path> inputs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--script") {
+            printScripts = true;
+        } else if (std::filesystem::is_directory(arg)) {
+            for (const auto& entry : std::filesystem::directory_iterator(arg)) inputs.push_back(entry.path());
+        } else {
+            inputs.emplace_back(arg);
+        }
+    }
+    if (inputs.empty()) {
+        std::cerr << "usage: porukano-fuzz-replay [--script] FILE|FOLDER...\n";
+        return 2;
+    }
+    long long events = 0;
+    long long ticks = 0;
+    for (const auto& path : inputs) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto played = porukano::playInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        if (printScripts) std::cout << played.script;
+        events += played.events;
+        ticks += played.ticks;
+    }
+    std::cerr << "replayed " << inputs.size() << " inputs: " << events << " events and " << ticks << " ticks\n";
+    return 0;
+}
+#endif

@@ -5,6 +5,7 @@
 #include "game/program.h"
 #include "tests/invariants.h"
 #include "tools/scenario.h"
+#include "tools/virtual_clock.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,6 @@ namespace porukano {
 
 namespace {
 
-constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3,
-                                                   TimerId::Timer4};
 
 // The bytes of one input, read from the front; past the end every read gives 0.
 class Bytes {
@@ -53,13 +52,9 @@ private:
 // and comes a little later.
 class FuzzShell : public Shell {
 public:
-    void setTimerInterval(TimerId timer, int ms) override {
-        const auto i = static_cast<std::size_t>(timer);
-        intervals[i] = ms;
-        dueAt[i] = now + ms;
-    }
+    void setTimerInterval(TimerId timer, int ms) override { clock.setInterval(timer, ms); }
     void postFinalDieTick() override { finalTickPosted = true; }
-    long long millisecondsSinceMidnight() override { return now; }
+    long long millisecondsSinceMidnight() override { return clock.now(); }
     void ask(const std::string&) override {}
     void tell(const std::string&) override {}
     PrintOutcome print(const Page& page) override {
@@ -69,9 +64,7 @@ public:
     }
     void endProgram() override {}
 
-    long long now = 0;
-    std::array<int, kTimerCount> intervals{};
-    std::array<long long, kTimerCount> dueAt{};
+    VirtualClock clock;
     bool finalTickPosted = false;
     int pages = 0;
 };
@@ -433,28 +426,15 @@ private:
     void wait(int ms, bool written = false) {
         if (written) line("wait " + std::to_string(ms));
         deliverFinalTick();
-        const long long until = shell_.now + ms;
+        const long long until = shell_.clock.now() + ms;
         while (!program_.hasEnded()) {
-            const auto timer = nextDueTimer(until);
+            const auto timer = shell_.clock.nextTickBy(until);
             if (!timer) break;
-            const auto i = static_cast<std::size_t>(*timer);
-            shell_.now = shell_.dueAt[i];
-            shell_.dueAt[i] += shell_.intervals[i];
             game().tick(*timer);
             ++ticks_;
             checkNow("a tick");
         }
-        shell_.now = until;
-    }
-
-    std::optional<TimerId> nextDueTimer(long long until) const {
-        std::optional<TimerId> next;
-        for (const TimerId timer : kTimers) {
-            const auto i = static_cast<std::size_t>(timer);
-            if (shell_.intervals[i] <= 0 || shell_.dueAt[i] > until) continue;
-            if (!next || shell_.dueAt[i] < shell_.dueAt[static_cast<std::size_t>(*next)]) next = timer;
-        }
-        return next;
+        shell_.clock.moveTo(until);
     }
 
     // --- checks

@@ -3,6 +3,7 @@
 
 #include "game/program.h"
 #include "game/set_up.h"
+#include "tools/virtual_clock.h"
 
 #include <array>
 #include <cerrno>
@@ -33,20 +34,13 @@ struct ScenarioError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3,
-                                                   TimerId::Timer4};
-
 // The world around the game: a virtual clock, queued message-box answers, a printer that records
 // its last page, no windows.
 class ScriptedShell : public Shell {
 public:
-    void setTimerInterval(TimerId timer, int ms) override {
-        const auto i = static_cast<std::size_t>(timer);
-        intervals[i] = ms;
-        dueAt[i] = now + ms;
-    }
+    void setTimerInterval(TimerId timer, int ms) override { clock.setInterval(timer, ms); }
     void postFinalDieTick() override { finalTickPosted = true; }
-    long long millisecondsSinceMidnight() override { return now; }
+    long long millisecondsSinceMidnight() override { return clock.now(); }
     void ask(const std::string& text) override { question = text; }
     void tell(const std::string&) override {}
     PrintOutcome print(const Page& page) override {
@@ -55,9 +49,7 @@ public:
     }
     void endProgram() override {}
 
-    long long now = 0;
-    std::array<int, kTimerCount> intervals{};
-    std::array<long long, kTimerCount> dueAt{};
+    VirtualClock clock;
     std::deque<bool> answers;
     std::string question;  // the text of the message box shown last
     std::optional<Page> lastPage;
@@ -325,25 +317,9 @@ private:
         expectCount(w, 2);
         const long long ms = wholeNumber(w[1]);
         if (ms < 0) throw ScenarioError("bad number '" + w[1] + "'");
-        const long long until = shell_.now + ms;
-        while (const auto timer = nextDueTimer(until)) {
-            const auto i = static_cast<std::size_t>(*timer);
-            shell_.now = shell_.dueAt[i];
-            shell_.dueAt[i] += shell_.intervals[i];
-            program_.form1().tick(*timer);
-        }
-        shell_.now = until;
-    }
-
-    // The timer that ticks next, no later than the given time; equal times go Timer1 to Timer4.
-    std::optional<TimerId> nextDueTimer(long long until) const {
-        std::optional<TimerId> next;
-        for (const TimerId timer : kTimers) {
-            const auto i = static_cast<std::size_t>(timer);
-            if (shell_.intervals[i] <= 0 || shell_.dueAt[i] > until) continue;
-            if (!next || shell_.dueAt[i] < shell_.dueAt[static_cast<std::size_t>(*next)]) next = timer;
-        }
-        return next;
+        const long long until = shell_.clock.now() + ms;
+        while (const auto timer = shell_.clock.nextTickBy(until)) program_.form1().tick(*timer);
+        shell_.clock.moveTo(until);
     }
 
     void rand(const Words& w) {

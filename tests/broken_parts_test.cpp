@@ -14,6 +14,8 @@
 #include "settings/qt/settings_window.h"
 #include "tests/invariants.h"
 
+#include "tests/next_modal.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -94,19 +96,6 @@ QString noFontsConfig(const QDir& folder) {
 }
 
 // --- the short game, played by the child process
-
-// Runs `act` on the next modal window once it is shown.
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start(5);
-}
 
 void answerNextBox(QMessageBox::StandardButton answer) {
     onNextModal([answer](QWidget* modal) {

@@ -12,6 +12,8 @@
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
 
+#include "tests/next_modal.h"
+
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,19 +37,6 @@
 using namespace porukano;
 
 namespace {
-
-// Runs `act` on the next modal window once it is shown (a modal window waits in its own event loop).
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start(5);
-}
 
 // Answers the next message box, recording its text and title.
 void answerNextBox(QMessageBox::StandardButton answer, QString* text, QString* title) {

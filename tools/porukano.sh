@@ -195,9 +195,16 @@ run_fuzzer() {
   build "$dir" porukano-fuzz-events "${FUZZ_OPTIONS[@]}" || return 1
   say "Fuzzing the game's events: ${FUZZ_RUNS:-40000} inputs from seed ${FUZZ_SEED:-1}"
   rm -rf "$dir/corpus" && mkdir -p "$dir/corpus"
+  # libFuzzer reports every new input it keeps: that goes to fuzz.log, the figures and any fault here.
+  local status=0
   "$dir/porukano-fuzz-events" -seed="${FUZZ_SEED:-1}" -runs="${FUZZ_RUNS:-40000}" \
     -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$dir/" "$dir/corpus" "$ROOT/tests/fuzz-corpus"
+    -artifact_prefix="$dir/" "$dir/corpus" "$ROOT/tests/fuzz-corpus" >"$dir/fuzz.log" 2>&1 || status=$?
+  if ((status != 0)); then
+    tail -n 60 "$dir/fuzz.log"
+    return "$status"
+  fi
+  grep -E '^(Done|stat::|porukano:)' "$dir/fuzz.log"
 }
 
 command_test() {

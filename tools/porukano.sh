@@ -184,8 +184,8 @@ command_serve() {
 
 # The event fuzzer (tools/fuzz_events.cpp), alone in build/fuzz and built with clang, whose libFuzzer
 # (libclang-rt-14-dev) mutates the seeds of tests/fuzz-corpus: FUZZ_RUNS inputs (40000, about two
-# minutes here) from the fixed FUZZ_SEED (1), so that a run here and in CI tries the same inputs, and
-# never longer than FUZZ_SECONDS (300). It fails at the first crash or broken invariant, and leaves
+# minutes here) from FUZZ_SEED (1), a bounded amount of work rather than of time, so that a slower
+# machine fuzzes as much, and never longer than FUZZ_SECONDS (300). It fails at the first crash or broken invariant, and leaves
 # that input as build/fuzz/crash-*; new inputs go to build/fuzz/corpus, never into the committed seeds.
 # FUZZ_SEED=0 lets libFuzzer choose a seed of its own, for a longer hunt by hand.
 FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=/usr/bin/clang++ -DPORUKANO_FUZZ=ON

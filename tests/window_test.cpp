@@ -177,6 +177,27 @@ private slots:
         QVERIFY(!window().isVisible());
     }
 
+    // Without a printer the board goes into a PDF file in the documents folder (here, the home folder
+    // has none), and the status line names it; the game goes on as it was.
+    void printWithoutAPrinterSaysWhereThePdfWent() {
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        window().menuAction("l1")->trigger();
+        QString text, title;
+        answerNextBox(QMessageBox::Ok, &text, &title);
+        window().menuAction("gamen1")->trigger();
+        qputenv("HOME", realHome);
+        QCOMPARE(text, QString("印刷をしていいですか？"));
+        const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
+        QCOMPARE(pdfs.size(), 1);
+        QVERIFY(pdfs.front().startsWith("ポルカノ_画面１_"));
+        const QString status = QString::fromStdString(game().view().label1);
+        QVERIFY2(status.startsWith("プリンターがないので") && status.contains(pdfs.front()), qPrintable(status));
+        QCOMPARE(int{game().turn()}, int{kPlayersTurn});
+        QCOMPARE(game().phase(), kOpening);
+    }
+
     void closeBoxAsksLikeQuit() {
         QString text, title;
         answerNextBox(QMessageBox::Cancel, &text, &title);

@@ -187,19 +187,21 @@ void MainWindow::refresh(bool dieTicked) {
     surface_->drawingChanged();
 }
 
-// The status line keeps its one line: a text too long for it (the name of a PDF file written instead
-// of printing) is drawn smaller until it fits, and shown whole in its tool tip.
+// A text too long for the status line's one line (the name of a PDF file written instead of printing)
+// runs onto two, drawn only as much smaller as that needs; the tool tip shows it whole.
 void MainWindow::showStatus(const QString& text) {
-    QFont font = windowFont(FontFace::Rounded, 12, surface_->pixelsPerTwip(), false, true);
-    const int room = label1_->contentsRect().width() - 4;
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room) {
+    const QFont full = windowFont(FontFace::Rounded, 12, surface_->pixelsPerTwip(), false, true);
+    const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
+    const bool oneLine = QFontMetrics(full).horizontalAdvance(text) <= room.width();
+    QFont font = full;
+    while (!oneLine && font.pixelSize() > 6 &&
+           QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text).height() > room.height()) {
         font.setPixelSize(font.pixelSize() - 1);
     }
+    label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     label1_->setText(text);
-    label1_->setToolTip(font.pixelSize() < windowFont(FontFace::Rounded, 12, surface_->pixelsPerTwip()).pixelSize()
-                            ? text
-                            : QString());
+    label1_->setToolTip(oneLine ? QString() : text);
 }
 
 void MainWindow::scaleMenus(double pixelsPerTwip) {

@@ -91,7 +91,6 @@ public:
     int rollvalue() const { return rollvalue_; }
     int side() const { return side_; }
     int countdown() const { return countdown_; }
-    std::uint8_t printscreen() const { return printscreen_; }
     const MainView& view() const { return view_; }
     const DisplayList& canvas() const { return canvas_; }
     int timerInterval(TimerId timer) const { return intervals_[static_cast<int>(timer)]; }

@@ -1,9 +1,8 @@
 // The die: the player's clicks that start and stop it, its ticks, and the step after a roll stops.
-#include "game/form1.h"
+#include "game/game.h"
 
-#include "game/board_drawing.h"
+#include "base/board_drawing.h"
 #include "opponent/strategies.h"
-#include "settings/settings.h"
 
 #include <cmath>
 
@@ -13,82 +12,86 @@ namespace {
 
 constexpr int kNoPlaceCountdown = 50;  // ticks of Timer4: 2.5 s before the game ends
 
+void postRollStep(Game& g) {
+    GameState& s = g.state;
+    MainView& v = g.view;
+    s.rollvalue = 0;
+    if (s.phase == kOpening) {
+        v.image2Face = v.image1Face;
+        placeFirstRedSquare(g);
+        if (s.playmode == kLevel1) {
+            s.phase = kNormalPlay;
+            v.label1 = "正方形をおいてサイコロをふってください";
+        } else {
+            handOverToComputer(g);
+        }
+        drawFrame(g.canvas);
+        v.command1Enabled = true;
+        return;
+    }
+
+    v.command1Enabled = true;
+    v.label1 = "正方形をおいてください";
+    v.shape1.place.width = kCellTwips * s.side;
+    v.shape1.place.height = kCellTwips * s.side;
+    v.shape1.visible = true;
+    drawFrame(g.canvas);
+    v.image2Face = v.image1Face;
+    s.work[0] = kRed;
+    if (countValidPlaces(s.board, s.side, s.work[0]) != kNoPlace) return;
+
+    v.label1 = "置くところがありません。ゲーム終了です。";
+    g.setTimer(TimerId::Timer4, kCountdownTickMs);
+    s.countdown = kNoPlaceCountdown;
+    v.shape1.visible = false;
+    s.turn = kNoPlaceForPlayer;
+}
+
 }  // namespace
 
-void Form1::clickDie() {
+void clickDie(Game& g, long long timeOfDay) {
+    GameState& s = g.state;
     // The die answers only on the player's turn and once the last rolled square is placed. The Bonus
     // mode keeps the turn of the game before it, but has no squares to roll for: a roll there would
     // show a preview square that no press can place, and keep the die from answering again.
-    if (turn_ != kPlayersTurn || view_.shape1.visible || playmode_ == kBonus) return;
-    if (rollvalue_ == 0) {
-        view_.label1 = "サイコロをとめてください。";
-        setTimer(TimerId::Timer1, kDieTickMs);
-        random_.reseed(static_cast<std::uint64_t>(shell_.millisecondsSinceMidnight()));
+    if (s.turn != kPlayersTurn || g.view.shape1.visible || s.playmode == kBonus) return;
+    if (s.rollvalue == 0) {
+        g.view.label1 = "サイコロをとめてください。";
+        g.setTimer(TimerId::Timer1, kDieTickMs);
+        g.random.reseed(static_cast<std::uint64_t>(timeOfDay));
         return;
     }
     // The stop: the tick that follows still rolls once more and then runs the post-roll step.
-    setTimer(TimerId::Timer1, 0);
-    finalTickPending_ = true;
-    shell_.postFinalDieTick();
+    g.setTimer(TimerId::Timer1, 0);
+    s.finalTickPending = true;
+    g.shell.postFinalDieTick();
 }
 
-void Form1::deliverFinalDieTick() {
-    if (!finalTickPending_) return;
-    finalTickPending_ = false;
-    dieTick();
+void finalDieTick(Game& g) {
+    if (!g.state.finalTickPending) return;
+    g.state.finalTickPending = false;
+    dieTick(g);
 }
 
-void Form1::dieTick() {
-    view_.command1Enabled = false;
-    if (turn_ == kPlayersTurn) dicelimit_ = static_cast<std::uint8_t>(dieLimit(settings_.values().combo1));
-    if (turn_ == kComputersTurn) dicelimit_ = static_cast<std::uint8_t>(dieLimit(settings_.values().combo2));
-    rollvalue_ = static_cast<int>(std::floor(random_.next() * dicelimit_ + 1));
-    view_.image1Face = rollvalue_;
-    side_ = rollvalue_;
+void dieTick(Game& g) {
+    GameState& s = g.state;
+    g.view.command1Enabled = false;
+    if (s.turn == kPlayersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo1));
+    if (s.turn == kComputersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo2));
+    s.rollvalue = static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1));
+    g.view.image1Face = s.rollvalue;
+    s.side = s.rollvalue;
 
-    if (turn_ != kPlayersTurn) {
-        if (--countdown_ == 0) {
-            setTimer(TimerId::Timer1, 0);
-            view_.image2Face = view_.image1Face;
-            ccom1();
+    if (s.turn != kPlayersTurn) {
+        if (--s.countdown == 0) {
+            g.setTimer(TimerId::Timer1, 0);
+            g.view.image2Face = g.view.image1Face;
+            commentOnComputersRoll(g);
         }
         return;
     }
-    if (timerInterval(TimerId::Timer1) != 0) return;
-    postRollStep();
-}
-
-void Form1::postRollStep() {
-    rollvalue_ = 0;
-    if (phase_ == kOpening) {
-        view_.image2Face = view_.image1Face;
-        banme();
-        if (playmode_ == kLevel1) {
-            phase_ = kNormalPlay;
-            view_.label1 = "正方形をおいてサイコロをふってください";
-        } else {
-            com2();
-        }
-        drawFrame(canvas_);
-        view_.command1Enabled = true;
-        return;
-    }
-
-    view_.command1Enabled = true;
-    view_.label1 = "正方形をおいてください";
-    view_.shape1.place.width = kCellTwips * side_;
-    view_.shape1.place.height = kCellTwips * side_;
-    view_.shape1.visible = true;
-    drawFrame(canvas_);
-    view_.image2Face = view_.image1Face;
-    work_[0] = kRed;
-    if (hantei(board_, side_, work_[0]) != kNoPlace) return;
-
-    view_.label1 = "置くところがありません。ゲーム終了です。";
-    setTimer(TimerId::Timer4, kCountdownTickMs);
-    countdown_ = kNoPlaceCountdown;
-    view_.shape1.visible = false;
-    turn_ = kNoPlaceForPlayer;
+    if (s.interval(TimerId::Timer1) != 0) return;
+    postRollStep(g);
 }
 
 }  // namespace porukano

@@ -1,79 +1,91 @@
 // Starting a game: the New-game reset, then Level 1, Level 2 or the Bonus mode.
-#include "game/form1.h"
+#include "game/game.h"
 
-#include "game/board_drawing.h"
+#include "base/board_drawing.h"
 
 namespace porukano {
 
-void Form1::chooseNewGame(GameMode mode) {
+namespace {
+
+void newGameReset(Game& g) {
+    g.view.label6 = "0";
+    g.view.label7 = "0";
+    g.canvas.clear();
+    g.view.label3.fill("0");
+    drawKeptScreens(g.canvas, g.record.history);
+    clearPlayingArea(g.state.board);
+}
+
+void startLevel1(Game& g) {
+    GameState& s = g.state;
+    g.record.redarea = 0;
+    g.record.yellowarea = 0;
+    g.record.usedcount[0].fill(0);
+    resetField(s.board);
+    g.view.label1 = "ひとりでできる練習モードです";
+    s.playmode = kLevel1;
+    s.rollvalue = 0;
+    s.turn = kPlayersTurn;
+    s.phase = kOpening;
+    g.drawGridIfChosen();
+    s.work[0] = kRed;
+    drawFrame(g.canvas);
+}
+
+void startLevel2(Game& g) {
+    GameState& s = g.state;
+    g.record.redarea = 0;
+    g.record.yellowarea = 0;
+    g.record.usedcount[0].fill(0);
+    s.playmode = kLevel2;
+    g.drawGridIfChosen();
+    drawFrame(g.canvas);
+    s.phase = kOpening;
+    s.turn = kPlayersTurn;
+    resetField(s.board);
+    s.work.fill(0);
+    g.view.label1 = "ゲームスタートです。サイコロをふってください。";
+    s.rollvalue = 0;
+}
+
+void startBonus(Game& g) {
+    g.record.redarea = 0;
+    g.view.label1 = "このモードは好きなところに好きな広さがとれます";
+    g.state.playmode = kBonus;
+    g.drawGridIfChosen();
+    resetField(g.state.board);
+    drawFrame(g.canvas);
+}
+
+}  // namespace
+
+void Game::setTimer(TimerId timer, int ms) {
+    state.intervals[static_cast<std::size_t>(timer)] = ms;
+    shell.setTimerInterval(timer, ms);
+}
+
+void Game::drawGridIfChosen() {
+    if (settings.dankai2) drawGridLines(canvas);
+}
+
+void startGame(Game& g, GameMode mode) {
     // Nothing that an earlier game left running or waiting may act on the new one; a preview square
     // left over would keep the die inert, and a game the computer ended leaves 強制終了 disabled.
-    stopTimersAndDie();
-    view_.shape1.visible = false;
-    view_.command1Enabled = true;
-    newGameReset();
+    stopTimersAndDie(g);
+    g.view.shape1.visible = false;
+    g.view.command1Enabled = true;
+    newGameReset(g);
     switch (mode) {
-        case GameMode::Level1: l1(); break;
-        case GameMode::Level2: l2(); break;
-        case GameMode::Bonus: omake(); break;
+        case GameMode::Level1: startLevel1(g); break;
+        case GameMode::Level2: startLevel2(g); break;
+        case GameMode::Bonus: startBonus(g); break;
     }
 }
 
-// A die that was rolling comes to rest without a post-roll step.
-void Form1::stopTimersAndDie() {
-    for (const TimerId timer : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4}) {
-        setTimer(timer, 0);
-    }
-    finalTickPending_ = false;
-    rollvalue_ = 0;
-}
-
-void Form1::newGameReset() {
-    view_.label6 = "0";
-    view_.label7 = "0";
-    canvas_.clear();
-    view_.label3.fill("0");
-    drawKeptScreens(canvas_, m_.history);
-    clearPlayingArea(board_);
-}
-
-void Form1::l1() {
-    m_.redarea = 0;
-    m_.yellowarea = 0;
-    m_.usedcount[0].fill(0);
-    resetField(board_);
-    view_.label1 = "ひとりでできる練習モードです";
-    playmode_ = kLevel1;
-    rollvalue_ = 0;
-    turn_ = kPlayersTurn;
-    phase_ = kOpening;
-    drawGridIfChosen();
-    work_[0] = kRed;
-    drawFrame(canvas_);
-}
-
-void Form1::l2() {
-    m_.redarea = 0;
-    m_.yellowarea = 0;
-    m_.usedcount[0].fill(0);
-    playmode_ = kLevel2;
-    drawGridIfChosen();
-    drawFrame(canvas_);
-    phase_ = kOpening;
-    turn_ = kPlayersTurn;
-    resetField(board_);
-    work_.fill(0);
-    view_.label1 = "ゲームスタートです。サイコロをふってください。";
-    rollvalue_ = 0;
-}
-
-void Form1::omake() {
-    m_.redarea = 0;
-    view_.label1 = "このモードは好きなところに好きな広さがとれます";
-    playmode_ = kBonus;
-    drawGridIfChosen();
-    resetField(board_);
-    drawFrame(canvas_);
+void stopTimersAndDie(Game& g) {
+    for (const TimerId timer : kTimers) g.setTimer(timer, 0);
+    g.state.finalTickPending = false;
+    g.state.rollvalue = 0;
 }
 
 }  // namespace porukano

@@ -1,21 +1,19 @@
 // What the main window shows, as plain data: the windows copy it onto their widgets after every event.
 #pragma once
 
+#include "base/cell_geometry.h"
+
 #include <array>
 #include <string>
 
 namespace porukano {
 
-struct Rectangle {
-    double left, top, width, height;
-
-    bool operator==(const Rectangle&) const = default;
-};
-
 // Shape1, the preview square of a rolled side waiting to be placed.
 struct PreviewSquare {
     bool visible = false;
     Rectangle place{1440, 1200, 1095, 1215};
+
+    bool operator==(const PreviewSquare&) const = default;
 };
 
 struct MainView {
@@ -29,6 +27,8 @@ struct MainView {
     int image2Face = 6;  // the last number rolled, large
     PreviewSquare shape1;
     bool command1Enabled = true;  // 強制終了
+
+    bool operator==(const MainView&) const = default;
 };
 
 }  // namespace porukano

@@ -1,91 +1,95 @@
 // The player's squares: the preview that follows the mouse, placement by a press, the first square,
 // and the Bonus mode's painting of single cells.
-#include "game/form1.h"
+#include "game/game.h"
 
-#include "game/board_drawing.h"
+#include "base/board_drawing.h"
+
+#include <string>
 
 namespace porukano {
 
-void Form1::mouseMove(double x, double y) {
-    if (playmode_ == kBonus) return;
-    if (phase_ < kNormalPlay) {
-        view_.shape1.visible = false;
-        return;
-    }
-    if (!view_.shape1.visible) return;
-    // Not held to the board: near the edges the preview reaches past the frame.
-    view_.shape1.place.left = snapToCellCorner(x);
-    view_.shape1.place.top = snapToCellCorner(y);
+namespace {
+
+void countRedSquare(Game& g) {
+    const int side = g.state.side;
+    ++g.record.usedcount[0][side - 1];
+    for (int f = 0; f < kDieFaces; ++f) g.view.label3[f] = std::to_string(g.record.usedcount[0][f]);
+    g.record.redarea += side * side;
+    g.view.label6 = std::to_string(g.record.redarea);
 }
 
-void Form1::mousePress(MouseButton button, double x, double y) {
-    if (playmode_ == kBonus) {
-        paintBonusCell(button, x, y);
-        return;
-    }
-    if (phase_ < kNormalPlay) {
-        // The first square of a game is never the player's choice.
-        view_.shape1.visible = false;
-        return;
-    }
-    if (!view_.shape1.visible) return;
-    placeRedSquare(x, y);
-}
-
-void Form1::paintBonusCell(MouseButton button, double x, double y) {
+void paintBonusCell(Game& g, MouseButton button, double x, double y) {
     // The frame's right and bottom lines (4900) still count, and paint the ring cell beyond them.
     if (x < kBoardOrigin || x > kFrameEnd || y < kBoardOrigin || y > kFrameEnd) return;
     const int code = button == MouseButton::Left ? kRed : kYellow;
     const Cell cell = cellUnderPoint(x, y);
-    int& target = board_[cell.column][cell.row];
+    int& target = g.state.board[cell.column][cell.row];
     target = target == code ? kEmpty : code;
     const int colour = target == kRed ? kRedPaint : target == kYellow ? kYellowPaint : kLightGrey;
-    fillSquare(canvas_, cell.column, cell.row, 1, colour);
-    drawGridIfChosen();
+    fillSquare(g.canvas, cell.column, cell.row, 1, colour);
+    g.drawGridIfChosen();
 }
 
-void Form1::placeRedSquare(double x, double y) {
+void placeRedSquare(Game& g, double x, double y) {
+    GameState& s = g.state;
     // The cell under the pointer, counted from 0.
     const Cell under = cellUnderPoint(x, y);
     const int cx = under.column - 1;
     const int cy = under.row - 1;
-    if (cx + side_ > kFieldCells || cy + side_ > kFieldCells) return;
+    if (cx + s.side > kFieldCells || cy + s.side > kFieldCells) return;
     if (cx < 0 || cy < 0) return;
 
-    const CandidateFindings found = examineCandidate(board_, cx + 1, cy + 1, side_, kRed);
-    touchcount_ = 0;
-    if (found.occupied) {
-        touchcount_ = 1;
+    const CandidateFindings found = examineCandidate(s.board, cx + 1, cy + 1, s.side, kRed);
+    // Only an edge shared with red counts: yellow, the border and a corner touch do not.
+    s.touchcount = found.occupied ? 1 : found.contact;
+    if (!found.valid()) return;
+
+    fillSquare(g.canvas, cx + 1, cy + 1, s.side, kRedPaint);
+    g.view.shape1.visible = false;
+    fillCells(s.board, cx + 1, cy + 1, s.side, kRed);
+    if (s.playmode != kLevel1) {
+        s.turn = kComputersTurn;
+        handOverToComputer(g);
+    }
+    drawFrame(g.canvas);
+    countRedSquare(g);
+}
+
+}  // namespace
+
+void followPointer(Game& g, double x, double y) {
+    if (g.state.playmode == kBonus) return;
+    if (g.state.phase < kNormalPlay) {
+        g.view.shape1.visible = false;
         return;
     }
-    // Only an edge shared with red counts: yellow, the border and a corner touch do not.
-    touchcount_ = found.contact;
-    if (touchcount_ == 0) return;
+    if (!g.view.shape1.visible) return;
+    // Not held to the board: near the edges the preview reaches past the frame.
+    g.view.shape1.place.left = snapToCellCorner(x);
+    g.view.shape1.place.top = snapToCellCorner(y);
+}
 
-    fillSquare(canvas_, cx + 1, cy + 1, side_, kRedPaint);
-    view_.shape1.visible = false;
-    fillCells(board_, cx + 1, cy + 1, side_, kRed);
-    if (playmode_ != kLevel1) {
-        turn_ = kComputersTurn;
-        com2();
+void pressOnBoard(Game& g, MouseButton button, double x, double y) {
+    if (g.state.playmode == kBonus) {
+        paintBonusCell(g, button, x, y);
+        return;
     }
-    drawFrame(canvas_);
-    countRedSquare();
+    if (g.state.phase < kNormalPlay) {
+        // The first square of a game is never the player's choice.
+        g.view.shape1.visible = false;
+        return;
+    }
+    if (!g.view.shape1.visible) return;
+    placeRedSquare(g, x, y);
 }
 
-// Red's first square goes into the top-right corner; the playing area is empty at the opening.
-void Form1::banme() {
-    const int left = kFieldCells + 1 - side_;
-    fillSquare(canvas_, left, 1, side_, kRedPaint);
-    fillCells(board_, left, 1, side_, kRed);
-    countRedSquare();
-}
-
-void Form1::countRedSquare() {
-    ++m_.usedcount[0][side_ - 1];
-    for (int f = 0; f < kDieFaces; ++f) view_.label3[f] = std::to_string(m_.usedcount[0][f]);
-    m_.redarea += side_ * side_;
-    view_.label6 = std::to_string(m_.redarea);
+// The playing area is empty at the opening: nothing is tested.
+void placeFirstRedSquare(Game& g) {
+    const int side = g.state.side;
+    const int left = kFieldCells + 1 - side;
+    fillSquare(g.canvas, left, 1, side, kRedPaint);
+    fillCells(g.state.board, left, 1, side, kRed);
+    countRedSquare(g);
 }
 
 }  // namespace porukano

@@ -13,7 +13,7 @@ CandidateScan::CandidateScan(const Board& board, int side, int code) {
     }
 }
 
-int hantei(const Board& board, int side, int code) {
+int countValidPlaces(const Board& board, int side, int code) {
     const CandidateScan scan(board, side, code);
     int found = 0;
     for (int n = 0; n < CandidateScan::kCandidates; ++n) {
@@ -22,7 +22,7 @@ int hantei(const Board& board, int side, int code) {
     return found == 0 ? kNoPlace : found;
 }
 
-std::optional<Place> hante1(const CandidateScan& scan, int touchcount, RandomSource& random) {
+std::optional<Place> pickPlaceWithContact(const CandidateScan& scan, int touchcount, RandomSource& random) {
     auto matches = [&](int n) { return scan.isValid(n) && scan.contact(n) == touchcount; };
     int count = 0;
     for (int n = 0; n < CandidateScan::kCandidates; ++n) {
@@ -40,12 +40,12 @@ std::optional<Place> randomStrategy(const Board& board, int side, int code, Rand
     const CandidateScan scan(board, side, code);
     // Every valid place touches 1 to 4 x side cells of its own side.
     for (int touchcount = 4 * side; touchcount >= 1; --touchcount) {
-        if (const auto place = hante1(scan, touchcount, random)) return place;
+        if (const auto place = pickPlaceWithContact(scan, touchcount, random)) return place;
     }
     return std::nullopt;
 }
 
-std::optional<Place> hantei2(const Board& board, int side, int code) {
+std::optional<Place> obstructingPlace(const Board& board, int side, int code) {
     const CandidateScan own(board, side, code);
     const CandidateScan red(board, side, kRed);
     int best = 0;

@@ -3,8 +3,8 @@
 // x from 1 to 16, and top to bottom within a column.
 #pragma once
 
-#include "game/board.h"
-#include "game/random_source.h"
+#include "base/board.h"
+#include "base/random_source.h"
 
 #include <array>
 #include <optional>
@@ -28,7 +28,7 @@ public:
 
     // Candidate n (0..255) of the scan order.
     static Place placeOf(int n) { return {n / kFieldCells + 1, n % kFieldCells + 1}; }
-    bool isValid(int n) const { return !found_[index(n)].occupied && found_[index(n)].contact > 0; }
+    bool isValid(int n) const { return found_[index(n)].valid(); }
     int contact(int n) const { return found_[index(n)].contact; }
 
     static constexpr int kCandidates = kFieldCells * kFieldCells;
@@ -39,18 +39,20 @@ private:
     std::array<CandidateFindings, kCandidates> found_;
 };
 
-// The search: how many valid places a square of `side` has for the side of `code`, or kNoPlace for none.
-int hantei(const Board& board, int side, int code);
+// The search (hantei): how many valid places a square of `side` has for the side of `code`, or
+// kNoPlace for none.
+int countValidPlaces(const Board& board, int side, int code);
 
-// The random strategy for one contact target: a valid place whose ring touches exactly `touchcount`
-// cells of its own side, drawn by lot among all such places (one random value when there is any).
-std::optional<Place> hante1(const CandidateScan& scan, int touchcount, RandomSource& random);
+// The random strategy for one contact target (hante1): a valid place whose ring touches exactly
+// `touchcount` cells of its own side, drawn by lot among all such places (one random value when there
+// is any).
+std::optional<Place> pickPlaceWithContact(const CandidateScan& scan, int touchcount, RandomSource& random);
 
 // The random strategy: the contact targets from 4 x side down to 1, and the first one that some place meets.
 std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random);
 
-// The obstructing strategy: the first valid place in scan order whose ring touches the most red cells;
-// none when no valid place touches red.
-std::optional<Place> hantei2(const Board& board, int side, int code);
+// The obstructing strategy (hantei2): the first valid place in scan order whose ring touches the most
+// red cells; none when no valid place touches red.
+std::optional<Place> obstructingPlace(const Board& board, int side, int code);
 
 }  // namespace porukano

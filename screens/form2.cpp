@@ -1,26 +1,28 @@
-// The popup's entries.
+// The popup's place beside the pointer on a caption.
 #include "screens/form2.h"
 
-#include "game/form1.h"
-#include "game/module1.h"
-#include "screens/form3.h"
+#include "base/board.h"
+
+#include <array>
 
 namespace porukano {
 
-void Form2::show(double left, double top) {
-    view_.left = left;
-    view_.top = top;
+namespace {
+
+constexpr double kPopupDrop = 800;  // twips from the pointer's row down to the popup's top edge
+
+// The captions Label2(0..2) of the kept screens on the main window, left and top in twips.
+constexpr double kCaptionLeft = 6840;
+constexpr std::array<double, kKeptScreens> kCaptionTops{0, 1920, 3960};
+
+}  // namespace
+
+void Form2::captionPress(int k, double x, double y, double windowLeft, double windowTop) {
+    if (k < 0 || k >= kKeptScreens) return;
+    view_.left = windowLeft + x + kCaptionLeft;
+    view_.top = windowTop + y + kCaptionTops[static_cast<std::size_t>(k)] + kPopupDrop;
     view_.visible = true;
-}
-
-void Form2::label1Click() {
-    if (view_.visible) conversion_.open();
-}
-
-void Form2::label2Click() {
-    if (!view_.visible) return;
-    mainWindow_.showKeptScreen(m_.pickedscreen);
-    hide();
+    pickedscreen_ = k;
 }
 
 }  // namespace porukano

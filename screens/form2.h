@@ -4,10 +4,6 @@
 
 namespace porukano {
 
-class Form1;
-class Form3;
-struct Module1;
-
 // Where the popup stands, in screen twips, and whether it is shown (modally, without a title bar).
 struct PopupView {
     bool visible = false;
@@ -17,27 +13,19 @@ struct PopupView {
 
 class Form2 {
 public:
-    Form2(const Module1& module1, Form1& mainWindow, Form3& conversion)
-        : m_(module1), mainWindow_(mainWindow), conversion_(conversion) {}
+    // The popup chooses the kept screen that the popup's entries and the conversion window work on.
+    explicit Form2(int& pickedscreen) : pickedscreen_(pickedscreen) {}
 
     const PopupView& view() const { return view_; }
 
-    // Shown afresh at a new place by every caption press.
-    void show(double left, double top);
+    // A press on the caption of kept screen k at (x, y) inside it; the main window's outer top-left
+    // in screen twips. The popup shows afresh just below the pointer.
+    void captionPress(int k, double x, double y, double windowLeft, double windowTop);
     // Hidden, not destroyed; also when the conversion window closes.
     void hide() { view_.visible = false; }
 
-    // "形をすっきり": the conversion window opens over the popup, which stays shown behind it.
-    void label1Click();
-    // "画面１に映す": the chosen kept screen is painted onto the main board.
-    void label2Click();
-    // "キャンセル".
-    void label3Click() { hide(); }
-
 private:
-    const Module1& m_;
-    Form1& mainWindow_;
-    Form3& conversion_;
+    int& pickedscreen_;
     PopupView view_;
 };
 

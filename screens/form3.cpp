@@ -2,10 +2,7 @@
 // after every release, and leaving it. No sequence of events changes how many red cells it holds.
 #include "screens/form3.h"
 
-#include "game/cell_geometry.h"
-#include "game/module1.h"
-#include "game/question_box.h"
-#include "screens/form2.h"
+#include "base/question_box.h"
 #include "screens/printed_pages.h"
 #include "settings/settings.h"
 
@@ -20,7 +17,6 @@ constexpr int kBaseAreaCells = 21;
 constexpr int kWideExtra = 5;
 constexpr double kAreaBorder = 10;  // the grey area and its frame reach 10 twips past the outer lines
 constexpr double kInset = 10;       // a red cell leaves its right and bottom grid lines visible
-const std::string kPrintQuestion = "印刷をしていいですか？";
 
 // Whole cells that a length in twips spans, as the selection's 300n + 10 twips gives n; a block carried
 // far beyond the window counts as a million cells away.
@@ -39,7 +35,7 @@ ConversionState Form3::state() const {
     return ConversionState::Idle;
 }
 
-int Form3::areaCells() const { return kBaseAreaCells + m_.widthextra; }
+int Form3::areaCells() const { return kBaseAreaCells + grid_.widthextra; }
 
 double Form3::areaEnd() const { return kConversionArea.lineAt(areaCells()); }
 
@@ -48,12 +44,12 @@ bool Form3::insideArea(int column, int row) const {
 }
 
 void Form3::open() {
-    m_.widthextra = settings_.values().dankai4 ? kWideExtra : 0;
+    grid_.widthextra = settings_.dankai4 ? kWideExtra : 0;
     canvas_.clear();
     const double outer = kConversionArea.origin - kAreaBorder;
     canvas_.fill(outer, outer, areaEnd() + kAreaBorder, areaEnd() + kAreaBorder, kLightGrey);
     drawGridIfChosen();
-    const KeptScreen& screen = m_.history[static_cast<std::size_t>(m_.pickedscreen)];
+    const KeptScreen& screen = record_.history[static_cast<std::size_t>(pickedscreen_)];
     for (int i = 1; i <= kFieldCells; ++i) {
         for (int j = 1; j <= kFieldCells; ++j) {
             if (screen[i][j] != kRed) continue;
@@ -62,10 +58,10 @@ void Form3::open() {
         }
     }
     drawFrame();
-    for (auto& column : m_.shapegrid) column.fill(kEmpty);
+    for (auto& column : grid_.shapegrid) column.fill(kEmpty);
     // Yellow codes come along unchanged; they are never drawn and count as free.
     for (int i = 1; i <= kFieldCells; ++i) {
-        for (int j = 1; j <= kFieldCells; ++j) m_.shapegrid[i][j] = screen[i][j];
+        for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
     }
     view_.visible = true;
 }
@@ -84,7 +80,7 @@ void Form3::mousePress(MouseButton button, double x, double y) {
     }
     const int column = kConversionArea.cellAt(x);
     const int row = kConversionArea.cellAt(y);
-    if (m_.shapegrid[column][row] == kRed && !view_.shape1.opaque) startSelection(column, row);
+    if (grid_.shapegrid[column][row] == kRed && !view_.shape1.opaque) startSelection(column, row);
     const double reach = areaEnd() + 150;  // the snap brings a block that ends before this inside
     if (state() == ConversionState::Carrying && x > shape.width / 2 + start && y > shape.height / 2 + start &&
         x < reach - shape.width / 2 && y < reach - shape.height / 2) {
@@ -109,7 +105,7 @@ void Form3::putDown() {
     if (columns > 0 && rows > 0 && !(insideArea(c0 + 1, r0 + 1) && insideArea(c0 + columns, r0 + rows))) return;
     for (int i = c0 + 1; i <= c0 + columns; ++i) {
         for (int j = r0 + 1; j <= r0 + rows; ++j) {
-            if (m_.shapegrid[i][j] == kRed) return;
+            if (grid_.shapegrid[i][j] == kRed) return;
         }
     }
     // An empty block (pressed and released without a move) ends carrying and draws nothing.
@@ -122,7 +118,7 @@ void Form3::putDown() {
     view_.shape1.opaque = false;
     view_.shape1.visible = false;
     for (int i = c0 + 1; i <= c0 + columns; ++i) {
-        for (int j = r0 + 1; j <= r0 + rows; ++j) m_.shapegrid[i][j] = kRed;
+        for (int j = r0 + 1; j <= r0 + rows; ++j) grid_.shapegrid[i][j] = kRed;
     }
 }
 
@@ -144,7 +140,7 @@ void Form3::stretchSelection(int column, int row) {
     if (!insideArea(column, row)) return;
     for (int i = anchorcol_; i <= column; ++i) {
         for (int j = anchorrow_; j <= row; ++j) {
-            if (m_.shapegrid[i][j] != kRed) return;
+            if (grid_.shapegrid[i][j] != kRed) return;
         }
     }
     const double pitch = kConversionArea.pitch;
@@ -169,7 +165,7 @@ void Form3::lift() {
                      top - kInset + hundredsIn(shape.height), kLightGrey);
     }
     for (int i = 1; i <= columns; ++i) {
-        for (int j = 1; j <= rows; ++j) m_.shapegrid[anchorcol_ + i - 1][anchorrow_ + j - 1] = kEmpty;
+        for (int j = 1; j <= rows; ++j) grid_.shapegrid[anchorcol_ + i - 1][anchorrow_ + j - 1] = kEmpty;
     }
     anchorcol_ = 0;
     anchorrow_ = 0;
@@ -182,7 +178,7 @@ void Form3::redraw() {
     drawGridIfChosen();
     for (int i = 1; i <= areaCells(); ++i) {
         for (int j = 1; j <= areaCells(); ++j) {
-            if (m_.shapegrid[i][j] != kRed) continue;
+            if (grid_.shapegrid[i][j] != kRed) continue;
             canvas_.fill(kConversionArea.lineAt(i - 1), kConversionArea.lineAt(j - 1),
                          kConversionArea.lineAt(i) - kInset, kConversionArea.lineAt(j) - kInset, kRedPaint);
         }
@@ -192,7 +188,7 @@ void Form3::redraw() {
 
 // The inner lines only: the frame stands in for the outer ones.
 void Form3::drawGridIfChosen() {
-    if (!settings_.values().dankai2) return;
+    if (!settings_.dankai2) return;
     const double start = kConversionArea.origin;
     for (int b = 1; b < areaCells(); ++b) {
         const double at = kConversionArea.lineAt(b);
@@ -214,23 +210,22 @@ void Form3::closeBox() {
 }
 
 void Form3::end() {
-    if (!view_.visible) return;
     anchorcol_ = 0;
     anchorrow_ = 0;
     view_.shape1.opaque = false;
     view_.shape1.visible = false;
-    for (auto& column : m_.shapegrid) column.fill(kEmpty);
+    for (auto& column : grid_.shapegrid) column.fill(kEmpty);
     view_.visible = false;
-    popup_.hide();
 }
 
 void Form3::command2Click() {
-    if (view_.visible) questions_.ask(Question::PrintConversion, kPrintQuestion);
+    questions_.ask(Question::PrintConversion, kPrintQuestion);
 }
 
+// The window may have closed while the box waited: then nothing is printed.
 void Form3::printAnswered(bool ok) {
     if (!ok || !view_.visible) return;
-    const PrintOutcome outcome = shell_.print(conversionPage(m_.shapegrid, m_.widthextra, settings_.values().dankai2));
+    const PrintOutcome outcome = shell_.print(conversionPage(grid_.shapegrid, grid_.widthextra, settings_.dankai2));
     if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome));
 }
 

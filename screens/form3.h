@@ -2,19 +2,18 @@
 // grey area, where the pupil selects rectangles of red cells, lifts, carries, turns and puts them down.
 #pragma once
 
-#include "game/display_list.h"
-#include "game/main_view.h"
-#include "game/mouse_button.h"
+#include "base/cell_geometry.h"
+#include "base/display_list.h"
+#include "base/module1.h"
+#include "base/mouse_button.h"
 
 #include <cstdint>
 
 namespace porukano {
 
-class Form2;
-class Form4;
 class QuestionBox;
 class Shell;
-struct Module1;
+struct Settings;
 
 // Shape1 of Form3: the selection frame and, once lifted, the carried block.
 struct ConversionShape {
@@ -32,8 +31,11 @@ enum class ConversionState { Idle, Selecting, Carrying };
 
 class Form3 {
 public:
-    Form3(Module1& module1, const Form4& settings, Form2& popup, QuestionBox& questions, Shell& shell)
-        : m_(module1), settings_(settings), popup_(popup), questions_(questions), shell_(shell) {}
+    // The window works on its own grid; it reads the kept screens and the one the popup picked.
+    Form3(ConversionGrid& grid, const GameRecord& record, const int& pickedscreen, const Settings& settings,
+          QuestionBox& questions, Shell& shell)
+        : grid_(grid), record_(record), pickedscreen_(pickedscreen), settings_(settings), questions_(questions),
+          shell_(shell) {}
 
     const ConversionView& view() const { return view_; }
     const DisplayList& canvas() const { return canvas_; }
@@ -50,7 +52,8 @@ public:
     void mouseMove(double x, double y);
     void mouseRelease(double x, double y);
 
-    // "キャンセル" and the close box end the window; the close box also unloads Shape1's place.
+    // "キャンセル" and the close box end the window (the popup beneath it closes next); the close box
+    // also unloads Shape1's place.
     void command1Click();
     void closeBox();
     // "印刷": asks first, then prints the area's red cells.
@@ -69,9 +72,10 @@ private:
     void drawFrame();
     void end();
 
-    Module1& m_;
-    const Form4& settings_;
-    Form2& popup_;
+    ConversionGrid& grid_;
+    const GameRecord& record_;
+    const int& pickedscreen_;
+    const Settings& settings_;
     QuestionBox& questions_;
     Shell& shell_;
 

@@ -1,7 +1,7 @@
 // The pages of the two prints, drawn from the top-left of the printable area.
 #include "screens/printed_pages.h"
 
-#include "game/cell_geometry.h"
+#include "base/cell_geometry.h"
 
 namespace porukano {
 

@@ -2,13 +2,16 @@
 // 1 cm), with grid lines if chosen, and a frame; and what the program says when no printer took it.
 #pragma once
 
-#include "game/board.h"
-#include "game/module1.h"
-#include "game/shell.h"
+#include "base/board.h"
+#include "base/module1.h"
+#include "base/shell.h"
 
 #include <string>
 
 namespace porukano {
+
+// Asked before every print.
+inline const std::string kPrintQuestion = "印刷をしていいですか？";
 
 // A board of 16 x 16 cells (the main board or a kept screen): red in magenta, yellow in yellow.
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines);

@@ -1,8 +1,6 @@
 // Reading the typed die limits and the check that the OK button makes.
 #include "settings/settings.h"
 
-#include "game/form1.h"
-
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -83,19 +81,15 @@ void Settings::checkLimits() {
 }
 
 void Form4::setOption1(int index) {
-    if (visible_ && (index == kRandomStrategy || index == kObstructingStrategy)) values_.option1 = index;
+    if (index == kRandomStrategy || index == kObstructingStrategy) values_.option1 = index;
 }
 
-void Form4::setCombo1(const std::string& text) {
-    if (visible_) values_.combo1 = text;
-}
-
-void Form4::setCombo2(const std::string& text) {
-    if (visible_) values_.combo2 = text;
+void Form4::setCombo(int combo, const std::string& text) {
+    if (combo == 1) values_.combo1 = text;
+    if (combo == 2) values_.combo2 = text;
 }
 
 void Form4::setCheck(int dankai, bool checked) {
-    if (!visible_) return;
     switch (dankai) {
         case 2: values_.dankai2 = checked; break;
         case 3: values_.dankai3 = checked; break;
@@ -106,9 +100,6 @@ void Form4::setCheck(int dankai, bool checked) {
 }
 
 void Form4::clickOk() {
-    if (!visible_) return;
-    mainWindow_.showAreaLabels(values_.dankai5);
-    mainWindow_.showUsedDicePanel(values_.dankai3);
     values_.checkLimits();
     visible_ = false;
 }

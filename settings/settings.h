@@ -10,8 +10,6 @@ namespace porukano {
 constexpr int kRandomStrategy = 0;       // Option1(0)
 constexpr int kObstructingStrategy = 1;  // Option1(1)
 
-class Form1;
-
 // The values of Form4's controls: read by every rule at the moment it acts, never copied.
 struct Settings {
     int option1 = kRandomStrategy;
@@ -32,8 +30,6 @@ struct Settings {
 // Its controls change the values while it is shown; the rules read them at once, before OK.
 class Form4 {
 public:
-    explicit Form4(Form1& mainWindow) : mainWindow_(mainWindow) {}
-
     const Settings& values() const { return values_; }
     bool visible() const { return visible_; }
 
@@ -41,17 +37,17 @@ public:
     void writeDefaultLimits() { values_.writeDefaultLimits(); }
     void show() { visible_ = true; }
 
+    // The controls while the window is shown: Option1(index), the text of Combo1 or Combo2 (combo 1
+    // or 2) as typed, and a check box.
     void setOption1(int index);
-    void setCombo1(const std::string& text);
-    void setCombo2(const std::string& text);
+    void setCombo(int combo, const std::string& text);
     // dankai is 2, 3, 4 or 5.
     void setCheck(int dankai, bool checked);
-    // OK: the area labels and the used-dice panel follow their check boxes, the limits are checked,
-    // and the window hides.
+    // OK: the limits are checked and the window hides; the main window then shows or hides what the
+    // check boxes govern.
     void clickOk();
 
 private:
-    Form1& mainWindow_;
     Settings values_;
     bool visible_ = false;
 };

@@ -1,6 +1,6 @@
 // Unit tests of the playing field: which candidate squares are valid placements, and the cell under a point.
-#include "game/board.h"
-#include "game/board_drawing.h"
+#include "base/board.h"
+#include "base/board_drawing.h"
 
 #include <gtest/gtest.h>
 

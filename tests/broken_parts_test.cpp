@@ -3,16 +3,16 @@
 // written. Each row breaks one part and plays a short game through the real windows, in a process of
 // its own: the game must play on, and no die picture may take long to load.
 #include "assets/qt/face_pictures.h"
-#include "game/qt/label_button.h"
+#include "base/qt/label_button.h"
 #include "game/qt/main_window.h"
-#include "game/qt/picture_box.h"
-#include "game/qt/qt_shell.h"
+#include "base/qt/picture_box.h"
+#include "program/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
-#include "game/qt/twips_surface.h"
+#include "base/qt/twips_surface.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
-#include "tests/invariants.h"
+#include "support/invariants.h"
 
 #include "tests/next_modal.h"
 
@@ -116,10 +116,10 @@ public:
         window().menuAction("l1")->trigger();
         roll();
         if (!InvariantChecker::redHasItsFirstSquare(shell_.program())) return "red got no first square";
-        const int firstArea = shell_.program().module1().redarea;
+        const int firstArea = shell_.program().module1().game.redarea;
         roll();
         placeRolledSquare();
-        if (shell_.program().module1().redarea <= firstArea && game().turn() != kNoPlaceForPlayer) {
+        if (shell_.program().module1().game.redarea <= firstArea && game().state().turn != kNoPlaceForPlayer) {
             return "the second square was not placed";
         }
 
@@ -131,7 +131,7 @@ public:
         window().menuAction("gamen1")->trigger();
 
         QTest::mouseClick(window().quitButton(), Qt::LeftButton);
-        if (game().turn() != kNoGame) return "強制終了 did not end the game";
+        if (game().state().turn != kNoGame) return "強制終了 did not end the game";
         onNextModal([this](QWidget*) {
             onNextModal([this](QWidget*) {
                 // 印刷 tells where the page went in a box of its own; then キャンセル.
@@ -174,7 +174,7 @@ private:
         clickDie();
         QTest::qWait(150);
         clickDie();
-        if (!QTest::qWaitFor([this] { return game().rollvalue() == 0; }, 2000) && broken_.empty()) {
+        if (!QTest::qWaitFor([this] { return game().state().rollvalue == 0; }, 2000) && broken_.empty()) {
             broken_ = "the die does not come to rest";
         }
         check();
@@ -189,7 +189,7 @@ private:
     void placeRolledSquare() {
         for (int x = 1; x <= kFieldCells && game().view().shape1.visible; ++x) {
             for (int y = 1; y <= kFieldCells; ++y) {
-                if (!isValidPlacement(game().board(), x, y, game().side(), kRed)) continue;
+                if (!isValidPlacement(game().state().board, x, y, game().state().side, kRed)) continue;
                 TwipsSurface* surface = window().surface();
                 const QPoint at = surface->toPixels(QPointF(300 * x - 50, 300 * y - 50)).toPoint();
                 QTest::mouseMove(surface, at);
@@ -206,7 +206,7 @@ private:
         }
     }
 
-    Form1& game() { return shell_.program().form1(); }
+    const Form1& game() const { return shell_.program().form1(); }
     MainWindow& window() { return shell_.mainWindow(); }
 
     QtShell shell_;

@@ -1,9 +1,9 @@
 // The guards that ordinary play never trips: a tick that comes after its timer stopped, a final tick
 // of a stop that comes twice, late or unasked, the reseed of the die from the clock, and the generator's
 // own numbers. A shell holds every tick back, so the test delivers them late and out of order.
-#include "game/program.h"
-#include "game/set_up.h"
-#include "tests/invariants.h"
+#include "support/invariants.h"
+#include "support/played_program.h"
+#include "support/set_up.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +16,6 @@
 
 namespace porukano {
 namespace {
-
-constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3,
-                                                   TimerId::Timer4};
-
-// Ticks come only when the test sends them; the clock shows what the test sets.
-class HeldTicksShell : public Shell {
-public:
-    void setTimerInterval(TimerId, int) override {}
-    void postFinalDieTick() override { ++finalTicksPosted; }
-    long long millisecondsSinceMidnight() override { return clock; }
-    void ask(const std::string&) override {}
-    void tell(const std::string&) override {}
-    PrintOutcome print(const Page&) override { return {}; }
-    void endProgram() override {}
-
-    long long clock = 0;
-    int finalTicksPosted = 0;
-};
 
 // A row's reason as a test name: "the die stopping" becomes TheDieStopping.
 template <typename Case>
@@ -51,50 +33,30 @@ std::string rowName(const testing::TestParamInfo<Case>& row) {
 
 // Everything a tick could change, to tell that a tick changed nothing.
 struct Fingerprint {
-    int turn, phase, playmode, rollvalue, side, countdown;
-    std::array<int, kTimerCount> timers;
-    Board board;
-    std::string label1;
-    int image1Face, image2Face;
-    bool preview, quitEnabled;
-    int redarea, yellowarea;
-    std::array<std::array<int, kDieFaces>, kUsedCountScreens> usedcount;
-    std::array<KeptScreen, kKeptScreens> history;
+    GameState state;
+    MainView view;
+    GameRecord record;
 
     bool operator==(const Fingerprint&) const = default;
 };
 
+// The program whose ticks come only when the test sends them, late and out of order as it likes; the
+// clock shows what the test sets.
 class Game {
 public:
-    Game() {
-        program.splashLoad();
-        program.mainWindowLoad();
-    }
-
     void start(GameMode mode) {
-        checker.beforeModeStart();
-        program.form1().chooseNewGame(mode);
-        expectSound();
+        static constexpr std::array<MenuItem, 3> items{MenuItem::L1, MenuItem::L2, MenuItem::Omake};
+        play(MenuChoice{items[static_cast<std::size_t>(mode)]});
     }
-    void clickDie() {
-        checker.beforeDieClick();
-        program.form1().clickDie();
-        expectSound();
-    }
-    void tick(TimerId timer) {
-        program.form1().tick(timer);
-        expectSound();
-    }
+    void clickDie() { play(DieClick{clock}); }
+    void tick(TimerId timer) { play(TimerTick{timer}); }
     // Ticks a running timer until it stops, as its timer would.
     void tickUntilStopped(TimerId timer) {
-        for (int n = 0; n < 100 && program.form1().timerInterval(timer) != 0; ++n) tick(timer);
+        for (int n = 0; n < 100 && state().interval(timer) != 0; ++n) tick(timer);
     }
-    void finalTick() {
-        program.form1().deliverFinalDieTick();
-        expectSound();
-    }
+    void finalTick() { play(FinalDieTick{}); }
     void queue(std::vector<double> values) {
-        for (const double r : values) program.random().queueFixed(r);
+        for (const double r : values) played.program.random().queueFixed(r);
     }
     // Red's corner square of the opening, of the side that the second value gives.
     void openingRoll(double first, double last) {
@@ -105,25 +67,23 @@ public:
         finalTick();
     }
 
+    const GameState& state() const { return played.program.form1().state(); }
+
     Fingerprint fingerprint() const {
-        const Form1& g = program.form1();
-        const Module1& m = program.module1();
-        std::array<int, kTimerCount> timers{};
-        for (std::size_t i = 0; i < kTimers.size(); ++i) timers[i] = g.timerInterval(kTimers[i]);
-        return {g.turn(),           g.phase(),       g.playmode(),          g.rollvalue(),
-                g.side(),           g.countdown(),   timers,                g.board(),
-                g.view().label1,    g.view().image1Face, g.view().image2Face, g.view().shape1.visible,
-                g.view().command1Enabled, m.redarea, m.yellowarea,        m.usedcount,
-                m.history};
+        const Form1& f = played.program.form1();
+        return {f.state(), f.view(), played.program.module1().game};
     }
 
-    void expectSound() {
+    PlayedProgram played;
+    InvariantChecker checker{played.program};
+    long long clock = 0;
+
+private:
+    void play(const Event& event) {
+        checker.before(event);
+        played.play(event);
         for (const std::string& broken : checker.check()) ADD_FAILURE() << broken;
     }
-
-    HeldTicksShell shell;
-    Program program{shell};
-    InvariantChecker checker{program};
 };
 
 // --- a tick that comes after its timer stopped changes nothing
@@ -142,7 +102,7 @@ TEST_P(LateTick, OfAStoppedTimerChangesNothing) {
     // Whatever a tick rolls differs from what the die shows now.
     game.queue({0.99, 0.01, 0.99, 0.01});
     for (const TimerId timer : kTimers) {
-        if (game.program.form1().timerInterval(timer) != 0) continue;
+        if (game.state().interval(timer) != 0) continue;
         SCOPED_TRACE("Timer" + std::to_string(static_cast<int>(timer) + 1));
         const Fingerprint before = game.fingerprint();
         game.tick(timer);
@@ -174,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Guards, LateTick, testing::Values(
         for (int x = 1; x <= kFieldCells; ++x) {
             for (int y = 1; y <= kFieldCells; ++y) full[x][y] = kRed;
         }
-        SetUp setUp(g.program);
+        SetUp setUp(g.played.program);
         setUp.board(full);
         setUp.set("phase", kNormalPlay);
         g.checker.afterSetUp(true);
@@ -184,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Guards, LateTick, testing::Values(
     StoppedTimersCase{"a game ended by the quit button", [](Game& g) {
         g.start(GameMode::Level1);
         g.openingRoll(0.3, 0.25);
-        g.program.form1().clickQuitButton();
+        g.played.play(QuitButtonClick{});
     }}),
     rowName<StoppedTimersCase>);
 
@@ -211,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Guards, FinalTick, testing::Values(
     FinalTickCase{"after the one of its stop", [](Game& g) {
         g.start(GameMode::Level1);
         g.openingRoll(0.3, 0.25);
-        EXPECT_EQ(g.shell.finalTicksPosted, 1);
+        EXPECT_EQ(g.played.shell.finalTicksPosted, 1);
     }},
     // Two stop clicks before the tick came post two ticks; the first one has done the post-roll step.
     FinalTickCase{"after two stop clicks", [](Game& g) {
@@ -222,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Guards, FinalTick, testing::Values(
         g.clickDie();
         g.clickDie();
         g.finalTick();
-        EXPECT_EQ(g.shell.finalTicksPosted, 2);
+        EXPECT_EQ(g.played.shell.finalTicksPosted, 2);
     }},
     // The new game drops the stop of the old one: its tick must not give the new game a square.
     FinalTickCase{"after a new game started between the stop and its tick", [](Game& g) {
@@ -257,18 +217,18 @@ class Reseed : public testing::TestWithParam<ReseedCase> {};
 TEST_P(Reseed, MakesTheRollThatOfTheClock) {
     const ReseedCase& c = GetParam();
     Game game;
-    c.before(game.program.random());
+    c.before(game.played.program.random());
     game.start(GameMode::Level1);
-    game.shell.clock = c.clock;
+    game.clock = c.clock;
     game.clickDie();
     std::array<int, 4> rolled{};
     for (std::size_t n = 0; n < 3; ++n) {
         game.tick(TimerId::Timer1);
-        rolled[n] = game.program.form1().rollvalue();
+        rolled[n] = game.state().rollvalue;
     }
     game.clickDie();
     game.finalTick();
-    rolled[3] = game.program.form1().side();
+    rolled[3] = game.state().side;
     EXPECT_EQ(rolled, c.rolls) << c.what;
 }
 

@@ -2,16 +2,16 @@
 // die, the captions, the popup's entries, the conversion window's surface and buttons, the settings'
 // controls, keys, and message boxes answered at random. The invariants hold after every action, every
 // modal window gets closed again, and from wherever the monkey leaves the game a new one can be played.
-#include "game/qt/label_button.h"
+#include "base/qt/label_button.h"
 #include "game/qt/main_window.h"
-#include "game/qt/picture_box.h"
-#include "game/qt/qt_shell.h"
+#include "base/qt/picture_box.h"
+#include "program/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
-#include "game/qt/twips_surface.h"
+#include "base/qt/twips_surface.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
-#include "tests/invariants.h"
+#include "support/invariants.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -179,7 +179,9 @@ private:
         std::vector<QPointF> places;
         for (int x = 1; x <= kFieldCells && game.view().shape1.visible; ++x) {
             for (int y = 1; y <= kFieldCells; ++y) {
-                if (isValidPlacement(game.board(), x, y, game.side(), kRed)) places.emplace_back(300 * x - 50, 300 * y - 50);
+                if (isValidPlacement(game.state().board, x, y, game.state().side, kRed)) {
+                    places.emplace_back(300 * x - 50, 300 * y - 50);
+                }
             }
         }
         if (places.empty()) return mouse(shell_->mainWindow().surface());
@@ -251,7 +253,7 @@ private:
 
     // Presses, moves and releases on and next to the red cells, where selections start and grow.
     void conversionOnRed() {
-        const ShapeGrid& grid = shell_->program().module1().shapegrid;
+        const ShapeGrid& grid = shell_->program().module1().conversion.shapegrid;
         std::vector<QPointF> red;
         for (int i = 1; i < kShapeGridCells; ++i) {
             for (int j = 1; j < kShapeGridCells; ++j) {

@@ -1,6 +1,6 @@
 // Printing on paper and its fall-backs: PDF files without a printer, a printer that cannot take the
 // job, folders that cannot be written, and a whole game printed through a private CUPS server.
-#include "game/program.h"
+#include "support/played_program.h"
 #include "screens/printed_pages.h"
 #include "screens/qt/page_printer.h"
 
@@ -473,63 +473,16 @@ TEST_F(PrivateCups, BoardShrinksToThePrintersDefaultPaper) {
                   {4000, 9160, Paint::Black, "bottom of the frame"}});
 }
 
-// The program around a game for this test: a virtual clock for the four timers, and the page printer.
-class GameShell : public Shell {
-public:
-    void setTimerInterval(TimerId timer, int ms) override {
-        const auto i = static_cast<std::size_t>(timer);
-        intervals_[i] = ms;
-        dueAt_[i] = now_ + ms;
-    }
-    void postFinalDieTick() override { finalTickPosted_ = true; }
-    long long millisecondsSinceMidnight() override { return now_; }
-    void ask(const std::string&) override {}
-    void tell(const std::string&) override {}
-    PrintOutcome print(const Page& page) override {
-        printed.push_back(printOnFreshThread([&] { return printPage(page, folders, kWhen); }));
-        return printed.back();
-    }
-    void endProgram() override {}
-
-    // Every tick due within the next `ms` milliseconds, in time order; equal times go Timer1 first.
-    void wait(Program& program, long long ms) {
-        const long long until = now_ + ms;
-        for (;;) {
-            std::optional<std::size_t> next;
-            for (std::size_t i = 0; i < kTimerCount; ++i) {
-                if (intervals_[i] > 0 && dueAt_[i] <= until && (!next || dueAt_[i] < dueAt_[*next])) next = i;
-            }
-            if (!next) break;
-            now_ = dueAt_[*next];
-            dueAt_[*next] += intervals_[*next];
-            program.form1().tick(static_cast<TimerId>(*next));
-        }
-        now_ = until;
-    }
-
-    // A click on the die; a click that stops it brings the final tick right after it.
-    void clickDie(Program& program) {
-        program.form1().clickDie();
-        if (finalTickPosted_) {
-            finalTickPosted_ = false;
-            program.form1().deliverFinalDieTick();
-        }
-    }
-
-    QStringList folders;
-    std::vector<PrintOutcome> printed;
-
-private:
-    long long now_ = 0;
-    std::array<int, kTimerCount> intervals_{};
-    std::array<long long, kTimerCount> dueAt_{};
-    bool finalTickPosted_ = false;
-};
-
 void queue(Program& program, std::initializer_list<double> values, int times = 1) {
     for (int n = 0; n < times; ++n) {
         for (const double r : values) program.random().queueFixed(r);
     }
+}
+
+// A click on the die; a click that stops it brings the final tick right after it.
+void clickDie(PlayedProgram& played) {
+    played.clickDie();
+    played.deliverFinalTick();
 }
 
 // A Level 2 opening with grid lines on, ended with 強制終了, and 画面２ printed on a cups-pdf printer.
@@ -539,37 +492,39 @@ TEST_F(PrivateCups, GamePrintedOnTheDefaultPrinter) {
     QElapsedTimer clock;
     clock.start();
     addDefaultQueue("porukano");
-    GameShell shell;
-    shell.folders = {folder("Documents")};
-    Program program(shell);
-    program.splashLoad();
-    program.mainWindowLoad();
-    program.form1().openSettings();
-    program.form4().setCheck(2, true);
-    program.form4().clickOk();
+    PlayedProgram played;
+    const QStringList folders{folder("Documents")};
+    std::vector<PrintOutcome> printed;
+    played.shell.printer = [&](const Page& page) {
+        printed.push_back(printOnFreshThread([&] { return printPage(page, folders, kWhen); }));
+        return printed.back();
+    };
+    Program& program = played.program;
+    played.play(MenuChoice{MenuItem::Settei});
+    played.play(CheckBoxClick{2, true});
+    played.play(SettingsOkClick{});
 
-    Form1& form1 = program.form1();
-    form1.chooseNewGame(GameMode::Level2);
+    played.play(MenuChoice{MenuItem::L2});
     queue(program, {0.99, 0.99});
-    shell.clickDie(program);
-    shell.wait(program, 50);
-    shell.clickDie(program);
+    clickDie(played);
+    played.wait(50);
+    clickDie(played);
     queue(program, {0.1}, 29);
     queue(program, {0.55});
-    shell.wait(program, 1700);
+    played.wait(1700);
     queue(program, {0.01, 0.01});
-    shell.clickDie(program);
-    shell.wait(program, 50);
-    shell.clickDie(program);
-    form1.clickQuitButton();
-    ASSERT_EQ(form1.turn(), kNoGame) << "the game did not end";
+    clickDie(played);
+    played.wait(50);
+    clickDie(played);
+    played.play(QuitButtonClick{});
+    ASSERT_EQ(program.form1().state().turn, kNoGame) << "the game did not end";
 
-    form1.printMenu(2);
+    played.play(MenuChoice{MenuItem::Gamen2});
     ASSERT_TRUE(program.questionWaiting());
-    program.answer(true);
-    ASSERT_EQ(shell.printed.size(), 1u);
-    EXPECT_EQ(shell.printed[0].kind, Kind::Printed) << shell.printed[0].file;
-    EXPECT_TRUE(QDir(shell.folders[0]).isEmpty()) << "no PDF of our own when the printer took it";
+    played.play(Answer{true});
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].kind, Kind::Printed) << printed[0].file;
+    EXPECT_TRUE(QDir(folders[0]).isEmpty()) << "no PDF of our own when the printer took it";
 
     const QString pdf = waitForPdf("porukano");
     ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote nothing\n" << serverLog().toStdString();

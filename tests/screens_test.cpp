@@ -1,6 +1,6 @@
 // The conversion window under random handling, and questions whose answers come while timers run on.
-#include "game/program.h"
-#include "game/set_up.h"
+#include "support/played_program.h"
+#include "support/set_up.h"
 
 #include <gtest/gtest.h>
 
@@ -13,41 +13,14 @@
 namespace porukano {
 namespace {
 
-// Records what the core asks of the world; message boxes are answered by the test, when it likes.
-class RecordingShell : public Shell {
-public:
-    void setTimerInterval(TimerId, int) override {}
-    void postFinalDieTick() override { finalTickPosted = true; }
-    long long millisecondsSinceMidnight() override { return 0; }
-    void ask(const std::string& text) override { questions.push_back(text); }
-    void tell(const std::string&) override {}
-    PrintOutcome print(const Page& page) override {
-        pages.push_back(page);
-        return {};
-    }
-    void endProgram() override { ended = true; }
-
-    std::vector<std::string> questions;
-    std::vector<Page> pages;
-    bool finalTickPosted = false;
-    bool ended = false;
-};
-
-// The program as it stands once the splash has gone.
-struct Started {
-    RecordingShell shell;
-    Program program{shell};
-    Started() {
-        program.splashLoad();
-        program.mainWindowLoad();
-    }
+// The program as it stands once the splash has gone; message boxes are answered by the test, when it likes.
+struct Started : PlayedProgram {
+    const Form1& form1() const { return program.form1(); }
 
     // The die stops: the click, then the tick the shell was asked to deliver.
     void stopDie() {
-        program.form1().clickDie();
-        ASSERT_TRUE(shell.finalTickPosted);
-        shell.finalTickPosted = false;
-        program.form1().deliverFinalDieTick();
+        clickDie();
+        ASSERT_TRUE(deliverFinalTick());
     }
 };
 
@@ -57,7 +30,7 @@ int redInArea(const Program& program) {
     const int size = program.form3().areaCells();
     int red = 0;
     for (int i = 1; i <= size; ++i) {
-        for (int j = 1; j <= size; ++j) red += program.module1().shapegrid[i][j] == kRed;
+        for (int j = 1; j <= size; ++j) red += program.module1().conversion.shapegrid[i][j] == kRed;
     }
     return red;
 }
@@ -79,7 +52,9 @@ std::string redOutsideArea(const Program& program) {
     for (int i = 0; i < kShapeGridCells; ++i) {
         for (int j = 0; j < kShapeGridCells; ++j) {
             const bool inside = i >= 1 && i <= size && j >= 1 && j <= size;
-            if (!inside && program.module1().shapegrid[i][j] == kRed) return std::to_string(i) + "," + std::to_string(j);
+            if (!inside && program.module1().conversion.shapegrid[i][j] == kRed) {
+                return std::to_string(i) + "," + std::to_string(j);
+            }
         }
     }
     return {};
@@ -102,21 +77,20 @@ public:
                 }
             }
             setUp.board(cells);
-            s_.program.form1().clickQuitButton();
+            s_.play(QuitButtonClick{});
         }
     }
 
     // Opens a random kept screen, with the wide area or not; returns the red cells it holds.
     int open() {
-        Form1& form1 = s_.program.form1();
-        form1.openSettings();
-        s_.program.form4().setCheck(4, pick(2) == 0);
-        s_.program.form4().clickOk();
+        s_.play(MenuChoice{MenuItem::Settei});
+        s_.play(CheckBoxClick{4, pick(2) == 0});
+        s_.play(SettingsOkClick{});
         const int k = pick(kKeptScreens);
-        form1.captionPress(k, 0, 0, 0, 0);
-        s_.program.form2().label1Click();
+        s_.play(CaptionPress{k, 0, 0, MouseButton::Left});
+        s_.play(PopupClick{PopupEntry::Convert});
         int red = 0;
-        for (const auto& column : s_.program.module1().history[static_cast<std::size_t>(k)]) {
+        for (const auto& column : s_.program.module1().game.history[static_cast<std::size_t>(k)]) {
             for (const int code : column) red += code == kRed;
         }
         return red;
@@ -125,28 +99,30 @@ public:
     // One event on the open window; describes it for a failure message.
     std::string act() {
         if (plan_.empty()) plan();
-        const Event event = plan_.front();
+        const Step step = plan_.front();
         plan_.pop_front();
-        Form3& form3 = s_.program.form3();
-        const std::string at = " " + std::to_string(event.x) + " " + std::to_string(event.y);
-        switch (event.kind) {
-            case Event::Cancel: form3.command1Click(); return "cancel";
-            case Event::CloseBox: form3.closeBox(); return "close box";
-            case Event::Print:
-                form3.command2Click();
-                s_.program.answer(pick(2) == 0);
+        const std::string at = " " + std::to_string(step.x) + " " + std::to_string(step.y);
+        const auto mouse = [&](MouseAction action) {
+            s_.play(MouseEvent{PointerWindow::Conversion, action, step.button, step.x, step.y});
+        };
+        switch (step.kind) {
+            case Step::Cancel: s_.play(ConversionButtonClick{ConversionButton::Cancel}); return "cancel";
+            case Step::CloseBox: s_.play(CloseBoxClick{PointerWindow::Conversion}); return "close box";
+            case Step::Print:
+                s_.play(ConversionButtonClick{ConversionButton::Print});
+                s_.play(Answer{pick(2) == 0});
                 return "print";
-            case Event::Move: form3.mouseMove(event.x, event.y); return "move" + at;
-            case Event::Release: form3.mouseRelease(event.x, event.y); return "release" + at;
-            case Event::Press:
-                form3.mousePress(event.button, event.x, event.y);
-                return std::string(event.button == MouseButton::Right ? "right" : "left/middle") + " press" + at;
+            case Step::Move: mouse(MouseAction::Move); return "move" + at;
+            case Step::Release: mouse(MouseAction::Release); return "release" + at;
+            case Step::Press:
+                mouse(MouseAction::Press);
+                return std::string(step.button == MouseButton::Right ? "right" : "left/middle") + " press" + at;
         }
         return {};
     }
 
 private:
-    struct Event {
+    struct Step {
         enum Kind { Cancel, CloseBox, Print, Move, Press, Release } kind;
         double x = 0, y = 0;
         MouseButton button = MouseButton::Left;
@@ -163,37 +139,37 @@ private:
     // turn in the middle at times), otherwise single presses, moves and releases anywhere.
     void plan() {
         const int kind = pick(100);
-        if (kind < 2) return plan_.push_back({Event::Cancel});
-        if (kind < 3) return plan_.push_back({Event::CloseBox});
-        if (kind < 5) return plan_.push_back({Event::Print});
+        if (kind < 2) return plan_.push_back({Step::Cancel});
+        if (kind < 3) return plan_.push_back({Step::CloseBox});
+        if (kind < 5) return plan_.push_back({Step::Print});
         if (kind < 35 && dragFromRedCell()) return;
         pointer();
         const int what = pick(3);
-        plan_.push_back({what == 0 ? Event::Move : what == 1 ? Event::Press : Event::Release, x_, y_, anyButton()});
+        plan_.push_back({what == 0 ? Step::Move : what == 1 ? Step::Press : Step::Release, x_, y_, anyButton()});
     }
 
     // Press on a red cell, stretch over a few cells, maybe turn, release: false when no red is left.
     bool dragFromRedCell() {
-        const Module1& m = s_.program.module1();
+        const ShapeGrid& grid = s_.program.module1().conversion.shapegrid;
         const int size = s_.program.form3().areaCells();
         std::vector<std::pair<int, int>> red;
         for (int i = 1; i <= size; ++i) {
             for (int j = 1; j <= size; ++j) {
-                if (m.shapegrid[i][j] == kRed) red.emplace_back(i, j);
+                if (grid[i][j] == kRed) red.emplace_back(i, j);
             }
         }
         if (red.empty()) return false;
         const auto [c, r] = red[static_cast<std::size_t>(pick(static_cast<int>(red.size())))];
         x_ = 300.0 * c - 50 + pick(5) * 30 - 60;
         y_ = 300.0 * r - 50 + pick(5) * 30 - 60;
-        plan_.push_back({Event::Press, x_, y_, pick(3) == 0 ? MouseButton::Middle : MouseButton::Left});
+        plan_.push_back({Step::Press, x_, y_, pick(3) == 0 ? MouseButton::Middle : MouseButton::Left});
         for (int step = pick(4); step > 0; --step) {
             x_ += 300 * pick(3);
             y_ += 300 * pick(3);
-            plan_.push_back({Event::Move, x_, y_});
-            if (pick(4) == 0) plan_.push_back({Event::Press, x_, y_, MouseButton::Right});
+            plan_.push_back({Step::Move, x_, y_});
+            if (pick(4) == 0) plan_.push_back({Step::Press, x_, y_, MouseButton::Right});
         }
-        plan_.push_back({Event::Release, x_, y_, anyButton()});
+        plan_.push_back({Step::Release, x_, y_, anyButton()});
         return true;
     }
 
@@ -216,7 +192,7 @@ private:
 
     Started& s_;
     std::mt19937 chance_;
-    std::deque<Event> plan_;
+    std::deque<Step> plan_;
     double x_ = 3000;
     double y_ = 3000;
 };
@@ -229,7 +205,7 @@ TEST(ConversionWindow, RandomHandlingKeepsEveryRedCellInsideTheArea) {
         int red = 0;
         std::vector<std::string> events;
         for (int step = 0; step < 600; ++step) {
-            const std::size_t pages = started.shell.pages.size();
+            const int pages = started.shell.pagesPrinted;
             if (!started.program.form3().view().visible) {
                 red = pupil.open();
                 events.push_back("open");
@@ -245,9 +221,9 @@ TEST(ConversionWindow, RandomHandlingKeepsEveryRedCellInsideTheArea) {
             };
             ASSERT_EQ(redOutsideArea(started.program), "") << trail();
             // A print puts every red cell of the area on paper, and none of a carried block.
-            if (started.shell.pages.size() > pages) {
+            if (started.shell.pagesPrinted > pages) {
                 int printed = 0;
-                for (const DrawOp& op : started.shell.pages.back().drawing.ops()) printed += op.kind == DrawKind::Fill;
+                for (const DrawOp& op : started.shell.lastPage->drawing.ops()) printed += op.kind == DrawKind::Fill;
                 ASSERT_EQ(printed, redInArea(started.program)) << trail();
             }
             if (started.program.form3().view().visible) {
@@ -264,44 +240,44 @@ TEST(ConversionWindow, RandomHandlingKeepsEveryRedCellInsideTheArea) {
 
 TEST(QuestionAnsweredLater, QuitWaitsWhileTheDieRollsOn) {
     Started s;
-    Form1& form1 = s.program.form1();
-    form1.chooseNewGame(GameMode::Level1);
-    form1.clickDie();
-    form1.quitMenu();
-    ASSERT_EQ(s.shell.questions, std::vector<std::string>{"終了します"});
+    s.play(MenuChoice{MenuItem::L1});
+    s.clickDie();
+    s.play(MenuChoice{MenuItem::Gameend});
+    ASSERT_EQ(s.shell.question, "終了します");
     ASSERT_EQ(s.program.topWindow(), TopWindow::MessageBox);
 
     // The die's ticks go on under the message box: faces 1, 4 and 6 (limit 6: floor(6r) + 1).
     for (const auto& [r, face] : std::vector<std::pair<double, int>>{{0.05, 1}, {0.5, 4}, {0.95, 6}}) {
         s.program.random().queueFixed(r);
-        form1.tick(TimerId::Timer1);
-        EXPECT_EQ(form1.view().image1Face, face);
+        s.play(TimerTick{TimerId::Timer1});
+        EXPECT_EQ(s.form1().view().image1Face, face);
     }
-    EXPECT_EQ(form1.timerInterval(TimerId::Timer1), 50);
-    EXPECT_FALSE(form1.view().command1Enabled);
+    EXPECT_EQ(s.form1().state().interval(TimerId::Timer1), 50);
+    EXPECT_FALSE(s.form1().view().command1Enabled);
 
-    s.program.answer(false);
+    s.play(Answer{false});
     EXPECT_FALSE(s.program.hasEnded());
     EXPECT_FALSE(s.shell.ended);
     EXPECT_EQ(s.program.topWindow(), TopWindow::Main);
     // Still rolling, with the last face: the stop click works from there, and its final tick (r 0.2,
     // a 2) puts red's first square into the top-right corner.
-    EXPECT_EQ(form1.timerInterval(TimerId::Timer1), 50);
-    EXPECT_EQ(form1.turn(), kPlayersTurn);
-    EXPECT_EQ(form1.view().image1Face, 6);
+    const GameState& game = s.form1().state();
+    EXPECT_EQ(game.interval(TimerId::Timer1), 50);
+    EXPECT_EQ(game.turn, kPlayersTurn);
+    EXPECT_EQ(s.form1().view().image1Face, 6);
     s.program.random().queueFixed(0.2);
     s.stopDie();
-    EXPECT_EQ(form1.view().image2Face, 2);
-    EXPECT_EQ(form1.phase(), kNormalPlay);
-    EXPECT_EQ(s.program.module1().redarea, 4);
-    EXPECT_EQ(form1.board()[15][1], kRed);
-    EXPECT_EQ(form1.board()[16][2], kRed);
-    EXPECT_EQ(form1.board()[14][1], kEmpty);
-    EXPECT_EQ(form1.view().label1, "正方形をおいてサイコロをふってください");
+    EXPECT_EQ(s.form1().view().image2Face, 2);
+    EXPECT_EQ(game.phase, kNormalPlay);
+    EXPECT_EQ(s.program.module1().game.redarea, 4);
+    EXPECT_EQ(game.board[15][1], kRed);
+    EXPECT_EQ(game.board[16][2], kRed);
+    EXPECT_EQ(game.board[14][1], kEmpty);
+    EXPECT_EQ(s.form1().view().label1, "正方形をおいてサイコロをふってください");
 
-    form1.quitMenu();
+    s.play(MenuChoice{MenuItem::Gameend});
     EXPECT_FALSE(s.program.hasEnded());
-    s.program.answer(true);
+    s.play(Answer{true});
     EXPECT_TRUE(s.program.hasEnded());
     EXPECT_TRUE(s.shell.ended);
 }
@@ -321,34 +297,34 @@ std::vector<std::pair<int, int>> printedCells(const Page& page, int colour) {
 // 画面１ asked while the computer's die rolls; by the answer its first square is on the board.
 TEST(QuestionAnsweredLater, PrintTakesTheBoardOfTheAnswer) {
     Started s;
-    Form1& form1 = s.program.form1();
-    form1.chooseNewGame(GameMode::Level2);
-    form1.clickDie();
+    const GameState& game = s.form1().state();
+    s.play(MenuChoice{MenuItem::L2});
+    s.clickDie();
     s.program.random().queueFixed(0.4);
-    form1.tick(TimerId::Timer1);
+    s.play(TimerTick{TimerId::Timer1});
     s.program.random().queueFixed(0.4);
     s.stopDie();  // red's 3 x 3 at the top right; the computer's die starts
-    ASSERT_EQ(form1.turn(), kComputersTurn);
+    ASSERT_EQ(game.turn, kComputersTurn);
 
-    form1.printMenu(1);
-    ASSERT_EQ(s.shell.questions, std::vector<std::string>{"印刷をしていいですか？"});
+    s.play(MenuChoice{MenuItem::Gamen1});
+    ASSERT_EQ(s.shell.question, "印刷をしていいですか？");
     // 30 ticks of the computer's die ending on a 2, then the 20 ticks of its pause after a low number.
     for (int t = 0; t < 30; ++t) {
         s.program.random().queueFixed(0.2);
-        form1.tick(TimerId::Timer1);
+        s.play(TimerTick{TimerId::Timer1});
     }
-    for (int t = 0; t < 20; ++t) form1.tick(TimerId::Timer2);
-    ASSERT_EQ(form1.board()[1][16], kYellow);
-    ASSERT_TRUE(s.shell.pages.empty());
+    for (int t = 0; t < 20; ++t) s.play(TimerTick{TimerId::Timer2});
+    ASSERT_EQ(game.board[1][16], kYellow);
+    ASSERT_EQ(s.shell.pagesPrinted, 0);
 
-    s.program.answer(true);
-    ASSERT_EQ(s.shell.pages.size(), 1u);
-    const Page& page = s.shell.pages.front();
+    s.play(Answer{true});
+    ASSERT_EQ(s.shell.pagesPrinted, 1);
+    const Page& page = *s.shell.lastPage;
     using Cells = std::vector<std::pair<int, int>>;
     EXPECT_EQ(printedCells(page, kYellowPaint), (Cells{{1, 15}, {1, 16}, {2, 15}, {2, 16}}));
     EXPECT_EQ(printedCells(page, kMagenta),
               (Cells{{14, 1}, {14, 2}, {14, 3}, {15, 1}, {15, 2}, {15, 3}, {16, 1}, {16, 2}, {16, 3}}));
-    EXPECT_EQ(form1.turn(), kPlayersTurn);
+    EXPECT_EQ(game.turn, kPlayersTurn);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The windows over the game: menus, the settings window, the questions on quitting, and mouse positions
 // that reach the board as the same twips at every window size.
 #include "assets/qt/face_pictures.h"
-#include "game/qt/twips_surface.h"
+#include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
-#include "game/qt/picture_box.h"
-#include "game/qt/qt_shell.h"
+#include "base/qt/picture_box.h"
+#include "program/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
-#include "game/qt/label_button.h"
-#include "game/set_up.h"
+#include "base/qt/label_button.h"
+#include "support/set_up.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
@@ -112,7 +112,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window().isVisible(), 3000);
             if (std::string(how) == "time-out") QVERIFY(clock.elapsed() >= 1990);
             QVERIFY(!shell_->splashWindow().isVisible());
-            QCOMPARE(int{game().turn()}, int{kNoGame});
+            QCOMPARE(int{game().state().turn}, int{kNoGame});
             QCOMPARE(values().combo1, std::string("6"));
         }
     }
@@ -127,9 +127,9 @@ private slots:
                               Case{"l2", kLevel2, "ゲームスタートです。サイコロをふってください。"},
                               Case{"omake", kBonus, "このモードは好きなところに好きな広さがとれます"}}) {
             window().menuAction(c.item)->trigger();
-            QCOMPARE(game().playmode(), c.playmode);
+            QCOMPARE(game().state().playmode, c.playmode);
             QCOMPARE(game().view().label1, std::string(c.status));
-            QCOMPARE(game().board()[0][0], kBorder);
+            QCOMPARE(game().state().board[0][0], kBorder);
         }
     }
 
@@ -168,12 +168,12 @@ private slots:
         window().menuAction("gameend")->trigger();
         QCOMPARE(text, QString("終了します"));
         QCOMPARE(title, QString("ポルカノ"));
-        QVERIFY(!game().hasEnded());
-        QCOMPARE(game().playmode(), kLevel1);
+        QVERIFY(!shell_->program().hasEnded());
+        QCOMPARE(game().state().playmode, kLevel1);
 
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().menuAction("gameend")->trigger();
-        QVERIFY(game().hasEnded());
+        QVERIFY(shell_->program().hasEnded());
         QVERIFY(!window().isVisible());
     }
 
@@ -194,8 +194,8 @@ private slots:
         QVERIFY(pdfs.front().startsWith("ポルカノ_画面１_"));
         const QString status = QString::fromStdString(game().view().label1);
         QVERIFY2(status.startsWith("プリンターがないので") && status.contains(pdfs.front()), qPrintable(status));
-        QCOMPARE(int{game().turn()}, int{kPlayersTurn});
-        QCOMPARE(game().phase(), kOpening);
+        QCOMPARE(int{game().state().turn}, int{kPlayersTurn});
+        QCOMPARE(game().state().phase, kOpening);
     }
 
     void closeBoxAsksLikeQuit() {
@@ -207,7 +207,7 @@ private slots:
 
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().close();
-        QVERIFY(game().hasEnded());
+        QVERIFY(shell_->program().hasEnded());
         QVERIFY(!window().isVisible());
     }
 
@@ -229,7 +229,7 @@ private slots:
             window().menuAction("l1")->trigger();
             for (int i = 0; i < 200; ++i) shell_->program().random().queueFixed(0.2);  // every roll a 2
             roll();
-            QCOMPARE(game().board()[15][1], kRed);  // the opening square: columns 15..16, rows 1..2
+            QCOMPARE(game().state().board[15][1], kRed);  // the opening square: columns 15..16, rows 1..2
             roll();
             QVERIFY(game().view().shape1.visible);
 
@@ -240,10 +240,10 @@ private slots:
             QCOMPARE(game().view().shape1.place.left, 3700.0);
             QCOMPARE(game().view().shape1.place.top, 400.0);
             QTest::mouseClick(surface, Qt::LeftButton, {}, target);
-            QCOMPARE(game().board()[13][2], kRed);
-            QCOMPARE(game().board()[14][3], kRed);
-            QCOMPARE(game().board()[12][2], kEmpty);
-            QCOMPARE(shell_->program().module1().redarea, 8);
+            QCOMPARE(game().state().board[13][2], kRed);
+            QCOMPARE(game().state().board[14][3], kRed);
+            QCOMPARE(game().state().board[12][2], kEmpty);
+            QCOMPARE(shell_->program().module1().game.redarea, 8);
             QVERIFY(!game().view().shape1.visible);
         }
     }
@@ -326,7 +326,7 @@ private slots:
                 send(QEvent::MouseButtonRelease, 1000, 2000, Qt::RightButton);
                 send(QEvent::MouseMove, 1000, 2000);
                 send(QEvent::MouseButtonPress, 1000, 2000, Qt::LeftButton);
-                const ShapeGrid& grid = shell_->program().module1().shapegrid;
+                const ShapeGrid& grid = shell_->program().module1().conversion.shapegrid;
                 // Centred on (1000, 2000), 310 x 610 twips, snapped to column 3 and rows 6..7.
                 landed = grid[3][6] == kRed && grid[3][7] == kRed && grid[1][1] == kEmpty && grid[2][1] == kEmpty &&
                          grid[4][6] == kEmpty && grid[3][8] == kEmpty;
@@ -416,7 +416,7 @@ private:
         QTest::mousePress(window().caption(0), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    Form1& game() { return shell_->program().form1(); }
+    const Form1& game() const { return shell_->program().form1(); }
     const Settings& values() { return shell_->program().form4().values(); }
     MainWindow& window() { return shell_->mainWindow(); }
 
@@ -430,10 +430,10 @@ private:
     void roll() {
         PictureBox* die = window().die();
         QTest::mouseClick(die, Qt::LeftButton);
-        QTRY_VERIFY(game().rollvalue() != 0);
+        QTRY_VERIFY(game().state().rollvalue != 0);
         QTest::mouseClick(die, Qt::LeftButton);
-        QTRY_COMPARE(game().timerInterval(TimerId::Timer1), 0);
-        QTRY_COMPARE(game().rollvalue(), 0);
+        QTRY_COMPARE(game().state().interval(TimerId::Timer1), 0);
+        QTRY_COMPARE(game().state().rollvalue, 0);
     }
 
     std::unique_ptr<QtShell> shell_;

@@ -1,13 +1,13 @@
 // porukano-bench: start-up times, memory idle and after ten games, repaints at 3840 × 2160, the carried
 // block's move, the computer's worst-case move, and what the idle program costs.
 #include "assets/qt/face_pictures.h"
-#include "game/board_drawing.h"
-#include "game/qt/twips_surface.h"
+#include "base/board_drawing.h"
+#include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
-#include "game/qt/qt_shell.h"
+#include "program/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
-#include "game/qt/window_fonts.h"
-#include "game/set_up.h"
+#include "base/qt/window_fonts.h"
+#include "support/set_up.h"
 #include "opponent/strategies.h"
 #include "screens/qt/conversion_window.h"
 
@@ -152,11 +152,10 @@ std::string withOps(const std::string& what, const Form1& game) {
 // A new size or a new drawing replays the whole list once; later repaints show the kept picture.
 void benchLevel2(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
-    Form1& game = shell.program().form1();
-    Form4& settings = shell.program().form4();
-    settings.show();
-    settings.setCheck(2, true);
-    settings.clickOk();
+    const Form1& game = shell.program().form1();
+    shell.program().handle(MenuChoice{MenuItem::Settei});
+    shell.program().handle(CheckBoxClick{2, true});
+    shell.program().handle(SettingsOkClick{});
     window.menuAction("l2")->trigger();
     window.surface()->setDrawing(&game.canvas());
     const double replay = timeRepaint(window.surface());
@@ -168,7 +167,8 @@ void benchLevel2(QtShell& shell) {
 // A long Bonus game: every press paints a cell and draws the grid anew, so the list grows with each.
 void benchBonus(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
-    Form1& game = shell.program().form1();
+    Program& program = shell.program();
+    const Form1& game = program.form1();
     window.menuAction("omake")->trigger();
     Timings afterPress;
     for (int press = 0; press < kBonusPresses; ++press) {
@@ -176,7 +176,8 @@ void benchBonus(QtShell& shell) {
         const double x = kBoardOrigin + kCellTwips * (cell % kFieldCells + 0.5);
         const double y = kBoardOrigin + kCellTwips * (cell / kFieldCells + 0.5);
         // Once every cell is red, the right button turns the first cells yellow.
-        game.mousePress(press < kFieldCells * kFieldCells ? MouseButton::Left : MouseButton::Right, x, y);
+        const MouseButton button = press < kFieldCells * kFieldCells ? MouseButton::Left : MouseButton::Right;
+        program.handle(MouseEvent{PointerWindow::Main, MouseAction::Press, button, x, y});
         const auto before = Clock::now();
         window.refresh();
         // The window paints what the press changed, as it does between two events of a real game.
@@ -225,29 +226,29 @@ void benchQuiet() {
 // Plays a Level 2 game to its end through the game's own calls: every roll, every valid first place
 // in scan order, the computer's turns with their ticks.
 void playLevel2Game(Program& program, int seed) {
-    Form1& game = program.form1();
-    game.chooseNewGame(GameMode::Level2);
+    const Form1& form1 = program.form1();
+    const GameState& game = form1.state();
+    program.handle(MenuChoice{MenuItem::L2});
     RandomSource chance(static_cast<std::uint64_t>(seed));
-    while (game.turn() != kNoGame) {
-        if (game.view().shape1.visible) {
-            const CandidateScan scan(game.board(), game.side(), kRed);
+    while (game.turn != kNoGame) {
+        if (form1.view().shape1.visible) {
+            const CandidateScan scan(game.board, game.side, kRed);
             for (int n = 0; n < CandidateScan::kCandidates; ++n) {
                 if (!scan.isValid(n)) continue;
                 const Place p = CandidateScan::placeOf(n);
-                game.mousePress(MouseButton::Left, kMainBoard.lineAt(p.x - 1) + 150, kMainBoard.lineAt(p.y - 1) + 150);
+                program.handle(MouseEvent{PointerWindow::Main, MouseAction::Press, MouseButton::Left,
+                                          kMainBoard.lineAt(p.x - 1) + 150, kMainBoard.lineAt(p.y - 1) + 150});
                 break;
             }
-        } else if (game.turn() == kPlayersTurn) {
+        } else if (game.turn == kPlayersTurn) {
             program.random().queueFixed(chance.next());
             program.random().queueFixed(chance.next());
-            game.clickDie();
-            game.tick(TimerId::Timer1);
-            game.clickDie();
-            game.deliverFinalDieTick();
+            program.handle(DieClick{});
+            program.handle(TimerTick{TimerId::Timer1});
+            program.handle(DieClick{});
+            program.handle(FinalDieTick{});
         } else {
-            for (const TimerId timer : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4}) {
-                game.tick(timer);
-            }
+            for (const TimerId timer : kTimers) program.handle(TimerTick{timer});
         }
     }
 }
@@ -273,8 +274,8 @@ void benchComputerMove() {
     Timings timings;
     for (int i = 0; i < kMoves; ++i) {
         const auto before = Clock::now();
-        const int places = hantei(board, 6, kYellow);
-        auto place = hantei2(board, 6, kYellow);
+        const int places = countValidPlaces(board, 6, kYellow);
+        auto place = obstructingPlace(board, 6, kYellow);
         if (!place) place = randomStrategy(board, 6, kYellow, chance);
         timings.ms.push_back(millisecondsBetween(before, Clock::now()));
         if (places == kNoPlace || !place) std::printf("the worst case found no place\n");
@@ -291,19 +292,21 @@ void benchComputerMove() {
 // block was and is.
 void benchCarriedBlock(QtShell& shell) {
     Program& program = shell.program();
-    program.form1().chooseNewGame(GameMode::Level1);
+    program.handle(MenuChoice{MenuItem::L1});
     Board board{};
     for (int x = 1; x <= 6; ++x) {
         for (int y = 1; y <= 6; ++y) board[x][y] = kRed;
     }
     SetUp(program).board(board);
-    program.form1().clickQuitButton();
-    program.form1().captionPress(0, 0, 0, 0, 0);
-    program.form2().label1Click();
-    Form3& form3 = program.form3();
-    form3.mousePress(MouseButton::Left, 250, 250);
-    form3.mouseMove(1750, 1750);
-    form3.mouseRelease(1750, 1750);
+    program.handle(QuitButtonClick{});
+    program.handle(CaptionPress{0, 0, 0, MouseButton::Left});
+    program.handle(PopupClick{PopupEntry::Convert});
+    const auto mouse = [&](MouseAction action, double at) {
+        program.handle(MouseEvent{PointerWindow::Conversion, action, MouseButton::Left, at, at});
+    };
+    mouse(MouseAction::Press, 250);
+    mouse(MouseAction::Move, 1750);
+    mouse(MouseAction::Release, 1750);
     ConversionWindow& window = shell.conversionWindow();
     window.resize(window.surface()->sizeAtScale(2.0 / 15));
     window.show();
@@ -313,13 +316,13 @@ void benchCarriedBlock(QtShell& shell) {
     for (int i = 0; i < 200; ++i) {
         const double x = 2000 + 15 * i;
         const auto before = Clock::now();
-        form3.mouseMove(x, 3000 + 5 * i);
+        program.handle(MouseEvent{PointerWindow::Conversion, MouseAction::Move, MouseButton::Left, x, 3000.0 + 5 * i});
         window.refresh();
         window.surface()->repaint();
         timings.ms.push_back(millisecondsBetween(before, Clock::now()));
     }
     printRow("carried block's move, conversion window at 2x", timings.summary(), "< 8 ms");
-    form3.command1Click();
+    program.handle(ConversionButtonClick{ConversionButton::Cancel});
     window.refresh();
 }
 

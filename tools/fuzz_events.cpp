@@ -2,10 +2,9 @@
 // the windows would send them, with every invariant checked after every event and tick; then the same
 // stream as a scenario script through the runner. Built for libFuzzer (PORUKANO_FUZZ), or with
 // PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
-#include "game/program.h"
-#include "tests/invariants.h"
+#include "support/invariants.h"
+#include "support/played_program.h"
 #include "tools/scenario.h"
-#include "tools/virtual_clock.h"
 
 #include <array>
 #include <cstdint>
@@ -47,28 +46,6 @@ private:
     std::size_t at_ = 0;
 };
 
-// The world around the game as the windows make it: a virtual clock whose timers tick in time order,
-// a message box that waits for its answer while time passes, and a final tick of a stop that is posted
-// and comes a little later.
-class FuzzShell : public Shell {
-public:
-    void setTimerInterval(TimerId timer, int ms) override { clock.setInterval(timer, ms); }
-    void postFinalDieTick() override { finalTickPosted = true; }
-    long long millisecondsSinceMidnight() override { return clock.now(); }
-    void ask(const std::string&) override {}
-    void tell(const std::string&) override {}
-    PrintOutcome print(const Page& page) override {
-        // Every kind of outcome comes back in turn, so that each message is shown some time.
-        const auto kind = static_cast<PrintOutcome::Kind>(pages++ % 4);
-        return {kind, page.title + ".pdf"};
-    }
-    void endProgram() override {}
-
-    VirtualClock clock;
-    bool finalTickPosted = false;
-    int pages = 0;
-};
-
 // Coordinates in twips that reach every edge of the windows: on and beside the grid lines, the board's
 // frame, the conversion area's ends and its put-down reach, the windows' client areas and beyond, and
 // numbers that no window gives but a script may.
@@ -89,10 +66,6 @@ MouseButton button(Bytes& in) {
     return buttons[static_cast<std::size_t>(in.below(3))];
 }
 
-const char* buttonName(MouseButton b) {
-    return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
-}
-
 // Texts typed into a combo box: limits, numbers a pupil may type, and odd bytes.
 std::string comboText(Bytes& in) {
     static const std::array<const char*, 20> typed{
@@ -108,28 +81,26 @@ std::string comboText(Bytes& in) {
     return text;
 }
 
-std::string number(double value) {
-    std::ostringstream text;
-    text.precision(17);
-    text << value;
-    return text.str();
+// What the windows make of a print: every kind of outcome comes back in turn, so that each message is
+// shown some time.
+PrintOutcome everyOutcomeInTurn(const Page& page, int& pages) {
+    return {static_cast<PrintOutcome::Kind>(pages++ % 4), page.title + ".pdf"};
 }
 
 class EventPlayer {
 public:
-    EventPlayer() : program_(shell_), checker_(program_) {
-        program_.splashLoad();
-        program_.mainWindowLoad();
+    EventPlayer() : checker_(played_.program) {
+        played_.shell.printer = [this](const Page& page) { return everyOutcomeInTurn(page, pages_); };
         line("# from the event fuzzer");
         checkNow("the start");
     }
 
     void playAll(Bytes& in) {
-        while (!in.empty() && played_ < kMostEvents) play(in);
+        while (!in.empty() && events_ < kMostEvents) play(in);
         deliverFinalTick();
         checkNow("the end of the events");
-        const bool ended = program_.hasEnded();
-        report(checker_.probeNeverStuck(program_, [this](int ms) { wait(ms); }), "the never-stuck probe");
+        const bool ended = program().hasEnded();
+        report(checker_.probeNeverStuck(played_), "the never-stuck probe");
         if (ended) return;
         answerInScript(false);
         for (const char* probe : {"# never stuck: whatever is open closes, then レベル１ and a roll", "conv cancel",
@@ -143,44 +114,43 @@ public:
         for (const std::string& l : lines_) text += l + '\n';
         return text;
     }
-    long long events() const { return played_; }
+    long long events() const { return events_; }
     long long ticks() const { return ticks_; }
 
 private:
     static constexpr int kMostEvents = 4000;
 
+    const Program& program() const { return played_.program; }
+    const GameState& game() const { return program().form1().state(); }
+
     void play(Bytes& in) {
         switch (in.below(35)) {
-            case 0: menu("sinnki", [] {}); break;
-            case 1: modeStart("l1", GameMode::Level1); break;
-            case 2: modeStart("l2", GameMode::Level2); break;
-            case 3: modeStart("omake", GameMode::Bonus); break;
-            case 4: menu("settei", [this] { game().openSettings(); }); break;
-            case 5: menu("gameend", [this] { game().quitMenu(); }); break;
-            case 6: {
-                const int screen = in.below(4) + 1;
-                menu("gamen" + std::to_string(screen), [this, screen] { game().printMenu(screen); });
-                break;
-            }
+            case 0: menu(MenuItem::Sinnki); break;
+            case 1: menu(MenuItem::L1); break;
+            case 2: menu(MenuItem::L2); break;
+            case 3: menu(MenuItem::Omake); break;
+            case 4: menu(MenuItem::Settei); break;
+            case 5: menu(MenuItem::Gameend); break;
+            case 6: menu(static_cast<MenuItem>(static_cast<int>(MenuItem::Gamen1) + in.below(4))); break;
             case 7:
             case 8:
             case 9: die(in); break;
             case 10:
-            case 11: mainMouse(in, "move"); break;
+            case 11: mouse(in, PointerWindow::Main, MouseAction::Move); break;
             case 12:
-            case 13: mainMouse(in, "press"); break;
-            case 14: mainMouse(in, "release"); break;
-            case 15: onMain("quit-button", [this] { game().clickQuitButton(); }); break;
+            case 13: mouse(in, PointerWindow::Main, MouseAction::Press); break;
+            case 14: mouse(in, PointerWindow::Main, MouseAction::Release); break;
+            case 15: send(QuitButtonClick{}); break;
             case 16: caption(in); break;
-            case 17: onMain("close", [this] { game().closeBox(); }); break;
-            case 18: popup(in); break;
+            case 17: send(CloseBoxClick{PointerWindow::Main}); break;
+            case 18: send(PopupClick{static_cast<PopupEntry>(in.below(3))}); break;
             case 19:
-            case 20: conversionMouse(in); break;
+            case 20: mouse(in, PointerWindow::Conversion, static_cast<MouseAction>(in.below(3))); break;
             case 21: conversionButton(in); break;
             case 22: answer(in); break;
             case 23: combo(in); break;
             case 24: settingsChoice(in); break;
-            case 25: onWindow(TopWindow::Settings, "ok", [this] { program_.form4().clickOk(); }); break;
+            case 25: send(SettingsOkClick{}); break;
             case 26:
             case 27: wait(waitTime(in), true); break;
             case 28: rand(in); break;
@@ -196,35 +166,28 @@ private:
     // --- a pupil who plays: a few bytes take a game far enough to fill the board and end it
 
     void roll() {
-        onMain("die", [this] {
-            checker_.beforeDieClick();
-            game().clickDie();
-        });
+        clickDie();
         wait(100, true);
-        onMain("die", [this] {
-            checker_.beforeDieClick();
-            game().clickDie();
-        });
+        clickDie();
         deliverFinalTick();
     }
 
     // A press on one of the valid places of the rolled square, when one waits; else anywhere.
     void placeRolledSquare(Bytes& in) {
         std::vector<std::pair<int, int>> places;
-        if (game().view().shape1.visible) {
+        if (program().form1().view().shape1.visible) {
             for (int x = 1; x <= kFieldCells; ++x) {
                 for (int y = 1; y <= kFieldCells; ++y) {
-                    if (isValidPlacement(game().board(), x, y, game().side(), kRed)) places.emplace_back(x, y);
+                    if (isValidPlacement(game().board, x, y, game().side, kRed)) places.emplace_back(x, y);
                 }
             }
         }
-        if (places.empty()) return mainMouse(in, "press");
+        if (places.empty()) return mouse(in, PointerWindow::Main, MouseAction::Press);
         const auto [x, y] = places[static_cast<std::size_t>(in.below(static_cast<int>(places.size())))];
         const double px = 100 + 300 * (x - 1) + 150;
         const double py = 100 + 300 * (y - 1) + 150;
-        const std::string at = number(px) + " " + number(py);
-        onMain("move " + at, [this, px, py] { game().mouseMove(px, py); });
-        onMain("press " + at + " left", [this, px, py] { game().mousePress(MouseButton::Left, px, py); });
+        send(MouseEvent{PointerWindow::Main, MouseAction::Move, MouseButton::Left, px, py});
+        send(MouseEvent{PointerWindow::Main, MouseAction::Press, MouseButton::Left, px, py});
     }
 
     // Rolls, the computer's whole turn, and a placement, again and again.
@@ -236,68 +199,45 @@ private:
         }
     }
 
-    Form1& game() { return program_.form1(); }
-
     // --- events and their lines
 
     void line(const std::string& text) { lines_.push_back(text); }
 
-    template <typename Event>
-    void onWindow(TopWindow window, const std::string& text, Event event) {
+    // The event's line goes into the script whether or not the event reaches its window.
+    void send(const Event& event) {
+        const std::string text = scenarioLine(event);
         line(text);
-        if (program_.hasEnded() || program_.topWindow() != window) return;
-        const bool asked = program_.questionWaiting();
-        event();
-        if (!asked && program_.questionWaiting()) askedAt_ = lines_.size() - 1;
-        ++played_;
+        if (!program().reaches(event)) return;
+        const bool asked = program().questionWaiting();
+        checker_.before(event);
+        played_.play(event);
+        if (!asked && program().questionWaiting()) askedAt_ = lines_.size() - 1;
+        ++events_;
         checkNow(text);
     }
 
     // The runner answers a message box at once from the answers queued before the line that shows it.
     void answerInScript(bool ok) {
         if (!askedAt_) return;
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), ok ? "answer ok" : "answer cancel");
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), scenarioLine(Answer{ok}));
         askedAt_.reset();
     }
 
-    template <typename Event>
-    void onMain(const std::string& line, Event event) {
-        onWindow(TopWindow::Main, line, event);
-    }
+    void menu(MenuItem item) { send(MenuChoice{item}); }
 
-    template <typename Event>
-    void menu(const std::string& item, Event event) {
-        onMain("menu " + item, event);
-    }
-
-    void modeStart(const std::string& item, GameMode mode) {
-        menu(item, [this, mode] {
-            checker_.beforeModeStart();
-            game().chooseNewGame(mode);
-        });
-    }
+    void clickDie() { send(DieClick{played_.shell.clock.now()}); }
 
     // A click on the die; a stop's final tick comes at once (as the runner has it) or after later events.
     void die(Bytes& in) {
         const bool finalTickAtOnce = in.below(2) == 0;
-        onMain("die", [this] {
-            checker_.beforeDieClick();
-            game().clickDie();
-        });
+        clickDie();
         if (finalTickAtOnce) deliverFinalTick();
     }
 
-    void mainMouse(Bytes& in, const std::string& kind) {
+    void mouse(Bytes& in, PointerWindow window, MouseAction action) {
         const double x = coordinate(in);
         const double y = coordinate(in);
-        const MouseButton b = button(in);
-        std::string line = kind + " " + number(x) + " " + number(y);
-        if (kind != "move") line += std::string(" ") + buttonName(b);
-        // The main window handles no release.
-        onMain(line, [this, &kind, x, y, b] {
-            if (kind == "move") game().mouseMove(x, y);
-            if (kind == "press") game().mousePress(b, x, y);
-        });
+        send(MouseEvent{window, action, button(in), x, y});
     }
 
     void caption(Bytes& in) {
@@ -308,74 +248,40 @@ private:
         // The runner's main window stands at the screen's origin; the windows' may stand anywhere.
         const double left = in.below(2) == 0 ? 0 : coordinate(in);
         const double top = in.below(2) == 0 ? 0 : coordinate(in);
-        onMain("caption " + std::to_string(k) + " " + number(x) + " " + number(y) + " " + buttonName(b),
-               [this, k, x, y, left, top] { game().captionPress(k, x, y, left, top); });
-    }
-
-    void popup(Bytes& in) {
-        Form2& form2 = program_.form2();
-        switch (in.below(3)) {
-            case 0: onWindow(TopWindow::Popup, "popup convert", [&form2] { form2.label1Click(); }); break;
-            case 1: onWindow(TopWindow::Popup, "popup show", [&form2] { form2.label2Click(); }); break;
-            default: onWindow(TopWindow::Popup, "popup cancel", [&form2] { form2.label3Click(); }); break;
-        }
-    }
-
-    void conversionMouse(Bytes& in) {
-        static const std::array<const char*, 3> kinds{"press", "move", "release"};
-        const std::string kind = kinds[static_cast<std::size_t>(in.below(3))];
-        const double x = coordinate(in);
-        const double y = coordinate(in);
-        const MouseButton b = button(in);
-        std::string line = "conv " + kind + " " + number(x) + " " + number(y);
-        if (kind != "move") line += std::string(" ") + buttonName(b);
-        Form3& form3 = program_.form3();
-        onWindow(TopWindow::Conversion, line, [&form3, &kind, x, y, b] {
-            if (kind == "press") form3.mousePress(b, x, y);
-            if (kind == "move") form3.mouseMove(x, y);
-            if (kind == "release") form3.mouseRelease(x, y);
-        });
+        send(CaptionPress{k, x, y, b, left, top});
     }
 
     void conversionButton(Bytes& in) {
-        Form3& form3 = program_.form3();
         switch (in.below(3)) {
-            case 0: onWindow(TopWindow::Conversion, "conv print", [&form3] { form3.command2Click(); }); break;
-            case 1: onWindow(TopWindow::Conversion, "conv cancel", [&form3] { form3.command1Click(); }); break;
-            default: onWindow(TopWindow::Conversion, "conv close", [&form3] { form3.closeBox(); }); break;
+            case 0: send(ConversionButtonClick{ConversionButton::Print}); break;
+            case 1: send(ConversionButtonClick{ConversionButton::Cancel}); break;
+            default: send(CloseBoxClick{PointerWindow::Conversion}); break;
         }
     }
 
     // The message box that waits is answered; timers may have ticked since it was asked.
     void answer(Bytes& in) {
         const bool ok = in.below(4) != 0;
-        if (program_.hasEnded() || !program_.questionWaiting()) return;
+        if (!program().reaches(Answer{ok})) return;
         answerInScript(ok);
-        program_.answer(ok);
-        ++played_;
+        played_.play(Answer{ok});
+        ++events_;
         checkNow("the answer");
     }
 
     void combo(Bytes& in) {
-        const bool first = in.below(2) == 0;
-        const std::string text = comboText(in);
-        Form4& form4 = program_.form4();
-        onWindow(TopWindow::Settings, std::string(first ? "combo1 " : "combo2 ") + text,
-                 [&form4, first, &text] { first ? form4.setCombo1(text) : form4.setCombo2(text); });
+        const int which = in.below(2) == 0 ? 1 : 2;
+        send(ComboText{which, comboText(in)});
     }
 
     void settingsChoice(Bytes& in) {
-        Form4& form4 = program_.form4();
         const int what = in.below(5);
         const bool on = in.below(2) == 1;
         if (what == 0) {
-            onWindow(TopWindow::Settings, std::string("option1 ") + (on ? "1" : "0"),
-                     [&form4, on] { form4.setOption1(on ? kObstructingStrategy : kRandomStrategy); });
-            return;
+            send(OptionClick{on ? kObstructingStrategy : kRandomStrategy});
+        } else {
+            send(CheckBoxClick{what + 1, on});
         }
-        const int dankai = what + 1;
-        onWindow(TopWindow::Settings, "check dankai" + std::to_string(dankai) + (on ? " 1" : " 0"),
-                 [&form4, dankai, on] { form4.setCheck(dankai, on); });
     }
 
     // Mostly the short waits of a pupil's clicks, sometimes long enough for a whole computer turn.
@@ -390,34 +296,31 @@ private:
     void rand(Bytes& in) {
         const double r = in.byte() / 256.0;
         const int times = 1 + in.below(40);
-        line("rand " + number(r) + "x" + std::to_string(times));
-        for (int n = 0; n < times; ++n) program_.random().queueFixed(r);
+        line("rand " + scenarioNumber(r) + "x" + std::to_string(times));
+        for (int n = 0; n < times; ++n) played_.program.random().queueFixed(r);
     }
 
     // Dumps change nothing; the runner's second play of the script prints them.
     void dump(Bytes& in) {
-        static const std::array<const char*, 6> kinds{"dump", "dump history", "dump settings",
-                                                      "dump canvas", "dump conv", "dump page"};
-        line(kinds[static_cast<std::size_t>(in.below(6))]);
+        static const std::array<const char*, 7> kinds{"dump",      "dump history", "dump settings", "dump canvas",
+                                                      "dump conv", "dump page",    "dump panel"};
+        line(kinds[static_cast<std::size_t>(in.below(static_cast<int>(kinds.size())))]);
     }
 
     // A tick that was already on its way when its timer stopped, or that comes early.
     void lateTick(Bytes& in) {
         const TimerId timer = kTimers[static_cast<std::size_t>(in.below(kTimerCount))];
         line("# a late tick of Timer" + std::to_string(static_cast<int>(timer) + 1));
-        if (program_.hasEnded()) return;
-        game().tick(timer);
-        ++played_;
+        if (program().hasEnded()) return;
+        played_.play(TimerTick{timer});
+        ++events_;
         checkNow("a late tick");
     }
 
     // --- time
 
     void deliverFinalTick() {
-        if (!shell_.finalTickPosted) return;
-        shell_.finalTickPosted = false;
-        if (program_.hasEnded()) return;
-        game().deliverFinalDieTick();
+        if (program().hasEnded() || !played_.deliverFinalTick()) return;
         ++ticks_;
         checkNow("the final tick of a stop");
     }
@@ -425,16 +328,10 @@ private:
     // The posted final tick comes first, then every tick that falls due, in time order.
     void wait(int ms, bool written = false) {
         if (written) line("wait " + std::to_string(ms));
-        deliverFinalTick();
-        const long long until = shell_.clock.now() + ms;
-        while (!program_.hasEnded()) {
-            const auto timer = shell_.clock.nextTickBy(until);
-            if (!timer) break;
-            game().tick(*timer);
+        played_.wait(ms, [this] {
             ++ticks_;
             checkNow("a tick");
-        }
-        shell_.clock.moveTo(until);
+        });
     }
 
     // --- checks
@@ -443,18 +340,18 @@ private:
 
     void report(const std::vector<std::string>& broken, const std::string& after) {
         if (broken.empty()) return;
-        std::cerr << "invariant broken after " << after << " (event " << played_ << "):\n";
+        std::cerr << "invariant broken after " << after << " (event " << events_ << "):\n";
         for (const std::string& line : broken) std::cerr << "  " << line << '\n';
         std::cerr << "the events as a scenario script:\n" << script() << std::flush;
         std::abort();
     }
 
-    FuzzShell shell_;
-    Program program_;
+    PlayedProgram played_;
     InvariantChecker checker_;
     std::vector<std::string> lines_;
     std::optional<std::size_t> askedAt_;  // the line that showed the message box that waits
-    long long played_ = 0;  // events that reached the program
+    int pages_ = 0;
+    long long events_ = 0;  // events that reached the program
     long long ticks_ = 0;
 };
 

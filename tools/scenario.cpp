@@ -1,9 +1,8 @@
 // The scenario runner: each line of a script is one event or set-up step played on the game's own code.
 #include "tools/scenario.h"
 
-#include "game/program.h"
-#include "game/set_up.h"
-#include "tools/virtual_clock.h"
+#include "support/played_program.h"
+#include "support/set_up.h"
 
 #include <array>
 #include <cerrno>
@@ -34,27 +33,22 @@ struct ScenarioError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The world around the game: a virtual clock, queued message-box answers, a printer that records
-// its last page, no windows.
-class ScriptedShell : public Shell {
-public:
-    void setTimerInterval(TimerId timer, int ms) override { clock.setInterval(timer, ms); }
-    void postFinalDieTick() override { finalTickPosted = true; }
-    long long millisecondsSinceMidnight() override { return clock.now(); }
-    void ask(const std::string& text) override { question = text; }
-    void tell(const std::string&) override {}
-    PrintOutcome print(const Page& page) override {
-        lastPage = page;
-        return {};
-    }
-    void endProgram() override {}
+// The names a script gives to the buttons and the popup's entries, in the order of their enums.
+constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
+constexpr std::array<std::string_view, 3> kPopupNames{"convert", "show", "cancel"};
 
-    VirtualClock clock;
-    std::deque<bool> answers;
-    std::string question;  // the text of the message box shown last
-    std::optional<Page> lastPage;
-    bool finalTickPosted = false;
-};
+template <typename Enum, std::size_t N>
+std::optional<Enum> named(const std::array<std::string_view, N>& names, std::string_view word) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == word) return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+template <typename Enum, std::size_t N>
+std::string nameOf(const std::array<std::string_view, N>& names, Enum value) {
+    return std::string(names[static_cast<std::size_t>(value)]);
+}
 
 // Significant digits of a positive number and the power of ten of the first: 0.0125 is {"125", -2}.
 struct Digits {
@@ -164,10 +158,7 @@ int cellCode(char letter) {
 
 class Runner {
 public:
-    Runner(std::istream& script, std::ostream& out) : script_(script), out_(out), program_(shell_), setUp_(program_) {
-        program_.splashLoad();
-        program_.mainWindowLoad();
-    }
+    Runner(std::istream& script, std::ostream& out) : script_(script), out_(out), setUp_(played_.program) {}
 
     // Plays every line; a ScenarioError names the line it stopped at.
     void playAll() {
@@ -184,17 +175,22 @@ public:
 private:
     using Words = std::vector<std::string>;
 
+    const Program& program() const { return played_.program; }
+
     void play(const std::string& raw) {
         const auto [words, rest] = splitLine(raw);
         if (words.empty()) return;
         if (ended_) throw ScenarioError("the program has ended");
-        dispatch(words, rest);
-        answerQuestion();
-        if (shell_.finalTickPosted) {
-            shell_.finalTickPosted = false;
-            program_.form1().deliverFinalDieTick();
+        if (auto event = eventOf(words, rest)) {
+            // A click on the die carries the time of day it happens at.
+            if (auto* die = std::get_if<DieClick>(&*event)) die->timeOfDay = played_.shell.clock.now();
+            played_.play(*event);
+        } else {
+            command(words);
         }
-        if (program_.hasEnded() && !ended_) {
+        answerQuestion();
+        played_.deliverFinalTick();
+        if (program().hasEnded() && !ended_) {
             ended_ = true;
             out_ << "ended\n";
         }
@@ -202,11 +198,11 @@ private:
 
     // A message box shown by the line gets the next queued answer.
     void answerQuestion() {
-        if (!program_.questionWaiting()) return;
-        if (shell_.answers.empty()) throw ScenarioError("message box \"" + shell_.question + "\" has no answer");
-        const bool ok = shell_.answers.front();
-        shell_.answers.pop_front();
-        program_.answer(ok);
+        if (!program().questionWaiting()) return;
+        if (answers_.empty()) throw ScenarioError("message box \"" + played_.shell.question + "\" has no answer");
+        const bool ok = answers_.front();
+        answers_.pop_front();
+        played_.play(Answer{ok});
     }
 
     // The words of a line without its comment, and for combo1/combo2 the verbatim rest after one blank.
@@ -225,27 +221,106 @@ private:
         return {list, {}};
     }
 
-    void dispatch(const Words& w, const std::string& rest) {
+    // --- lines that are events of the program
+
+    static std::optional<Event> eventOf(const Words& w, const std::string& rest) {
         const std::string& command = w[0];
-        if (command == "combo1" || command == "combo2") return comboText(command, rest);
-        if (command == "board") {
-            expectCount(w, 1);
-            return readBoard();
+        if (command == "combo1" || command == "combo2") return ComboText{command == "combo1" ? 1 : 2, rest};
+        if (command == "menu") {
+            expectCount(w, 2);
+            const auto item = menuItemNamed(w[1]);
+            if (!item) throw ScenarioError("unknown menu item '" + w[1] + "'");
+            return MenuChoice{*item};
         }
-        static const std::map<std::string, void (Runner::*)(const Words&)> commands{
-            {"wait", &Runner::wait},           {"rand", &Runner::rand},
-            {"menu", &Runner::menu},           {"die", &Runner::die},
-            {"move", &Runner::move},           {"press", &Runner::press},
-            {"release", &Runner::release},     {"quit-button", &Runner::quitButton},
-            {"close", &Runner::close},         {"answer", &Runner::answer},
-            {"option1", &Runner::option1},     {"check", &Runner::check},
-            {"ok", &Runner::ok},               {"set", &Runner::set},
-            {"dump", &Runner::dump},           {"caption", &Runner::caption},
-            {"popup", &Runner::popup},         {"conv", &Runner::conv},
-        };
-        const auto found = commands.find(command);
-        if (found == commands.end()) throw ScenarioError("unknown command '" + command + "'");
-        (this->*found->second)(w);
+        if (command == "die") return expectCount(w, 1), Event{DieClick{}};
+        if (command == "move") return expectCount(w, 3), Event{mouseMove(PointerWindow::Main, w)};
+        if (command == "press" || command == "release") return mouseButtonEvent(PointerWindow::Main, w);
+        if (command == "quit-button") return expectCount(w, 1), Event{QuitButtonClick{}};
+        if (command == "close") return expectCount(w, 1), Event{CloseBoxClick{PointerWindow::Main}};
+        if (command == "caption") return caption(w);
+        if (command == "popup") return popup(w);
+        if (command == "conv") return conversion(w);
+        if (command == "option1") return option1(w);
+        if (command == "check") return check(w);
+        if (command == "ok") return expectCount(w, 1), Event{SettingsOkClick{}};
+        return std::nullopt;
+    }
+
+    static MouseEvent mouseMove(PointerWindow window, const Words& w) {
+        const double x = number(w[1]);
+        const double y = number(w[2]);
+        return {window, MouseAction::Move, MouseButton::Left, x, y};
+    }
+
+    // press|release X Y [BUTTON]
+    static MouseEvent mouseButtonEvent(PointerWindow window, const Words& w) {
+        if (w.size() < 3) throw ScenarioError("missing argument to '" + w[0] + "'");
+        if (w.size() > 4) throw ScenarioError("unexpected argument '" + w[4] + "'");
+        const MouseAction action = w[0] == "press" ? MouseAction::Press : MouseAction::Release;
+        const double x = number(w[1]);
+        const double y = number(w[2]);
+        return {window, action, button(w, 3), x, y};
+    }
+
+    // caption K, caption K BUTTON, caption K X Y [BUTTON]
+    static CaptionPress caption(const Words& w) {
+        if (w.size() < 2) throw ScenarioError("missing argument to 'caption'");
+        if (w.size() > 5) throw ScenarioError("unexpected argument '" + w[5] + "'");
+        const long long k = wholeNumber(w[1]);
+        if (k < 0 || k >= kKeptScreens) throw ScenarioError("bad caption '" + w[1] + "'");
+        const bool placed = w.size() >= 4;
+        const bool buttonGiven = w.size() == 5 || (!placed && w.size() == 3);
+        const MouseButton pressed = buttonGiven ? button(w, w.size() - 1) : MouseButton::Left;
+        // The popup's place is not dumped; the runner's main window stands at the screen's origin.
+        return {static_cast<int>(k), placed ? number(w[2]) : 0, placed ? number(w[3]) : 0, pressed};
+    }
+
+    static PopupClick popup(const Words& w) {
+        expectCount(w, 2);
+        const auto entry = named<PopupEntry>(kPopupNames, w[1]);
+        if (!entry) throw ScenarioError("unknown popup entry '" + w[1] + "'");
+        return {*entry};
+    }
+
+    static Event conversion(const Words& w) {
+        if (w.size() < 2) throw ScenarioError("missing argument to 'conv'");
+        const Words event(w.begin() + 1, w.end());
+        const std::string& what = event[0];
+        if (what == "press" || what == "release") return mouseButtonEvent(PointerWindow::Conversion, event);
+        if (what == "move") return expectCount(event, 3), Event{mouseMove(PointerWindow::Conversion, event)};
+        if (what == "print") return expectCount(event, 1), Event{ConversionButtonClick{ConversionButton::Print}};
+        if (what == "cancel") return expectCount(event, 1), Event{ConversionButtonClick{ConversionButton::Cancel}};
+        if (what == "close") return expectCount(event, 1), Event{CloseBoxClick{PointerWindow::Conversion}};
+        throw ScenarioError("unknown conversion event '" + what + "'");
+    }
+
+    static OptionClick option1(const Words& w) {
+        expectCount(w, 2);
+        const long long choice = wholeNumber(w[1]);
+        if (choice != kRandomStrategy && choice != kObstructingStrategy) throw ScenarioError("bad option '" + w[1] + "'");
+        return {static_cast<int>(choice)};
+    }
+
+    static CheckBoxClick check(const Words& w) {
+        expectCount(w, 3);
+        static const std::map<std::string, int> boxes{{"dankai2", 2}, {"dankai3", 3}, {"dankai4", 4}, {"dankai5", 5}};
+        const auto found = boxes.find(w[1]);
+        if (found == boxes.end()) throw ScenarioError("unknown check box '" + w[1] + "'");
+        if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value '" + w[2] + "'");
+        return {found->second, w[2] == "1"};
+    }
+
+    // --- lines of the script itself: time, chance, answers, set-up and dumps
+
+    void command(const Words& w) {
+        const std::string& command = w[0];
+        if (command == "wait") return wait(w);
+        if (command == "rand") return rand(w);
+        if (command == "answer") return answer(w);
+        if (command == "board") return expectCount(w, 1), readBoard();
+        if (command == "set") return set(w);
+        if (command == "dump") return dump(w);
+        throw ScenarioError("unknown command '" + command + "'");
     }
 
     // --- reading arguments
@@ -301,15 +376,11 @@ private:
     }
 
     static MouseButton button(const Words& w, std::size_t at) {
-        if (w.size() <= at || w[at] == "left") return MouseButton::Left;
-        if (w[at] == "right") return MouseButton::Right;
-        if (w[at] == "middle") return MouseButton::Middle;
-        throw ScenarioError("bad button '" + w[at] + "'");
+        if (w.size() <= at) return MouseButton::Left;
+        const auto pressed = named<MouseButton>(kButtonNames, w[at]);
+        if (!pressed) throw ScenarioError("bad button '" + w[at] + "'");
+        return *pressed;
     }
-
-    // Events meant for a window are lost while a modal window or message box covers it.
-    bool takesInput(TopWindow window) const { return program_.topWindow() == window; }
-    bool mainWindowTakesInput() const { return takesInput(TopWindow::Main); }
 
     // --- time and chance
 
@@ -317,9 +388,7 @@ private:
         expectCount(w, 2);
         const long long ms = wholeNumber(w[1]);
         if (ms < 0) throw ScenarioError("bad number '" + w[1] + "'");
-        const long long until = shell_.clock.now() + ms;
-        while (const auto timer = shell_.clock.nextTickBy(until)) program_.form1().tick(*timer);
-        shell_.clock.moveTo(until);
+        played_.wait(ms);
     }
 
     void rand(const Words& w) {
@@ -329,156 +398,14 @@ private:
             const double r = number(w[i].substr(0, times));
             const long long count = times == std::string::npos ? 1 : wholeNumber(w[i].substr(times + 1));
             if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value '" + w[i] + "'");
-            for (long long n = 0; n < count; ++n) program_.random().queueFixed(r);
-        }
-    }
-
-    // --- the main window
-
-    void menu(const Words& w) {
-        expectCount(w, 2);
-        static const std::map<std::string, std::function<void(Form1&)>> items{
-            {"sinnki", [](Form1&) {}},  // opened and closed without a choice: nothing changes
-            {"l1", [](Form1& f) { f.chooseNewGame(GameMode::Level1); }},
-            {"l2", [](Form1& f) { f.chooseNewGame(GameMode::Level2); }},
-            {"omake", [](Form1& f) { f.chooseNewGame(GameMode::Bonus); }},
-            {"settei", [](Form1& f) { f.openSettings(); }},
-            {"gameend", [](Form1& f) { f.quitMenu(); }},
-            {"gamen1", [](Form1& f) { f.printMenu(1); }},
-            {"gamen2", [](Form1& f) { f.printMenu(2); }},
-            {"gamen3", [](Form1& f) { f.printMenu(3); }},
-            {"gamen4", [](Form1& f) { f.printMenu(4); }},
-        };
-        const auto found = items.find(w[1]);
-        if (found == items.end()) throw ScenarioError("unknown menu item '" + w[1] + "'");
-        if (mainWindowTakesInput()) found->second(program_.form1());
-    }
-
-    void die(const Words& w) {
-        expectCount(w, 1);
-        if (mainWindowTakesInput()) program_.form1().clickDie();
-    }
-
-    void move(const Words& w) {
-        expectCount(w, 3);
-        const double x = number(w[1]);
-        const double y = number(w[2]);
-        if (mainWindowTakesInput()) program_.form1().mouseMove(x, y);
-    }
-
-    struct ButtonEvent {
-        double x, y;
-        MouseButton button;
-    };
-
-    // X Y [BUTTON] of a press or a release.
-    static ButtonEvent buttonEvent(const Words& w) {
-        if (w.size() < 3) throw ScenarioError("missing argument to '" + w[0] + "'");
-        if (w.size() > 4) throw ScenarioError("unexpected argument '" + w[4] + "'");
-        return {number(w[1]), number(w[2]), button(w, 3)};
-    }
-
-    void press(const Words& w) {
-        const ButtonEvent event = buttonEvent(w);
-        if (mainWindowTakesInput()) program_.form1().mousePress(event.button, event.x, event.y);
-    }
-
-    // The main window has no handler for a release; the line is still checked.
-    void release(const Words& w) { buttonEvent(w); }
-
-    void quitButton(const Words& w) {
-        expectCount(w, 1);
-        if (mainWindowTakesInput()) program_.form1().clickQuitButton();
-    }
-
-    void close(const Words& w) {
-        expectCount(w, 1);
-        if (mainWindowTakesInput()) program_.form1().closeBox();
-    }
-
-    void caption(const Words& w) {
-        if (w.size() < 2) throw ScenarioError("missing argument to 'caption'");
-        if (w.size() > 5) throw ScenarioError("unexpected argument '" + w[5] + "'");
-        const long long k = wholeNumber(w[1]);
-        if (k < 0 || k >= kKeptScreens) throw ScenarioError("bad caption '" + w[1] + "'");
-        // X Y may be left out, the button too: caption K, caption K BUTTON, caption K X Y [BUTTON].
-        const bool placed = w.size() >= 4;
-        if (w.size() == 5 || (!placed && w.size() == 3)) button(w, w.size() - 1);
-        const double x = placed ? number(w[2]) : 0;
-        const double y = placed ? number(w[3]) : 0;
-        // The popup's place is not dumped; the runner's main window stands at the screen's origin.
-        if (mainWindowTakesInput()) program_.form1().captionPress(static_cast<int>(k), x, y, 0, 0);
-    }
-
-    void popup(const Words& w) {
-        expectCount(w, 2);
-        static const std::map<std::string, void (Form2::*)()> entries{
-            {"convert", &Form2::label1Click}, {"show", &Form2::label2Click}, {"cancel", &Form2::label3Click}};
-        const auto found = entries.find(w[1]);
-        if (found == entries.end()) throw ScenarioError("unknown popup entry '" + w[1] + "'");
-        if (takesInput(TopWindow::Popup)) (program_.form2().*found->second)();
-    }
-
-    void conv(const Words& w) {
-        if (w.size() < 2) throw ScenarioError("missing argument to 'conv'");
-        const Words event(w.begin() + 1, w.end());
-        Form3& form3 = program_.form3();
-        const bool shown = takesInput(TopWindow::Conversion);
-        const std::string& what = event[0];
-        if (what == "press" || what == "release") {
-            const ButtonEvent e = buttonEvent(event);
-            if (shown && what == "press") form3.mousePress(e.button, e.x, e.y);
-            if (shown && what == "release") form3.mouseRelease(e.x, e.y);
-        } else if (what == "move") {
-            expectCount(event, 3);
-            const double x = number(event[1]);
-            const double y = number(event[2]);
-            if (shown) form3.mouseMove(x, y);
-        } else if (what == "print" || what == "cancel" || what == "close") {
-            expectCount(event, 1);
-            if (!shown) return;
-            if (what == "print") form3.command2Click();
-            if (what == "cancel") form3.command1Click();
-            if (what == "close") form3.closeBox();
-        } else {
-            throw ScenarioError("unknown conversion event '" + what + "'");
+            for (long long n = 0; n < count; ++n) played_.program.random().queueFixed(r);
         }
     }
 
     void answer(const Words& w) {
         expectCount(w, 2);
         if (w[1] != "ok" && w[1] != "cancel") throw ScenarioError("bad answer '" + w[1] + "'");
-        shell_.answers.push_back(w[1] == "ok");
-    }
-
-    // --- the settings window, only while it is shown
-
-    void comboText(const std::string& combo, const std::string& text) {
-        if (!takesInput(TopWindow::Settings)) return;
-        Form4& form4 = program_.form4();
-        if (combo == "combo1") form4.setCombo1(text);
-        if (combo == "combo2") form4.setCombo2(text);
-    }
-
-    void option1(const Words& w) {
-        expectCount(w, 2);
-        const long long choice = wholeNumber(w[1]);
-        if (choice != kRandomStrategy && choice != kObstructingStrategy) throw ScenarioError("bad option '" + w[1] + "'");
-        if (takesInput(TopWindow::Settings)) program_.form4().setOption1(static_cast<int>(choice));
-    }
-
-    void check(const Words& w) {
-        expectCount(w, 3);
-        static const std::map<std::string, int> boxes{{"dankai2", 2}, {"dankai3", 3}, {"dankai4", 4}, {"dankai5", 5}};
-        const auto found = boxes.find(w[1]);
-        if (found == boxes.end()) throw ScenarioError("unknown check box '" + w[1] + "'");
-        if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value '" + w[2] + "'");
-        if (takesInput(TopWindow::Settings)) program_.form4().setCheck(found->second, w[2] == "1");
-    }
-
-    void ok(const Words& w) {
-        expectCount(w, 1);
-        if (takesInput(TopWindow::Settings)) program_.form4().clickOk();
+        answers_.push_back(w[1] == "ok");
     }
 
     // --- test set-up
@@ -511,19 +438,21 @@ private:
         if (what.empty()) return dumpState();
         if (what == "history") return dumpHistory();
         if (what == "settings") return dumpSettings();
-        if (what == "canvas") return printDrawing(out_, program_.form1().canvas());
+        if (what == "canvas") return printDrawing(out_, program().form1().canvas());
         if (what == "conv") return dumpConversion();
         if (what == "page") return dumpPage();
+        if (what == "panel") return dumpPanel();
         throw ScenarioError("unknown dump '" + what + "'");
     }
 
     void dumpState() {
-        const Form1& g = program_.form1();
-        const Module1& m = program_.module1();
-        const MainView& v = g.view();
+        const Form1& f = program().form1();
+        const GameState& g = f.state();
+        const GameRecord& m = program().module1().game;
+        const MainView& v = f.view();
         out_ << (v.label1.empty() ? "status" : "status " + v.label1) << '\n';
-        out_ << "turn " << int{g.turn()} << " phase " << g.phase() << " playmode " << g.playmode() << " rollvalue "
-             << g.rollvalue() << " side " << g.side() << " countdown " << g.countdown() << '\n';
+        out_ << "turn " << int{g.turn} << " phase " << g.phase << " playmode " << g.playmode << " rollvalue "
+             << g.rollvalue << " side " << g.side << " countdown " << g.countdown << '\n';
         out_ << "area red " << m.redarea << " yellow " << m.yellowarea << " labels " << v.label6 << ' ' << v.label7
              << (v.areaLabelsVisible ? " shown" : " hidden") << '\n';
         out_ << "dice";
@@ -537,59 +466,99 @@ private:
             out_ << "preview hidden\n";
         }
         out_ << "quit " << (v.command1Enabled ? "enabled" : "disabled") << "\ntimers";
-        for (const TimerId timer : kTimers) out_ << ' ' << g.timerInterval(timer);
+        for (const TimerId timer : kTimers) out_ << ' ' << g.interval(timer);
         out_ << "\nboard\n";
-        printCells(out_, g.board());
+        printCells(out_, g.board);
     }
 
     void dumpHistory() {
+        const GameRecord& m = program().module1().game;
         for (int s = 0; s < kUsedCountScreens; ++s) {
             out_ << "used " << s;
-            for (const int count : program_.module1().usedcount[static_cast<std::size_t>(s)]) out_ << ' ' << count;
+            for (const int count : m.usedcount[static_cast<std::size_t>(s)]) out_ << ' ' << count;
             out_ << '\n';
         }
         for (int k = 0; k < kKeptScreens; ++k) {
             out_ << "screen " << k + 2 << '\n';
-            printCells(out_, program_.module1().history[static_cast<std::size_t>(k)]);
+            printCells(out_, m.history[static_cast<std::size_t>(k)]);
         }
     }
 
     void dumpSettings() {
-        const Settings& s = program_.form4().values();
+        const Settings& s = program().form4().values();
         out_ << "settings option1 " << s.option1 << " combo1 \"" << s.combo1 << "\" combo2 \"" << s.combo2
              << "\" dankai2 " << int{s.dankai2} << " dankai3 " << int{s.dankai3} << " dankai4 " << int{s.dankai4}
              << " dankai5 " << int{s.dankai5} << '\n';
     }
 
     void dumpConversion() {
-        const Form3& f = program_.form3();
+        const Form3& f = program().form3();
         const ConversionView& v = f.view();
         const Rectangle& p = v.shape1.place;
         out_ << "conv " << (v.visible ? "shown" : "hidden") << " size " << f.areaCells() << " state "
              << stateName(f.state()) << " anchor " << f.anchorcol() << ' ' << int{f.anchorrow()} << " shape "
              << formatNumber(p.left) << ' ' << formatNumber(p.top) << ' ' << formatNumber(p.width) << ' '
              << formatNumber(p.height) << '\n';
-        printCells(out_, program_.module1().shapegrid, f.areaCells());
+        printCells(out_, program().module1().conversion.shapegrid, f.areaCells());
     }
 
     void dumpPage() {
-        if (shell_.lastPage) {
-            printDrawing(out_, shell_.lastPage->drawing);
+        if (const auto& page = played_.shell.lastPage) {
+            printDrawing(out_, page->drawing);
         } else {
             out_ << "no page\n";
         }
     }
 
+    void dumpPanel() { out_ << (program().form1().view().frame1Visible ? "panel shown\n" : "panel hidden\n"); }
+
     std::istream& script_;
     std::ostream& out_;
-    ScriptedShell shell_;
-    Program program_;
+    PlayedProgram played_;
     SetUp setUp_;
+    std::deque<bool> answers_;
     int lineNumber_ = 0;
     bool ended_ = false;
 };
 
+// The line of an event that has one: ticks and answers are written by whoever plays them.
+struct LineOf {
+    std::string operator()(const MenuChoice& e) const { return "menu " + std::string(menuItemName(e.item)); }
+    std::string operator()(const DieClick&) const { return "die"; }
+    std::string operator()(const MouseEvent& e) const {
+        static constexpr std::array<std::string_view, 3> actions{"press", "move", "release"};
+        std::string line = e.window == PointerWindow::Conversion ? "conv " : "";
+        line += nameOf(actions, e.action) + ' ' + formatNumber(e.x) + ' ' + formatNumber(e.y);
+        return e.action == MouseAction::Move ? line : line + ' ' + nameOf(kButtonNames, e.button);
+    }
+    std::string operator()(const QuitButtonClick&) const { return "quit-button"; }
+    std::string operator()(const CaptionPress& e) const {
+        return "caption " + std::to_string(e.k) + ' ' + formatNumber(e.x) + ' ' + formatNumber(e.y) + ' ' +
+               nameOf(kButtonNames, e.button);
+    }
+    std::string operator()(const PopupClick& e) const { return "popup " + nameOf(kPopupNames, e.entry); }
+    std::string operator()(const ConversionButtonClick& e) const {
+        return e.button == ConversionButton::Print ? "conv print" : "conv cancel";
+    }
+    std::string operator()(const CloseBoxClick& e) const {
+        return e.window == PointerWindow::Main ? "close" : "conv close";
+    }
+    std::string operator()(const OptionClick& e) const { return "option1 " + std::to_string(e.index); }
+    std::string operator()(const ComboText& e) const { return "combo" + std::to_string(e.combo) + ' ' + e.text; }
+    std::string operator()(const CheckBoxClick& e) const {
+        return "check dankai" + std::to_string(e.dankai) + (e.checked ? " 1" : " 0");
+    }
+    std::string operator()(const SettingsOkClick&) const { return "ok"; }
+    std::string operator()(const Answer& e) const { return e.ok ? "answer ok" : "answer cancel"; }
+    std::string operator()(const TimerTick&) const { return {}; }
+    std::string operator()(const FinalDieTick&) const { return {}; }
+};
+
 }  // namespace
+
+std::string scenarioLine(const Event& event) { return std::visit(LineOf{}, event); }
+
+std::string scenarioNumber(double value) { return formatNumber(value); }
 
 int runScenario(std::istream& script, std::ostream& out, std::ostream& err) {
     Runner runner(script, out);

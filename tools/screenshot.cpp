@@ -1,13 +1,13 @@
 // porukano-screenshot: plays the real windows into the README's pictures and writes them as PNG files.
 #include "assets/qt/face_pictures.h"
-#include "game/board_drawing.h"
-#include "game/qt/twips_surface.h"
+#include "base/board_drawing.h"
+#include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
-#include "game/qt/picture_box.h"
-#include "game/qt/qt_shell.h"
-#include "game/qt/window_fonts.h"
-#include "game/qt/label_button.h"
-#include "game/set_up.h"
+#include "base/qt/picture_box.h"
+#include "program/qt/qt_shell.h"
+#include "base/qt/window_fonts.h"
+#include "base/qt/label_button.h"
+#include "support/set_up.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
@@ -98,17 +98,17 @@ void chooseSettings(QtShell& shell, std::vector<int> ticked, const QDir* picture
 // One roll that lands on `face` with the limit at 6: a click starts the die, one tick turns it,
 // a second click stops it, and the final tick comes through the event loop.
 void rollDie(QtShell& shell, int face) {
-    Form1& game = shell.program().form1();
+    const GameState& game = shell.program().form1().state();
     const double r = (face - 0.5) / kDieFaces;
     shell.program().random().queueFixed(r);  // the tick while rolling
     shell.program().random().queueFixed(r);  // the final tick, whose number counts
     PictureBox* die = shell.mainWindow().die();
     const QPointF middle(die->width() / 2.0, die->height() / 2.0);
     click(die, middle);
-    game.tick(TimerId::Timer1);
+    shell.send(TimerTick{TimerId::Timer1});
     click(die, middle);
     QCoreApplication::processEvents();
-    expect(game.side() == face && game.rollvalue() == 0, "the die did not come to rest on " + std::to_string(face));
+    expect(game.side == face && game.rollvalue == 0, "the die did not come to rest on " + std::to_string(face));
 }
 
 // Moves the pointer onto a cell of the board, so that the preview square's corner sits there.
@@ -122,7 +122,7 @@ void rollAndPlace(QtShell& shell, int face, int column, int row) {
     rollDie(shell, face);
     pointAt(shell, column, row);
     click(shell.mainWindow().surface(), cellCentre(shell.mainWindow().surface(), column, row));
-    expect(shell.program().form1().board()[column][row] == kRed && !shell.program().form1().view().shape1.visible,
+    expect(shell.program().form1().state().board[column][row] == kRed && !shell.program().form1().view().shape1.visible,
            "the square of " + std::to_string(face) + " was not placed");
 }
 

@@ -1,7 +1,7 @@
 // The core as a WebAssembly module for the page: events in, the windows' view state (JSON) and display
 // lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
 #include "assets/die_face.h"
-#include "game/program.h"
+#include "program/program.h"
 
 #include <emscripten/emscripten.h>
 
@@ -19,7 +19,6 @@ namespace {
 // The page's side of the shell: web/shell.js puts these functions on the module as `Module.shell`.
 EM_JS(void, pageSetTimer, (int timer, int ms), { Module.shell.setTimer(timer, ms); });
 EM_JS(void, pagePostFinalDieTick, (), { Module.shell.postFinalDieTick(); });
-EM_JS(double, pageMillisecondsSinceMidnight, (), { return Module.shell.millisecondsSinceMidnight(); });
 EM_JS(void, pageAsk, (const char* text), { Module.shell.ask(UTF8ToString(text)); });
 EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
 EM_JS(void, pagePrint, (const char* title, double width, double height),
@@ -30,9 +29,6 @@ class PageShell : public Shell {
 public:
     void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(static_cast<int>(timer), ms); }
     void postFinalDieTick() override { pagePostFinalDieTick(); }
-    long long millisecondsSinceMidnight() override {
-        return static_cast<long long>(pageMillisecondsSinceMidnight());
-    }
     void ask(const std::string& text) override {
         question = text;
         pageAsk(text.c_str());
@@ -232,8 +228,8 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     json.open("popup").field("visible", popup.visible).field("left", popup.left).field("top", popup.top).close();
     writeConversionView(json, program->form3());
     writeSettings(json, program->form4());
-    for (int t = 0; t < kTimerCount; ++t) {
-        json.field(("timer" + std::to_string(t + 1)).c_str(), program->form1().timerInterval(static_cast<TimerId>(t)));
+    for (const TimerId timer : kTimers) {
+        json.field(("timer" + std::to_string(static_cast<int>(timer) + 1)).c_str(), program->form1().state().interval(timer));
     }
     stateText = json.close().take();
     return stateText.c_str();
@@ -286,67 +282,50 @@ EMSCRIPTEN_KEEPALIVE double porukano_face_measure(int which) {
     }
 }
 
-// --- the main window
+// --- events: each call is one event of a window, handed to the program; windows, mouse actions,
+// buttons and entries are numbered in the order of their enums in base/event.h
 
-// mode: 0 レベル１, 1 レベル２, 2 おまけ.
-EMSCRIPTEN_KEEPALIVE void porukano_new_game(int mode) {
-    static constexpr std::array<GameMode, 3> modes{GameMode::Level1, GameMode::Level2, GameMode::Bonus};
-    if (mode >= 0 && mode < 3) program->form1().chooseNewGame(modes[static_cast<std::size_t>(mode)]);
+// item: as scripts name it, "l1", "gamen3", "settei", ...
+EMSCRIPTEN_KEEPALIVE void porukano_menu(const char* item) {
+    if (const auto known = menuItemNamed(item)) program->handle(MenuChoice{*known});
 }
-EMSCRIPTEN_KEEPALIVE void porukano_open_settings() { program->form1().openSettings(); }
-EMSCRIPTEN_KEEPALIVE void porukano_quit_menu() { program->form1().quitMenu(); }
-EMSCRIPTEN_KEEPALIVE void porukano_print_menu(int screen) { program->form1().printMenu(screen); }
-EMSCRIPTEN_KEEPALIVE void porukano_click_die() { program->form1().clickDie(); }
-EMSCRIPTEN_KEEPALIVE void porukano_click_quit_button() { program->form1().clickQuitButton(); }
-
-// button: 0 left, 1 right, 2 middle.
-EMSCRIPTEN_KEEPALIVE void porukano_mouse_press(int button, double x, double y) {
-    program->form1().mousePress(static_cast<MouseButton>(button), x, y);
+// The die reseeds from the time of day of the click, in ms since midnight.
+EMSCRIPTEN_KEEPALIVE void porukano_click_die(double timeOfDay) {
+    program->handle(DieClick{static_cast<long long>(timeOfDay)});
 }
-EMSCRIPTEN_KEEPALIVE void porukano_mouse_move(double x, double y) { program->form1().mouseMove(x, y); }
+// window: 0 the main window, 1 the conversion window; action: 0 press, 1 move, 2 release; button: 0
+// left, 1 right, 2 middle.
+EMSCRIPTEN_KEEPALIVE void porukano_mouse(int window, int action, int button, double x, double y) {
+    program->handle(MouseEvent{static_cast<PointerWindow>(window), static_cast<MouseAction>(action),
+                               static_cast<MouseButton>(button), x, y});
+}
+EMSCRIPTEN_KEEPALIVE void porukano_click_quit_button() { program->handle(QuitButtonClick{}); }
 // A press on caption k at (x, y) inside it; the window's outer top-left in page twips.
-EMSCRIPTEN_KEEPALIVE void porukano_caption_press(int k, double x, double y, double windowLeft, double windowTop) {
-    program->form1().captionPress(k, x, y, windowLeft, windowTop);
+EMSCRIPTEN_KEEPALIVE void porukano_caption_press(int k, double x, double y, int button, double windowLeft,
+                                                 double windowTop) {
+    program->handle(CaptionPress{k, x, y, static_cast<MouseButton>(button), windowLeft, windowTop});
 }
-
-// timer: 0..3 for Timer1..Timer4.
-EMSCRIPTEN_KEEPALIVE void porukano_tick(int timer) { program->form1().tick(static_cast<TimerId>(timer)); }
-EMSCRIPTEN_KEEPALIVE void porukano_final_die_tick() { program->form1().deliverFinalDieTick(); }
-
-// The answer to the message box that waits.
-EMSCRIPTEN_KEEPALIVE void porukano_answer(int ok) { program->answer(ok != 0); }
-
-// --- the popup: 0 形をすっきり, 1 画面１に映す, 2 キャンセル
-
-EMSCRIPTEN_KEEPALIVE void porukano_popup(int entry) {
-    Form2& popup = program->form2();
-    if (entry == 0) popup.label1Click();
-    if (entry == 1) popup.label2Click();
-    if (entry == 2) popup.label3Click();
+// entry: 0 形をすっきり, 1 画面１に映す, 2 キャンセル.
+EMSCRIPTEN_KEEPALIVE void porukano_popup(int entry) { program->handle(PopupClick{static_cast<PopupEntry>(entry)}); }
+// button: 0 印刷, 1 キャンセル.
+EMSCRIPTEN_KEEPALIVE void porukano_conv_button(int button) {
+    program->handle(ConversionButtonClick{static_cast<ConversionButton>(button)});
 }
-
-// --- the conversion window
-
-EMSCRIPTEN_KEEPALIVE void porukano_conv_press(int button, double x, double y) {
-    program->form3().mousePress(static_cast<MouseButton>(button), x, y);
+EMSCRIPTEN_KEEPALIVE void porukano_close_box(int window) {
+    program->handle(CloseBoxClick{static_cast<PointerWindow>(window)});
 }
-EMSCRIPTEN_KEEPALIVE void porukano_conv_move(double x, double y) { program->form3().mouseMove(x, y); }
-EMSCRIPTEN_KEEPALIVE void porukano_conv_release(double x, double y) { program->form3().mouseRelease(x, y); }
-EMSCRIPTEN_KEEPALIVE void porukano_conv_print() { program->form3().command2Click(); }
-EMSCRIPTEN_KEEPALIVE void porukano_conv_cancel() { program->form3().command1Click(); }
-EMSCRIPTEN_KEEPALIVE void porukano_conv_close() { program->form3().closeBox(); }
-
-// --- the settings window
-
-EMSCRIPTEN_KEEPALIVE void porukano_set_option1(int index) { program->form4().setOption1(index); }
-// which: 1 Combo1 (自分の制限), 2 Combo2 (相手の制限).
-EMSCRIPTEN_KEEPALIVE void porukano_set_combo(int which, const char* text) {
-    if (which == 1) program->form4().setCombo1(text);
-    if (which == 2) program->form4().setCombo2(text);
-}
+EMSCRIPTEN_KEEPALIVE void porukano_set_option1(int index) { program->handle(OptionClick{index}); }
+// combo: 1 Combo1 (自分の制限), 2 Combo2 (相手の制限).
+EMSCRIPTEN_KEEPALIVE void porukano_set_combo(int combo, const char* text) { program->handle(ComboText{combo, text}); }
 // dankai: 2..5.
-EMSCRIPTEN_KEEPALIVE void porukano_set_check(int dankai, int checked) { program->form4().setCheck(dankai, checked != 0); }
-EMSCRIPTEN_KEEPALIVE void porukano_settings_ok() { program->form4().clickOk(); }
+EMSCRIPTEN_KEEPALIVE void porukano_set_check(int dankai, int checked) {
+    program->handle(CheckBoxClick{dankai, checked != 0});
+}
+EMSCRIPTEN_KEEPALIVE void porukano_settings_ok() { program->handle(SettingsOkClick{}); }
+EMSCRIPTEN_KEEPALIVE void porukano_answer(int ok) { program->handle(Answer{ok != 0}); }
+// timer: 0..3 for Timer1..Timer4.
+EMSCRIPTEN_KEEPALIVE void porukano_tick(int timer) { program->handle(TimerTick{static_cast<TimerId>(timer)}); }
+EMSCRIPTEN_KEEPALIVE void porukano_final_die_tick() { program->handle(FinalDieTick{}); }
 
 // --- tests: values 0 <= r < 1 that the random source hands out next, as the runner's `rand` queues them
 

@@ -2,9 +2,9 @@
 #include "game/qt/main_window.h"
 
 #include "assets/qt/face_pictures.h"
-#include "game/qt/twips_surface.h"
-#include "game/qt/label_button.h"
-#include "game/qt/picture_box.h"
+#include "base/qt/twips_surface.h"
+#include "base/qt/label_button.h"
+#include "base/qt/picture_box.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,10 @@ TwipsPlacement at(double left, double top, double width, double height, FontFace
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program, std::function<void()> afterEvent, QWidget* parent)
+MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> send, QWidget* parent)
     : QMainWindow(parent),
-      form1_(program.form1()),
-      afterEvent_(std::move(afterEvent)),
+      form1_(form1),
+      send_(std::move(send)),
       surface_(new TwipsSurface(kClientTwips, kFaceColour, this)) {
     setWindowTitle("ポルカノ");
     QPalette face = surface_->palette();
@@ -57,10 +58,11 @@ MainWindow::MainWindow(Program& program, std::function<void()> afterEvent, QWidg
     buildControls();
 
     connect(surface_, &TwipsSurface::pressed, this, [this](Qt::MouseButton button, QPointF twips) {
-        forward([&] { form1_.mousePress(gameButton(button), twips.x(), twips.y()); });
+        send_(MouseEvent{PointerWindow::Main, MouseAction::Press, gameButton(button), twips.x(), twips.y()});
     });
-    connect(surface_, &TwipsSurface::moved, this,
-            [this](QPointF twips) { forward([&] { form1_.mouseMove(twips.x(), twips.y()); }); });
+    connect(surface_, &TwipsSurface::moved, this, [this](QPointF twips) {
+        send_(MouseEvent{PointerWindow::Main, MouseAction::Move, MouseButton::Left, twips.x(), twips.y()});
+    });
     // The menus grow with the window, for a projector or a large screen.
     connect(surface_, &TwipsSurface::rescaled, this, [this](double pixelsPerTwip) {
         scaleMenus(pixelsPerTwip);
@@ -80,34 +82,27 @@ void MainWindow::resizeToScale(double pixelsPerTwip) {
     resize(surface_->sizeAtScale(pixelsPerTwip) + QSize(0, menuBar()->sizeHint().height()));
 }
 
-template <typename Event>
-void MainWindow::forward(Event&& event) {
-    event();
-    afterEvent_();
-}
-
 void MainWindow::buildMenus() {
-    auto bind = [this](QAction* action, const char* name, auto handler) {
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { forward([&] { handler(form1_); }); });
+    // Each action is named as scripts name its item.
+    auto bind = [this](QAction* action, MenuItem item) {
+        action->setObjectName(QString::fromUtf8(menuItemName(item)));
+        connect(action, &QAction::triggered, this, [this, item] { send_(MenuChoice{item}); });
     };
     QMenu* sinnki = menuBar()->addMenu("ニューゲーム");
     sinnki->setObjectName("sinnki");
-    bind(sinnki->addAction("レベル１"), "l1", [](Form1& f) { f.chooseNewGame(GameMode::Level1); });
-    bind(sinnki->addAction("レベル２"), "l2", [](Form1& f) { f.chooseNewGame(GameMode::Level2); });
-    bind(sinnki->addAction("おまけ"), "omake", [](Form1& f) { f.chooseNewGame(GameMode::Bonus); });
+    bind(sinnki->addAction("レベル１"), MenuItem::L1);
+    bind(sinnki->addAction("レベル２"), MenuItem::L2);
+    bind(sinnki->addAction("おまけ"), MenuItem::Omake);
 
     QMenu* insatu = menuBar()->addMenu("印刷");
     insatu->setObjectName("insatu");
-    const std::array<std::pair<const char*, QString>, 4> screens{
-        {{"gamen1", "画面１"}, {"gamen2", "画面２"}, {"gamen3", "画面３"}, {"gamen4", "画面４"}}};
-    for (int n = 1; n <= 4; ++n) {
-        const auto& [name, text] = screens[static_cast<std::size_t>(n - 1)];
-        bind(insatu->addAction(text), name, [n](Form1& f) { f.printMenu(n); });
-    }
+    bind(insatu->addAction("画面１"), MenuItem::Gamen1);
+    bind(insatu->addAction("画面２"), MenuItem::Gamen2);
+    bind(insatu->addAction("画面３"), MenuItem::Gamen3);
+    bind(insatu->addAction("画面４"), MenuItem::Gamen4);
 
-    bind(menuBar()->addAction("設定"), "settei", [](Form1& f) { f.openSettings(); });
-    bind(menuBar()->addAction("終了"), "gameend", [](Form1& f) { f.quitMenu(); });
+    bind(menuBar()->addAction("設定"), MenuItem::Settei);
+    bind(menuBar()->addAction("終了"), MenuItem::Gameend);
 }
 
 QLabel* MainWindow::addLabel(QWidget* parent, const QString& text, const TwipsPlacement& placement,
@@ -127,7 +122,9 @@ void MainWindow::buildControls() {
     image1_ = new PictureBox(true, surface_);
     surface_->place(image1_, placedAt(240, 5040, 690, 690));
     image1_->setPicture(storedDieFace(6));
-    connect(image1_, &PictureBox::clicked, this, [this] { forward([&] { form1_.clickDie(); }); });
+    // The die reseeds from the time of day of the click.
+    connect(image1_, &PictureBox::clicked, this,
+            [this] { send_(DieClick{QTime::currentTime().msecsSinceStartOfDay()}); });
     image2_ = new PictureBox(true, surface_);
     surface_->place(image2_, placedAt(5160, 120, 1530, 1530));
     image2_->setPicture(storedDieFace(6));
@@ -140,7 +137,7 @@ void MainWindow::buildControls() {
         // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
         caption->setAutoFillBackground(true);
         connect(caption, &LabelButton::pressed, this,
-                [this, k](Qt::MouseButton, QPointF position) { captionPressed(k, position); });
+                [this, k](Qt::MouseButton button, QPointF position) { captionPressed(k, button, position); });
         label2_[static_cast<std::size_t>(k)] = caption;
     }
 
@@ -155,7 +152,7 @@ void MainWindow::buildControls() {
 
     command1_ = new QPushButton("強制終了", surface_);
     surface_->place(command1_, at(5280, 5880, 1455, 375));
-    connect(command1_, &QPushButton::clicked, this, [this] { forward([&] { form1_.clickQuitButton(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
     frame1_ = new QGroupBox("使ったサイコロ", surface_);
     surface_->place(frame1_, at(5160, 1800, 1575, 3255, FontFace::Rounded, 9));
@@ -229,20 +226,18 @@ void MainWindow::toggleFullScreen() {
 }
 
 // Any button opens the popup; its place is worked out from the window's frame in screen twips.
-void MainWindow::captionPressed(int k, QPointF position) {
+void MainWindow::captionPressed(int k, Qt::MouseButton button, QPointF position) {
     const double scale = surface_->pixelsPerTwip();
     const QPointF origin = surface_->mapToGlobal(surface_->toPixels(QPointF(0, 0)));
     const QPointF inCaption = position / scale;
-    forward([&] {
-        form1_.captionPress(k, inCaption.x(), inCaption.y(), origin.x() / scale - kFrameLeftTwips,
-                            origin.y() / scale - kFrameTopTwips);
-    });
+    send_(CaptionPress{k, inCaption.x(), inCaption.y(), gameButton(button), origin.x() / scale - kFrameLeftTwips,
+                       origin.y() / scale - kFrameTopTwips});
 }
 
-// The close box asks like 終了 does, and ends the whole program on OK.
+// The close box asks like 終了 does; only once the program has ended does the window close.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!form1_.hasEnded()) forward([&] { form1_.closeBox(); });
-    if (form1_.hasEnded()) {
+    if (!programEnded_) send_(CloseBoxClick{PointerWindow::Main});
+    if (programEnded_) {
         event->accept();
     } else {
         event->ignore();

@@ -1,7 +1,8 @@
 // Form1, the main window: the board, the thumbnails, the die, the status line and the menus.
 #pragma once
 
-#include "game/program.h"
+#include "base/event.h"
+#include "game/form1.h"
 
 #include <QMainWindow>
 
@@ -23,11 +24,15 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `afterEvent` runs after every event forwarded to the game: the shell shows what it changed.
-    MainWindow(Program& program, std::function<void()> afterEvent, QWidget* parent = nullptr);
+    // Shows the main window's core; `send` hands every event of the window to the program, which then
+    // shows what it changed.
+    MainWindow(const Form1& form1, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
     // Copies what the game shows onto the widgets; a die tick also loads the face picture anew.
     void refresh(bool dieTicked = false);
+
+    // The program has ended: the window may close now.
+    void programEnded() { programEnded_ = true; }
 
     // Sizes the window so that its client area shows the design at the given scale.
     void resizeToScale(double pixelsPerTwip);
@@ -47,15 +52,12 @@ private:
     QLabel* addLabel(QWidget* parent, const QString& text, const struct TwipsPlacement& placement,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
-    void captionPressed(int k, QPointF position);
+    void captionPressed(int k, Qt::MouseButton button, QPointF position);
     void showStatus(const QString& text);
     void scaleMenus(double pixelsPerTwip);
-    // Forwards one event to the game and shows what it changed.
-    template <typename Event>
-    void forward(Event&& event);
 
-    Form1& form1_;
-    std::function<void()> afterEvent_;
+    const Form1& form1_;
+    std::function<void(const Event&)> send_;
     TwipsSurface* surface_;
     QLabel* label1_ = nullptr;
     PictureBox* image1_ = nullptr;
@@ -68,6 +70,7 @@ private:
     QGroupBox* frame1_ = nullptr;
     std::array<QLabel*, kDieFaces> label3_{};
     int shownImage2Face_ = 6;  // the stored face it starts with
+    bool programEnded_ = false;
 };
 
 }  // namespace porukano

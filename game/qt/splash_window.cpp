@@ -2,9 +2,9 @@
 #include "game/qt/splash_window.h"
 
 #include "assets/qt/face_pictures.h"
-#include "game/qt/twips_surface.h"
-#include "game/qt/picture_box.h"
-#include "game/qt/window_fonts.h"
+#include "base/qt/twips_surface.h"
+#include "base/qt/picture_box.h"
+#include "base/qt/window_fonts.h"
 
 #include <QFrame>
 #include <QLabel>

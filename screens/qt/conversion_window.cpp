@@ -1,8 +1,8 @@
 // The conversion window's controls at their twips places and the forwarding of its mouse events.
 #include "screens/qt/conversion_window.h"
 
-#include "game/qt/twips_surface.h"
-#include "game/qt/window_fonts.h"
+#include "base/qt/twips_surface.h"
+#include "base/qt/window_fonts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,10 +26,10 @@ TwipsPlacement at(double left, double top, double width, double height) {
 
 }  // namespace
 
-ConversionWindow::ConversionWindow(Form3& form3, std::function<void()> afterEvent, QWidget* parent)
+ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const Event&)> send, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       form3_(form3),
-      afterEvent_(std::move(afterEvent)),
+      send_(std::move(send)),
       surface_(new TwipsSurface(kClientTwips, palette().color(QPalette::Window), this)) {
     setWindowTitle("長方形に変換");
     setModal(true);
@@ -45,22 +45,19 @@ ConversionWindow::ConversionWindow(Form3& form3, std::function<void()> afterEven
     surface_->place(command2_, at(5280, 8040, 1095, 375));
     command1_ = new QPushButton("キャンセル", surface_);
     surface_->place(command1_, at(6720, 8040, 1095, 375));
-    connect(command2_, &QPushButton::clicked, this, [this] { forward([&] { form3_.command2Click(); }); });
-    connect(command1_, &QPushButton::clicked, this, [this] { forward([&] { form3_.command1Click(); }); });
+    connect(command2_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Print}); });
+    connect(command1_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Cancel}); });
 
-    connect(surface_, &TwipsSurface::pressed, this, [this](Qt::MouseButton button, QPointF twips) {
-        forward([&] { form3_.mousePress(gameButton(button), twips.x(), twips.y()); });
-    });
+    connect(surface_, &TwipsSurface::pressed, this,
+            [this](Qt::MouseButton button, QPointF twips) { sendMouse(MouseAction::Press, button, twips); });
     connect(surface_, &TwipsSurface::moved, this,
-            [this](QPointF twips) { forward([&] { form3_.mouseMove(twips.x(), twips.y()); }); });
+            [this](QPointF twips) { sendMouse(MouseAction::Move, Qt::NoButton, twips); });
     connect(surface_, &TwipsSurface::released, this,
-            [this](Qt::MouseButton, QPointF twips) { forward([&] { form3_.mouseRelease(twips.x(), twips.y()); }); });
+            [this](Qt::MouseButton button, QPointF twips) { sendMouse(MouseAction::Release, button, twips); });
 }
 
-template <typename Event>
-void ConversionWindow::forward(Event&& event) {
-    event();
-    afterEvent_();
+void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips) {
+    send_(MouseEvent{PointerWindow::Conversion, action, gameButton(button), twips.x(), twips.y()});
 }
 
 void ConversionWindow::runModally(double pixelsPerTwip) {
@@ -89,8 +86,8 @@ void ConversionWindow::refresh() {
 
 // The close box ends the window in the game, which then hides it.
 void ConversionWindow::closeEvent(QCloseEvent* event) {
-    if (form3_.view().visible) forward([&] { form3_.closeBox(); });
     event->ignore();
+    send_(CloseBoxClick{PointerWindow::Conversion});
 }
 
 }  // namespace porukano

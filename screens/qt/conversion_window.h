@@ -2,6 +2,7 @@
 // the 印刷 and キャンセル buttons; it scales and keeps its proportions like the main window.
 #pragma once
 
+#include "base/event.h"
 #include "screens/form3.h"
 
 #include <QDialog>
@@ -18,8 +19,8 @@ class ConversionWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `afterEvent` runs after every event forwarded to the game.
-    ConversionWindow(Form3& form3, std::function<void()> afterEvent, QWidget* parent = nullptr);
+    // `send` hands every event of the window to the program.
+    ConversionWindow(const Form3& form3, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
     // Shows the window modally at the main window's scale (centred the first time); returns once the
     // game has hidden it.
@@ -38,11 +39,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    template <typename Event>
-    void forward(Event&& event);
+    void sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips);
 
-    Form3& form3_;
-    std::function<void()> afterEvent_;
+    const Form3& form3_;
+    std::function<void(const Event&)> send_;
     TwipsSurface* surface_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

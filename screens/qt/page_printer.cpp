@@ -1,7 +1,7 @@
 // One page on the default printer or in a PDF file, drawn by the one replay of a display list.
 #include "screens/qt/page_printer.h"
 
-#include "game/qt/display_replay.h"
+#include "base/qt/display_replay.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // user's folders when there is no printer or it cannot take the job.
 #pragma once
 
-#include "game/shell.h"
+#include "base/shell.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The popup's three label buttons, its colours and tool tips, and its place on the screen.
 #include "screens/qt/popup_window.h"
 
-#include "game/qt/label_button.h"
-#include "game/qt/twips_surface.h"
+#include "base/qt/label_button.h"
+#include "base/qt/twips_surface.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,10 +34,10 @@ const std::array<Entry, 3> kEntries{{
 
 }  // namespace
 
-PopupWindow::PopupWindow(Form2& form2, std::function<void()> afterEvent, QWidget* parent)
+PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> send, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       form2_(form2),
-      afterEvent_(std::move(afterEvent)),
+      send_(std::move(send)),
       surface_(new TwipsSurface(kClientTwips, kBackground, this)) {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -53,18 +53,9 @@ PopupWindow::PopupWindow(Form2& form2, std::function<void()> afterEvent, QWidget
         label->setPalette(colours);
         label->setToolTip(e.toolTip);
         surface_->place(label, textAt(120, e.top, 1095, e.height, FontFace::Gothic, 9));
-        connect(label, &LabelButton::clicked, this, [this, i] { click(i); });
+        connect(label, &LabelButton::clicked, this, [this, i] { send_(PopupClick{static_cast<PopupEntry>(i)}); });
         entries_[i] = label;
     }
-}
-
-void PopupWindow::click(std::size_t entry) {
-    switch (entry) {
-        case 0: form2_.label1Click(); break;
-        case 1: form2_.label2Click(); break;
-        default: form2_.label3Click(); break;
-    }
-    afterEvent_();
 }
 
 void PopupWindow::runModally(double pixelsPerTwip) {

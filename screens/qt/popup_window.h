@@ -1,6 +1,7 @@
 // Form2 on the screen: the popup of a kept screen, without a title bar, beside the pointer.
 #pragma once
 
+#include "base/event.h"
 #include "screens/form2.h"
 
 #include <QDialog>
@@ -17,8 +18,8 @@ class PopupWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `afterEvent` runs after every click forwarded to the game.
-    PopupWindow(Form2& form2, std::function<void()> afterEvent, QWidget* parent = nullptr);
+    // `send` hands every click on an entry to the program.
+    PopupWindow(const Form2& form2, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
     // Shows the popup at the game's place for it, at the main window's scale, modally; returns once
     // the game has hidden it.
@@ -33,10 +34,8 @@ public slots:
     void reject() override {}
 
 private:
-    void click(std::size_t entry);
-
-    Form2& form2_;
-    std::function<void()> afterEvent_;
+    const Form2& form2_;
+    std::function<void(const Event&)> send_;
     TwipsSurface* surface_;
     std::array<LabelButton*, 3> entries_{};
 };

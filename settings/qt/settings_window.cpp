@@ -1,7 +1,7 @@
 // The settings window's controls; every change goes to the game at once, since a rolling die reads it.
 #include "settings/qt/settings_window.h"
 
-#include "game/qt/twips_surface.h"
+#include "base/qt/twips_surface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,10 +26,10 @@ TwipsPlacement at(double left, double top, double width, double height) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(Form4& form4, std::function<void()> afterEvent, QWidget* parent)
+SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Event&)> send, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       form4_(form4),
-      afterEvent_(std::move(afterEvent)),
+      send_(std::move(send)),
       surface_(new TwipsSurface(kClientTwips, palette().color(QPalette::Window), this)) {
     setWindowTitle("環境設定");
     setModal(true);
@@ -48,7 +48,7 @@ void SettingsWindow::buildControls() {
         options_[i] = new QRadioButton(strategies[i], thinking);
         surface_->place(options_[i], at(360, 480 + 360 * i, 5895, 255));
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) form4_.setOption1(i);
+            if (on) send_(OptionClick{i});
         });
     }
 
@@ -65,9 +65,9 @@ void SettingsWindow::buildControls() {
     combo1_ = addLimit(240, "自分の制限");
     combo2_ = addLimit(1680, "相手の制限");
     connect(combo1_, &QComboBox::editTextChanged, this,
-            [this](const QString& typed) { form4_.setCombo1(typed.toStdString()); });
+            [this](const QString& typed) { send_(ComboText{1, typed.toStdString()}); });
     connect(combo2_, &QComboBox::editTextChanged, this,
-            [this](const QString& typed) { form4_.setCombo2(typed.toStdString()); });
+            [this](const QString& typed) { send_(ComboText{2, typed.toStdString()}); });
 
     auto* checks = new QGroupBox("チェック項目", surface_);
     surface_->place(checks, at(240, 1800, 3135, 2055));
@@ -77,15 +77,12 @@ void SettingsWindow::buildControls() {
         checks_[i] = new QCheckBox(captions[i], checks);
         surface_->place(checks_[i], at(240, 480 + 360 * static_cast<double>(i), widths[i], 255));
         const int dankai = static_cast<int>(i) + 2;
-        connect(checks_[i], &QCheckBox::toggled, this, [this, dankai](bool on) { form4_.setCheck(dankai, on); });
+        connect(checks_[i], &QCheckBox::toggled, this, [this, dankai](bool on) { send_(CheckBoxClick{dankai, on}); });
     }
 
     command1_ = new QPushButton("OK", surface_);
     surface_->place(command1_, at(5280, 3480, 1455, 375));
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        form4_.clickOk();
-        afterEvent_();
-    });
+    connect(command1_, &QPushButton::clicked, this, [this] { send_(SettingsOkClick{}); });
 }
 
 // The controls show the game's values: the defaults at first, and what OK made of the limits.

@@ -1,6 +1,7 @@
 // Form4 "環境設定": the settings window, shown modally from the main window's 設定 menu.
 #pragma once
 
+#include "base/event.h"
 #include "settings/settings.h"
 
 #include <QDialog>
@@ -21,8 +22,9 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `afterEvent` runs after OK, so that the shell shows what OK changed and hides this window.
-    SettingsWindow(Form4& form4, std::function<void()> afterEvent, QWidget* parent = nullptr);
+    // `send` hands every change of a control and OK to the program, which then shows what it changed
+    // and hides this window after OK.
+    SettingsWindow(const Form4& form4, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
     // Shows the window modally at the scale of the main window; returns once the game has hidden it.
     void runModally(double pixelsPerTwip);
@@ -43,8 +45,8 @@ private:
     void buildControls();
     void showValues();
 
-    Form4& form4_;
-    std::function<void()> afterEvent_;
+    const Form4& form4_;
+    std::function<void(const Event&)> send_;
     TwipsSurface* surface_;
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;

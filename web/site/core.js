@@ -11,13 +11,21 @@ export const MAIN_CANVAS = 0;
 export const CONVERSION_CANVAS = 1;
 export const PRINTED_PAGE = 2;
 
-// Mouse buttons, as the core numbers them.
+// Mouse buttons, windows that take mouse events, mouse actions and the conversion window's buttons,
+// as the core numbers them.
 export const LEFT = 0;
 export const RIGHT = 1;
 export const MIDDLE = 2;
+export const MAIN_WINDOW = 0;
+export const CONVERSION_WINDOW = 1;
+export const PRESS = 0;
+export const MOVE = 1;
+export const RELEASE = 2;
+export const PRINT_BUTTON = 0;
+export const CANCEL_BUTTON = 1;
 
 // Loads the module; `shell` receives the core's calls to the outside world (setTimer,
-// postFinalDieTick, millisecondsSinceMidnight, ask, tell, print, endProgram).
+// postFinalDieTick, ask, tell, print, endProgram).
 export async function loadCore(shell) {
   const module = await createPorukanoCore({ shell });
   const f = (name) => module['_porukano_' + name];
@@ -58,25 +66,18 @@ export async function loadCore(shell) {
       return module.HEAPF64.slice(at, at + count * 6);
     },
     pageDrawn: call('page_drawn'),
-    newGame: call('new_game'),
-    openSettings: call('open_settings'),
-    quitMenu: call('quit_menu'),
-    printMenu: call('print_menu'),
+    // Events: each is handed to the core's program, which tells where it goes.
+    menu: (item) => module.ccall('porukano_menu', null, ['string'], [item]),
     clickDie: call('click_die'),
     clickQuitButton: call('click_quit_button'),
-    mousePress: call('mouse_press'),
-    mouseMove: call('mouse_move'),
+    mouse: call('mouse'),
     captionPress: call('caption_press'),
     tick: call('tick'),
     finalDieTick: call('final_die_tick'),
     answer: (ok) => f('answer')(ok ? 1 : 0),
     popup: call('popup'),
-    convPress: call('conv_press'),
-    convMove: call('conv_move'),
-    convRelease: call('conv_release'),
-    convPrint: call('conv_print'),
-    convCancel: call('conv_cancel'),
-    convClose: call('conv_close'),
+    convButton: call('conv_button'),
+    closeBox: call('close_box'),
     setOption1: call('set_option1'),
     setCombo: (which, text) => module.ccall('porukano_set_combo', null, ['number', 'string'], [which, text]),
     setCheck: (dankai, on) => f('set_check')(dankai, on ? 1 : 0),

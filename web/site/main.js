@@ -1,9 +1,9 @@
 // ポルカノ in the browser: the splash, the main window over the core, the page's side of the shell
 // (timers, message boxes, printing, the end), and a hook for tests.
-import { loadCore, MAIN_CANVAS } from './core.js';
+import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
 import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
 import { MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } from './layout.js';
-import { attachPointer } from './pointer.js';
+import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage } from './print.js';
 import { Dialogs } from './windows.js';
@@ -15,17 +15,6 @@ const PREVIEW_COLOUR = '#ff00ff';
 // outer corner, so that it lands just below the pointer as it does there.
 const FRAME_LEFT_TWIPS = 60;
 const FRAME_TOP_TWIPS = 630;
-const ACTIONS = {
-  l1: (core) => core.newGame(0),
-  l2: (core) => core.newGame(1),
-  omake: (core) => core.newGame(2),
-  gamen1: (core) => core.printMenu(1),
-  gamen2: (core) => core.printMenu(2),
-  gamen3: (core) => core.printMenu(3),
-  gamen4: (core) => core.printMenu(4),
-  settei: (core) => core.openSettings(),
-  gameend: (core) => core.quitMenu(),
-};
 
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null, pointerToFrameMs: [] };
@@ -53,10 +42,6 @@ const shell = {
   postFinalDieTick() {
     setTimeout(() => run(() => core.finalDieTick()), 0);
   },
-  millisecondsSinceMidnight() {
-    const now = new Date();
-    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
-  },
   // The state says that a question waits, and its text; the message box shows after the event.
   ask() {},
   tell(text) {
@@ -74,6 +59,12 @@ const shell = {
     $('closed').hidden = false;
   },
 };
+
+// The time of day in milliseconds since midnight, from which a roll of the die reseeds.
+function millisecondsSinceMidnight() {
+  const now = new Date();
+  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
+}
 
 // One event on the core, then every window shows what it changed.
 function run(event) {
@@ -150,7 +141,7 @@ function wireMenus() {
     title.addEventListener('click', () => {
       if (title.dataset.action) {
         close();
-        run(() => ACTIONS[title.dataset.action](core));
+        run(() => core.menu(title.dataset.action));
         return;
       }
       const opening = !menu.classList.contains('open');
@@ -161,7 +152,7 @@ function wireMenus() {
     for (const item of items?.querySelectorAll('button') ?? []) {
       item.addEventListener('click', () => {
         close();
-        run(() => ACTIONS[item.dataset.action](core));
+        run(() => core.menu(item.dataset.action));
       });
     }
   }
@@ -177,8 +168,8 @@ function toTwips(clientX, clientY) {
 function wireMainWindow() {
   const client = $('client');
   attachPointer(client, {
-    press: (button, x, y) => core.mousePress(button, x, y),
-    move: (x, y) => core.mouseMove(x, y),
+    press: (button, x, y) => core.mouse(MAIN_WINDOW, PRESS, button, x, y),
+    move: (x, y) => core.mouse(MAIN_WINDOW, MOVE, 0, x, y),
     release: () => {},  // the main window has no handler for a release
   }, toTwips, (event) => event.target === client, refresh);
   // How long a move of the pointer takes to reach the frame that shows the preview square there.
@@ -189,7 +180,7 @@ function wireMainWindow() {
 
   // The die answers the moment it is pressed, which suits a pupil's quick clicks and taps.
   $('image1').addEventListener('pointerdown', (event) => {
-    if (event.button === 0) run(() => core.clickDie());
+    if (event.button === 0) run(() => core.clickDie(millisecondsSinceMidnight()));
   });
   $('command1').addEventListener('click', () => run(() => core.clickQuitButton()));
 
@@ -201,7 +192,8 @@ function wireMainWindow() {
       const box = caption.getBoundingClientRect();
       const { scale, originX, originY } = layout;
       run(() => core.captionPress(Number(caption.dataset.caption), (event.clientX - box.left) / scale,
-        (event.clientY - box.top) / scale, originX / scale - FRAME_LEFT_TWIPS, originY / scale - FRAME_TOP_TWIPS));
+        (event.clientY - box.top) / scale, mouseButton(event.button), originX / scale - FRAME_LEFT_TWIPS,
+        originY / scale - FRAME_TOP_TWIPS));
     });
   }
 }

@@ -6,7 +6,8 @@ import { LEFT, MIDDLE, RIGHT } from './core.js';
 export const LONG_PRESS_MS = 500;
 const SLOP_PX = 10;  // a finger that moves less is holding still
 
-function mouseButton(button) {
+// The core's number for a DOM mouse button.
+export function mouseButton(button) {
   if (button === 2) return RIGHT;
   if (button === 1) return MIDDLE;
   return LEFT;

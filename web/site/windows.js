@@ -1,7 +1,7 @@
 // The modal windows as overlays of the page: the settings, the popup, the conversion window and the
 // message boxes. Each shows what the core's state says and forwards its events; a backdrop keeps the
 // windows beneath from taking input, as a modal window does.
-import { CONVERSION_CANVAS } from './core.js';
+import { CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE } from './core.js';
 import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
 import { fontPixels, placeControls, placeWindow, TITLE_BAR_TWIPS, windowSize } from './layout.js';
 import { attachPointer } from './pointer.js';
@@ -132,13 +132,13 @@ export class Dialogs {
       return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
     };
     attachPointer(client, {
-      press: (button, x, y) => this.core.convPress(button, x, y),
-      move: (x, y) => this.core.convMove(x, y),
-      release: (button, x, y) => this.core.convRelease(x, y),
+      press: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, PRESS, button, x, y),
+      move: (x, y) => this.core.mouse(CONVERSION_WINDOW, MOVE, 0, x, y),
+      release: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, RELEASE, button, x, y),
     }, toTwips, (event) => event.target === client, () => this.after());
-    document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convPrint()));
-    document.getElementById('conv-cancel').addEventListener('click', () => this.forward(() => this.core.convCancel()));
-    this.conversion.querySelector('.close-box').addEventListener('click', () => this.forward(() => this.core.convClose()));
+    document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convButton(PRINT_BUTTON)));
+    document.getElementById('conv-cancel').addEventListener('click', () => this.forward(() => this.core.convButton(CANCEL_BUTTON)));
+    this.conversion.querySelector('.close-box').addEventListener('click', () => this.forward(() => this.core.closeBox(CONVERSION_WINDOW)));
   }
 
   // --- message boxes

@@ -1,0 +1,62 @@
+// The rules of the playing field: the ring of a square and whether a square may be put down.
+#include "base/board.h"
+
+namespace porukano {
+
+namespace {
+
+bool isEdge(int offset, int side) { return offset == 0 || offset == side + 1; }
+
+}  // namespace
+
+CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code) {
+    CandidateFindings found;
+    // Offsets 0 and side+1 are the ring; the four corner cells touch only at a point and are skipped.
+    for (int a = 0; a <= side + 1; ++a) {
+        for (int b = 0; b <= side + 1; ++b) {
+            const bool edgeA = isEdge(a, side);
+            const bool edgeB = isEdge(b, side);
+            if (edgeA && edgeB) continue;
+            const int cell = board[x + a - 1][y + b - 1];
+            if (edgeA || edgeB) {
+                if (cell == code) ++found.contact;
+            } else if (isOccupied(cell)) {
+                found.occupied = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool isValidPlacement(const Board& board, int x, int y, int side, int code) {
+    return examineCandidate(board, x, y, side, code).valid();
+}
+
+void resetField(Board& board) {
+    for (int x = 0; x <= kRingIndex; ++x) {
+        for (int y = 0; y <= kRingIndex; ++y) {
+            const bool ring = x == 0 || y == 0 || x == kRingIndex || y == kRingIndex;
+            board[x][y] = ring ? kBorder : kEmpty;
+        }
+    }
+}
+
+void clearPlayingArea(Board& board) { fillCells(board, 1, 1, kFieldCells, kEmpty); }
+
+void fillCells(Board& board, int x, int y, int side, int code) {
+    for (int a = 0; a < side; ++a) {
+        for (int b = 0; b < side; ++b) board[x + a][y + b] = code;
+    }
+}
+
+int countCells(const Board& board, int code) {
+    int count = 0;
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) {
+            if (board[x][y] == code) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace porukano

@@ -1,0 +1,36 @@
+// Grids of square cells in twips: where the lines of the main board, the conversion area and a printed
+// page lie, which cell a point falls in, and the rectangle of a shape control.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace porukano {
+
+struct CellGeometry {
+    double origin;  // the line left of column 1 and above row 1
+    double pitch;   // from one line to the next
+
+    // Line n: 0 is the left (top) edge of cell 1, n the right (bottom) edge of cell n.
+    constexpr double lineAt(int n) const { return origin + pitch * n; }
+    // A point on a line belongs to the cell right of or below it; left of or above the origin gives 0 or less.
+    // Points far beyond any window (a script may give any number) count as a million cells away.
+    int cellAt(double twips) const {
+        return static_cast<int>(std::clamp(std::floor((twips - origin) / pitch), -kFarCells, kFarCells)) + 1;
+    }
+
+    static constexpr double kFarCells = 1e6;
+};
+
+// A shape control's place in twips: the preview square, the selection frame, the carried block.
+struct Rectangle {
+    double left, top, width, height;
+
+    bool operator==(const Rectangle&) const = default;
+};
+
+constexpr CellGeometry kMainBoard{100, 300};
+constexpr CellGeometry kConversionArea{100, 300};
+constexpr CellGeometry kPrintedPage{120, 565};
+
+}  // namespace porukano

@@ -1,0 +1,103 @@
+// The program's input as data: every menu item, click, mouse event, key, settings control and answer,
+// and every timer tick. The windows, the scenario runner, the fuzzer and the browser only translate
+// what they receive into these; Program::handle is the one entry that takes them.
+#pragma once
+
+#include "base/mouse_button.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace porukano {
+
+enum class TimerId { Timer1, Timer2, Timer3, Timer4 };
+constexpr int kTimerCount = 4;
+// In the order that ticks falling due at the same time come in.
+constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3,
+                                                   TimerId::Timer4};
+
+// The items of the main window's menus; Sinnki is the New-game menu opened and closed without a choice.
+enum class MenuItem { Sinnki, L1, L2, Omake, Settei, Gameend, Gamen1, Gamen2, Gamen3, Gamen4 };
+
+// The menu items' names as scripts write them: "sinnki", "l1", ..., "gamen4".
+std::string_view menuItemName(MenuItem item);
+std::optional<MenuItem> menuItemNamed(std::string_view name);
+
+// The windows whose client area takes mouse events.
+enum class PointerWindow { Main, Conversion };
+enum class MouseAction { Press, Move, Release };
+
+// The popup's entries, in the order they stand: "形をすっきり", "画面１に映す", "キャンセル".
+enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
+
+// The conversion window's buttons "印刷" and "キャンセル".
+enum class ConversionButton { Print, Cancel };
+
+struct MenuChoice {
+    MenuItem item;
+};
+// A click on the die, at the time of day in milliseconds since midnight, from which a roll reseeds.
+struct DieClick {
+    long long timeOfDay = 0;
+};
+// A press, move or release at (x, y) twips in a window's client area, not on one of its controls.
+struct MouseEvent {
+    PointerWindow window;
+    MouseAction action;
+    MouseButton button;
+    double x;
+    double y;
+};
+// 強制終了.
+struct QuitButtonClick {};
+// A press on the caption of kept screen k at (x, y) twips inside it; the main window's outer top-left in
+// screen twips, since the popup opens next to the pointer.
+struct CaptionPress {
+    int k;
+    double x;
+    double y;
+    MouseButton button;
+    double windowLeft = 0;
+    double windowTop = 0;
+};
+struct PopupClick {
+    PopupEntry entry;
+};
+struct ConversionButtonClick {
+    ConversionButton button;
+};
+struct CloseBoxClick {
+    PointerWindow window;
+};
+// The settings window's controls: Option1(index), the text of Combo1 or Combo2 as typed, a check box
+// dankai2..dankai5, and OK.
+struct OptionClick {
+    int index;
+};
+struct ComboText {
+    int combo;
+    std::string text;
+};
+struct CheckBoxClick {
+    int dankai;
+    bool checked;
+};
+struct SettingsOkClick {};
+// The answer to the message box that waits.
+struct Answer {
+    bool ok;
+};
+struct TimerTick {
+    TimerId timer;
+};
+// The one further tick of the die that follows a stop click, as an event of its own.
+struct FinalDieTick {};
+
+using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
+                           ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
+                           SettingsOkClick, Answer, TimerTick, FinalDieTick>;
+
+}  // namespace porukano

@@ -1,0 +1,156 @@
+// Scaling of a twips layout to the widget's size, the picture of a display list kept at device
+// resolution, and a shape control drawn over it.
+#include "base/qt/twips_surface.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace porukano {
+
+MouseButton gameButton(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) return MouseButton::Left;
+    if (button == Qt::RightButton) return MouseButton::Right;
+    return MouseButton::Middle;
+}
+
+TwipsSurface::TwipsSurface(QSizeF designTwips, QColor background, QWidget* parent)
+    : QWidget(parent), design_(designTwips), background_(background) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TwipsSurface::setDrawing(const DisplayList* drawing) {
+    drawing_ = drawing;
+    pictureValid_ = false;
+    update();
+}
+
+void TwipsSurface::setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior) {
+    if (shape != overlay_ || border != overlayBorder_ || interior != overlayInterior_) {
+        updateShape(overlay_);
+        updateShape(shape);
+    }
+    overlay_ = shape;
+    overlayBorder_ = border;
+    overlayInterior_ = interior;
+}
+
+void TwipsSurface::updateShape(const std::optional<Rectangle>& shape) {
+    if (shape) update(pixelsTouched(shape->left, shape->top, shape->left + shape->width, shape->top + shape->height));
+}
+
+// Only what changed is painted again: a large window repaints a placed square, not the whole board.
+void TwipsSurface::drawingChanged() {
+    if (!drawing_) return;
+    if (!pictureValid_ || drawing_->clearCount() != drawnClears_) {
+        update();
+        return;
+    }
+    const auto& ops = drawing_->ops();
+    QRect changed;
+    for (std::size_t i = drawing_->firstAfter(drawnOps_); i < ops.size(); ++i) {
+        changed |= pixelsTouched(ops[i].x1, ops[i].y1, ops[i].x2, ops[i].y2);
+    }
+    if (!changed.isEmpty()) update(changed);
+}
+
+void TwipsSurface::place(QWidget* control, const TwipsPlacement& placement) {
+    // A control takes its own mouse events; none of them reach the surface beneath it.
+    control->setAttribute(Qt::WA_NoMousePropagation);
+    controls_.push_back({control, placement});
+    layoutControl(controls_.back());
+}
+
+QPointF TwipsSurface::toTwips(QPointF pixels) const { return (pixels - offset_) / scale_; }
+
+QPointF TwipsSurface::toPixels(QPointF twips) const { return offset_ + twips * scale_; }
+
+QSize TwipsSurface::sizeAtScale(double pixelsPerTwip) const {
+    return {static_cast<int>(std::lround(design_.width() * pixelsPerTwip)),
+            static_cast<int>(std::lround(design_.height() * pixelsPerTwip))};
+}
+
+void TwipsSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The design keeps its proportions; what is left over becomes an even margin.
+    scale_ = std::min(width() / design_.width(), height() / design_.height());
+    offset_ = QPointF((width() - design_.width() * scale_) / 2, (height() - design_.height() * scale_) / 2);
+    pictureValid_ = false;
+    layoutControls();
+    emit rescaled(scale_);
+}
+
+QRect TwipsSurface::pixelRect(QRectF twips, bool fromOrigin) const {
+    const QPointF origin = fromOrigin ? offset_ : QPointF();
+    const QPointF topLeft = origin + twips.topLeft() * scale_;
+    const QPointF bottomRight = origin + twips.bottomRight() * scale_;
+    const QPoint a(static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())));
+    const QPoint b(static_cast<int>(std::lround(bottomRight.x())), static_cast<int>(std::lround(bottomRight.y())));
+    return {a, QSize(b.x() - a.x(), b.y() - a.y())};
+}
+
+TwipsTransform TwipsSurface::widgetTransform() const { return {scale_, offset_}; }
+
+TwipsTransform TwipsSurface::deviceTransform() const {
+    const qreal ratio = devicePixelRatioF();
+    return {scale_ * ratio, offset_ * ratio};
+}
+
+QRect TwipsSurface::pixelsTouched(double x1, double y1, double x2, double y2) const {
+    // One device pixel may stand for less than one widget pixel: one more all round covers it.
+    return devicePixelsTouched(x1, y1, x2, y2, widgetTransform()).adjusted(-1, -1, 1, 1);
+}
+
+void TwipsSurface::layoutControls() {
+    for (const PlacedControl& placed : controls_) layoutControl(placed);
+}
+
+void TwipsSurface::layoutControl(const PlacedControl& placed) {
+    const TwipsPlacement& p = placed.placement;
+    placed.control->setGeometry(pixelRect(p.rect, placed.control->parentWidget() == this));
+    if (p.face) placed.control->setFont(windowFont(*p.face, p.points, scale_, p.bold, p.italic));
+}
+
+// The picture is kept at device resolution and only what was drawn since the last paint is added,
+// so a long game repaints as fast as a new one; a clear or a new size starts it afresh.
+void TwipsSurface::bringPictureUpToDate() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    const bool cleared = drawing_ && drawing_->clearCount() != drawnClears_;
+    if (!pictureValid_ || cleared || picture_.size() != deviceSize) {
+        // A clear at the same size reuses the picture's memory.
+        if (picture_.size() != deviceSize) picture_ = QImage(deviceSize, QImage::Format_RGB32);
+        picture_.fill(background_);
+        drawnOps_ = 0;
+        drawnClears_ = drawing_ ? drawing_->clearCount() : 0;
+        pictureValid_ = true;
+    }
+    if (!drawing_ || drawnOps_ == drawing_->drawnCount()) return;
+    QPainter painter(&picture_);
+    replayDisplayList(painter, *drawing_, deviceTransform(), drawing_->firstAfter(drawnOps_));
+    drawnOps_ = drawing_->drawnCount();
+}
+
+void TwipsSurface::paintEvent(QPaintEvent* event) {
+    bringPictureUpToDate();
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = devicePixelRatioF();
+    painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    if (!overlay_) return;
+    // In device pixels, like the picture beneath.
+    painter.scale(1 / ratio, 1 / ratio);
+    drawShape(painter, *overlay_, overlayBorder_, overlayInterior_, deviceTransform());
+}
+
+void TwipsSurface::mousePressEvent(QMouseEvent* event) { emit pressed(event->button(), toTwips(event->position())); }
+
+void TwipsSurface::mouseMoveEvent(QMouseEvent* event) { emit moved(toTwips(event->position())); }
+
+void TwipsSurface::mouseReleaseEvent(QMouseEvent* event) { emit released(event->button(), toTwips(event->position())); }
+
+}  // namespace porukano

@@ -1,0 +1,124 @@
+// A window's client area laid out in twips: it scales its drawing, its controls and their fonts together.
+#pragma once
+
+#include "base/display_list.h"
+#include "base/cell_geometry.h"
+#include "base/mouse_button.h"
+#include "base/qt/display_replay.h"
+#include "base/qt/window_fonts.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace porukano {
+
+// The game's name for a Qt mouse button.
+MouseButton gameButton(Qt::MouseButton button);
+
+// Where and how large a control is, in twips of its parent, and the font it uses.
+struct TwipsPlacement {
+    QRectF rect;
+    std::optional<FontFace> face;
+    double points = 9;
+    bool bold = false;
+    bool italic = false;
+};
+
+// A control without text (a picture, a frame) at its twips place.
+inline TwipsPlacement placedAt(double left, double top, double width, double height) {
+    TwipsPlacement placement;
+    placement.rect = QRectF(left, top, width, height);
+    return placement;
+}
+
+// A control with text in the given face and size.
+inline TwipsPlacement textAt(double left, double top, double width, double height, FontFace face, double points,
+                             bool bold = false, bool italic = false) {
+    TwipsPlacement placement = placedAt(left, top, width, height);
+    placement.face = face;
+    placement.points = points;
+    placement.bold = bold;
+    placement.italic = italic;
+    return placement;
+}
+
+class TwipsSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    TwipsSurface(QSizeF designTwips, QColor background, QWidget* parent = nullptr);
+
+    // The retained drawing shown on the surface; it must outlive the surface.
+    void setDrawing(const DisplayList* drawing);
+    // A shape control drawn over the drawing (the preview square, the carried block), or none; its
+    // interior is filled when a colour is given.
+    void setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior = std::nullopt);
+    // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
+    void drawingChanged();
+
+    // Puts a control (a child of this surface or of another placed control) at its twips place.
+    void place(QWidget* control, const TwipsPlacement& placement);
+
+    double pixelsPerTwip() const { return scale_; }
+    QPointF toTwips(QPointF pixels) const;
+    QPointF toPixels(QPointF twips) const;
+    QSizeF designTwips() const { return design_; }
+    // The widget size that shows the design at the given scale.
+    QSize sizeAtScale(double pixelsPerTwip) const;
+
+signals:
+    void pressed(Qt::MouseButton button, QPointF twips);
+    void moved(QPointF twips);
+    void released(Qt::MouseButton button, QPointF twips);
+    // The surface took a new size and with it a new scale.
+    void rescaled(double pixelsPerTwip);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct PlacedControl {
+        QWidget* control;
+        TwipsPlacement placement;
+    };
+
+    void layoutControls();
+    void layoutControl(const PlacedControl& placed);
+    QRect pixelRect(QRectF twips, bool fromOrigin) const;
+    // From twips to the pixels of the widget, or of the device (the picture) at its pixel ratio.
+    TwipsTransform widgetTransform() const;
+    TwipsTransform deviceTransform() const;
+    // The widget pixels that a drawing in twips may touch, its pen included.
+    QRect pixelsTouched(double x1, double y1, double x2, double y2) const;
+    void updateShape(const std::optional<Rectangle>& shape);
+    void bringPictureUpToDate();
+
+    QSizeF design_;
+    QColor background_;
+    double scale_ = 1.0 / 15;
+    QPointF offset_;
+    std::vector<PlacedControl> controls_;
+
+    const DisplayList* drawing_ = nullptr;
+    QImage picture_;  // the drawing so far, at device resolution, in the screen's own opaque format
+    std::uint64_t drawnOps_ = 0;  // operations drawn on the picture, counted as the list counts them
+    std::uint64_t drawnClears_ = 0;
+    bool pictureValid_ = false;
+
+    std::optional<Rectangle> overlay_;
+    QColor overlayBorder_;
+    std::optional<QColor> overlayInterior_;
+};
+
+}  // namespace porukano

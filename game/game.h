@@ -1,0 +1,79 @@
+// A game in play and the rules that work on it: the modes, the die, the player's squares, the
+// computer's turn and the end of a game.
+#pragma once
+
+#include "base/display_list.h"
+#include "base/module1.h"
+#include "base/mouse_button.h"
+#include "base/random_source.h"
+#include "base/shell.h"
+#include "game/game_state.h"
+#include "game/main_view.h"
+#include "settings/settings.h"
+
+namespace porukano {
+
+// What the rules work on: the state of the game, the record it adds to, what the main window shows of
+// it, the settings it reads and the world it asks for timers.
+struct Game {
+    GameState& state;
+    GameRecord& record;
+    MainView& view;
+    DisplayList& canvas;
+    const Settings& settings;
+    RandomSource& random;
+    Shell& shell;
+
+    // A timer ticks every ms milliseconds from now on; 0 stops it.
+    void setTimer(TimerId timer, int ms);
+    // The board's grid lines, when 直線を表示 is checked.
+    void drawGridIfChosen();
+};
+
+// Timer intervals: the die of either side, and the two countdowns before a game ends.
+constexpr int kDieTickMs = 50;
+constexpr int kCountdownTickMs = 50;
+
+// --- game modes
+
+// An item of ニューゲーム: the board is reset, then the mode starts. Whatever an earlier game left
+// running or waiting stops first.
+void startGame(Game& game, GameMode mode);
+// Every timer stops and a rolling die comes to rest without a post-roll step.
+void stopTimersAndDie(Game& game);
+
+// --- the die
+
+// The player's click on the die at a time of day (ms): starts a roll, reseeded from the time, or stops it.
+void clickDie(Game& game, long long timeOfDay);
+// One tick of Timer1: the die of either side rolls once more.
+void dieTick(Game& game);
+// The one further tick of a stop click, which rolls once more and runs the post-roll step.
+void finalDieTick(Game& game);
+
+// --- the player's squares
+
+// The pointer moved over the board: the preview square follows it, cell by cell.
+void followPointer(Game& game, double x, double y);
+// A press on the board: places the rolled square, or paints a cell in the Bonus mode.
+void pressOnBoard(Game& game, MouseButton button, double x, double y);
+// banme: red's first square, in the top-right corner.
+void placeFirstRedSquare(Game& game);
+
+// --- the computer's turn
+
+// com2: the turn passes to the computer, whose die starts and stops by itself.
+void handOverToComputer(Game& game);
+// ccom1: the computer's die has stopped; a comment on the number, then the pause.
+void commentOnComputersRoll(Game& game);
+// One tick of Timer2, the pause; its last one carries out the computer's move.
+void computersPauseTick(Game& game);
+
+// --- the end of a game
+
+// One tick of Timer3 or Timer4, the countdowns after no place was found.
+void countdownTick(Game& game, TimerId timer);
+// The cells are counted, the winner announced, the board moves into the kept screens.
+void endGame(Game& game);
+
+}  // namespace porukano

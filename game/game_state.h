@@ -1,0 +1,51 @@
+// The state of the game on the main board, as plain data that can be copied and compared, with the
+// codes of turn, phase and playmode.
+#pragma once
+
+#include "base/board.h"
+#include "base/event.h"
+
+#include <array>
+#include <cstdint>
+
+namespace porukano {
+
+// turn
+constexpr std::uint8_t kPlayersTurn = 0;
+constexpr std::uint8_t kComputersTurn = 2;
+constexpr std::uint8_t kNoGame = 3;
+constexpr std::uint8_t kNoPlaceForPlayer = 10;
+
+// phase
+constexpr int kOpening = 1;
+constexpr int kNormalPlay = 2;
+
+// playmode
+constexpr int kLevel2 = 0;
+constexpr int kLevel1 = 253;
+constexpr int kBonus = 254;
+
+constexpr int kWorkSlots = 10;
+
+enum class GameMode { Level1, Level2, Bonus };
+
+struct GameState {
+    Board board{};
+    std::uint8_t turn = 0;
+    int phase = 0;
+    int playmode = kLevel2;
+    int rollvalue = 0;   // the die's number while it rolls, 0 at rest
+    int side = 0;        // the side of the square to place: the die's number on its latest tick
+    int countdown = 0;   // ticks left before the running timer acts
+    int touchcount = 0;  // the player's placement test: 1 for an overlap, else red cells in the ring
+    std::uint8_t dicelimit = 0;
+    std::array<int, kWorkSlots> work{};
+    std::uint8_t printscreen = 0;  // the screen 1..4 chosen in the Print menu
+    std::array<int, kTimerCount> intervals{};  // Timer1..Timer4 in ms as the game set them; 0 stopped
+    bool finalTickPending = false;  // a stop click whose one further tick has not come yet
+
+    int interval(TimerId timer) const { return intervals[static_cast<std::size_t>(timer)]; }
+    bool operator==(const GameState&) const = default;
+};
+
+}  // namespace porukano

@@ -1,0 +1,138 @@
+// The one entry of every event: which window it reaches, and what one window's event does to another.
+#include "program/program.h"
+
+namespace porukano {
+
+namespace {
+
+TopWindow windowOf(PointerWindow window) {
+    return window == PointerWindow::Main ? TopWindow::Main : TopWindow::Conversion;
+}
+
+// The window an event is aimed at; none for a tick, which reaches the main window whatever covers it.
+struct AimedAt {
+    std::optional<TopWindow> operator()(const MouseEvent& e) const { return windowOf(e.window); }
+    std::optional<TopWindow> operator()(const CloseBoxClick& e) const { return windowOf(e.window); }
+    std::optional<TopWindow> operator()(const PopupClick&) const { return TopWindow::Popup; }
+    std::optional<TopWindow> operator()(const ConversionButtonClick&) const { return TopWindow::Conversion; }
+    std::optional<TopWindow> operator()(const OptionClick&) const { return TopWindow::Settings; }
+    std::optional<TopWindow> operator()(const ComboText&) const { return TopWindow::Settings; }
+    std::optional<TopWindow> operator()(const CheckBoxClick&) const { return TopWindow::Settings; }
+    std::optional<TopWindow> operator()(const SettingsOkClick&) const { return TopWindow::Settings; }
+    std::optional<TopWindow> operator()(const Answer&) const { return TopWindow::MessageBox; }
+    std::optional<TopWindow> operator()(const TimerTick&) const { return std::nullopt; }
+    std::optional<TopWindow> operator()(const FinalDieTick&) const { return std::nullopt; }
+    // The menus, the die, 強制終了 and the captions.
+    std::optional<TopWindow> operator()(const auto&) const { return TopWindow::Main; }
+};
+
+}  // namespace
+
+Program::Program(Shell& shell)
+    : shell_(shell),
+      questions_(shell),
+      form1_(module1_.game, form4_.values(), questions_, random_, shell),
+      form2_(module1_.pickedscreen),
+      form3_(module1_.conversion, module1_.game, module1_.pickedscreen, form4_.values(), questions_, shell) {}
+
+bool Program::reaches(const Event& event) const {
+    if (ended_) return false;
+    const std::optional<TopWindow> window = std::visit(AimedAt{}, event);
+    return !window || *window == topWindow();
+}
+
+void Program::handle(const Event& event) {
+    if (!reaches(event)) return;
+    std::visit([this](const auto& e) { on(e); }, event);
+}
+
+TopWindow Program::topWindow() const {
+    if (questionWaiting()) return TopWindow::MessageBox;
+    if (form3_.view().visible) return TopWindow::Conversion;
+    if (form2_.view().visible) return TopWindow::Popup;
+    if (form4_.visible()) return TopWindow::Settings;
+    return TopWindow::Main;
+}
+
+void Program::on(const MenuChoice& e) {
+    switch (e.item) {
+        case MenuItem::Sinnki: break;  // opened and closed without a choice: nothing changes
+        case MenuItem::L1: form1_.chooseNewGame(GameMode::Level1); break;
+        case MenuItem::L2: form1_.chooseNewGame(GameMode::Level2); break;
+        case MenuItem::Omake: form1_.chooseNewGame(GameMode::Bonus); break;
+        case MenuItem::Settei: form4_.show(); break;
+        case MenuItem::Gameend: form1_.quitMenu(); break;
+        case MenuItem::Gamen1: form1_.printMenu(1); break;
+        case MenuItem::Gamen2: form1_.printMenu(2); break;
+        case MenuItem::Gamen3: form1_.printMenu(3); break;
+        case MenuItem::Gamen4: form1_.printMenu(4); break;
+    }
+}
+
+void Program::on(const MouseEvent& e) {
+    if (e.window == PointerWindow::Main) {
+        // The main window has no handler for a release.
+        if (e.action == MouseAction::Press) form1_.mousePress(e.button, e.x, e.y);
+        if (e.action == MouseAction::Move) form1_.mouseMove(e.x, e.y);
+        return;
+    }
+    switch (e.action) {
+        case MouseAction::Press: form3_.mousePress(e.button, e.x, e.y); break;
+        case MouseAction::Move: form3_.mouseMove(e.x, e.y); break;
+        case MouseAction::Release: form3_.mouseRelease(e.x, e.y); break;
+    }
+}
+
+void Program::on(const PopupClick& e) {
+    switch (e.entry) {
+        // The conversion window opens over the popup, which stays shown behind it.
+        case PopupEntry::Convert: form3_.open(); break;
+        case PopupEntry::ShowOnScreen1:
+            form1_.showKeptScreen(module1_.pickedscreen);
+            form2_.hide();
+            break;
+        case PopupEntry::Cancel: form2_.hide(); break;
+    }
+}
+
+void Program::on(const ConversionButtonClick& e) {
+    if (e.button == ConversionButton::Print) {
+        form3_.command2Click();
+        return;
+    }
+    form3_.command1Click();
+    endConversion();
+}
+
+void Program::on(const CloseBoxClick& e) {
+    if (e.window == PointerWindow::Main) {
+        form1_.quitMenu();
+        return;
+    }
+    form3_.closeBox();
+    endConversion();
+}
+
+void Program::endConversion() { form2_.hide(); }
+
+// The main window follows the check boxes that OK confirms.
+void Program::on(const SettingsOkClick&) {
+    form1_.showAreaLabels(form4_.values().dankai5);
+    form1_.showUsedDicePanel(form4_.values().dankai3);
+    form4_.clickOk();
+}
+
+// The question's continuation reads the state of this moment: timers may have ticked since it was asked.
+void Program::on(const Answer& e) {
+    switch (*questions_.take()) {
+        case Question::Quit:
+            if (!e.ok) break;
+            ended_ = true;
+            shell_.endProgram();
+            break;
+        case Question::PrintBoard: form1_.printAnswered(e.ok); break;
+        case Question::PrintConversion: form3_.printAnswered(e.ok); break;
+    }
+}
+
+}  // namespace porukano

@@ -1,0 +1,173 @@
+// Qt's timers, message boxes, modal windows and printer behind the game's small interface to the outside.
+#include "program/qt/qt_shell.h"
+
+#include "assets/qt/face_pictures.h"
+#include "game/qt/main_window.h"
+#include "game/qt/splash_window.h"
+#include "base/qt/twips_surface.h"
+#include "base/qt/window_fonts.h"
+#include "screens/qt/conversion_window.h"
+#include "screens/qt/page_printer.h"
+#include "screens/qt/popup_window.h"
+#include "settings/qt/settings_window.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace porukano {
+
+namespace {
+
+const QString kTitle = "ポルカノ";
+Q_LOGGING_CATEGORY(pictureFiles, "porukano.pictures")
+
+}  // namespace
+
+void setUpApplication() {
+    QApplication::setApplicationName("porukano");
+    QApplication::setWindowIcon(programIcon());
+    // Message boxes and menus speak Japanese in a Japanese face, whatever the desktop's default.
+    QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
+}
+
+QtShell::QtShell()
+    : program_(std::make_unique<Program>(*this)),
+      mainWindow_(std::make_unique<MainWindow>(program_->form1(), [this](const Event& e) { send(e); })),
+      settingsWindow_(std::make_unique<SettingsWindow>(program_->form4(), [this](const Event& e) { send(e); },
+                                                       mainWindow_.get())),
+      popupWindow_(std::make_unique<PopupWindow>(program_->form2(), [this](const Event& e) { send(e); },
+                                                 mainWindow_.get())),
+      conversionWindow_(std::make_unique<ConversionWindow>(program_->form3(), [this](const Event& e) { send(e); },
+                                                           popupWindow_.get())),
+      splash_(std::make_unique<SplashWindow>()) {
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        // Precise timers keep the die's 50 ms cadence.
+        timers_[i].setTimerType(Qt::PreciseTimer);
+        connect(&timers_[i], &QTimer::timeout, this, [this, i] {
+            const auto timer = static_cast<TimerId>(i);
+            program_->handle(TimerTick{timer});
+            refreshAll(timer == TimerId::Timer1);
+        });
+    }
+    connect(splash_.get(), &SplashWindow::finished, this, &QtShell::showMainWindow);
+}
+
+QtShell::~QtShell() = default;
+
+void QtShell::start() {
+    program_->splashLoad();
+    // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
+    for (int face = 1; face <= kDieFaces; ++face) {
+        const QString path = findDieFace(face).path;
+        qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
+    }
+    splash_->start();
+}
+
+void QtShell::showMainWindow() {
+    program_->mainWindowLoad();
+    mainWindow_->refresh();
+    centreOnScreen(mainWindow_.get());
+    mainWindow_->show();
+    splash_->close();
+}
+
+void QtShell::send(const Event& event) {
+    program_->handle(event);
+    afterEvent();
+}
+
+void QtShell::afterEvent() {
+    refreshAll();
+    while (!program_->hasEnded() && openWhatTheGameAsks()) {
+    }
+}
+
+void QtShell::refreshAll(bool dieTicked) {
+    mainWindow_->refresh(dieTicked);
+    settingsWindow_->refresh();
+    popupWindow_->refresh();
+    conversionWindow_->refresh();
+}
+
+// A window's loop ends when the game hides it; the events inside it come back here for what they ask.
+bool QtShell::openWhatTheGameAsks() {
+    if (program_->questionWaiting()) {
+        if (boxOpen_) return false;
+        answerInMessageBox();
+        return true;
+    }
+    const double scale = mainWindow_->surface()->pixelsPerTwip();
+    const std::array<bool, 3> asked{program_->form4().visible(), program_->form2().view().visible,
+                                    program_->form3().view().visible};
+    for (std::size_t w = 0; w < asked.size(); ++w) {
+        if (!asked[w] || running_[w]) continue;
+        running_[w] = true;
+        if (w == 0) settingsWindow_->runModally(scale);
+        if (w == 1) popupWindow_->runModally(scale);
+        if (w == 2) conversionWindow_->runModally(scale);
+        running_[w] = false;
+        return true;
+    }
+    return false;
+}
+
+void QtShell::answerInMessageBox() {
+    QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(question_), QMessageBox::Ok | QMessageBox::Cancel,
+                    topWindow());
+    box.button(QMessageBox::Cancel)->setText("キャンセル");
+    box.setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    boxOpen_ = true;
+    const bool ok = box.exec() == QMessageBox::Ok;
+    boxOpen_ = false;
+    program_->handle(Answer{ok});
+    refreshAll();
+}
+
+QWidget* QtShell::topWindow() const {
+    if (conversionWindow_->isVisible()) return conversionWindow_.get();
+    if (popupWindow_->isVisible()) return popupWindow_.get();
+    return mainWindow_.get();
+}
+
+void QtShell::setTimerInterval(TimerId timer, int ms) {
+    QTimer& qtTimer = timers_[static_cast<std::size_t>(timer)];
+    if (ms > 0) {
+        qtTimer.start(ms);
+    } else {
+        qtTimer.stop();
+    }
+}
+
+void QtShell::postFinalDieTick() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            program_->handle(FinalDieTick{});
+            refreshAll(true);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtShell::ask(const std::string& text) { question_ = text; }
+
+// Nothing waits for the answer: the box closes itself when OK is pressed.
+void QtShell::tell(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, kTitle, QString::fromStdString(text), QMessageBox::Ok, topWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    box->open();
+}
+
+PrintOutcome QtShell::print(const Page& page) { return printPage(page); }
+
+void QtShell::endProgram() {
+    for (QTimer& timer : timers_) timer.stop();
+    mainWindow_->programEnded();
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+}  // namespace porukano

@@ -1,0 +1,79 @@
+// The program around the game: it owns the windows, runs the four timers, shows the windows and
+// message boxes the game asks for, and prints.
+#pragma once
+
+#include "program/program.h"
+#include "base/shell.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+namespace porukano {
+
+// The program's name, icon and Japanese default font, set once before any window is made.
+void setUpApplication();
+
+class ConversionWindow;
+class MainWindow;
+class PopupWindow;
+class SettingsWindow;
+class SplashWindow;
+
+class QtShell : public QObject, public Shell {
+    Q_OBJECT
+
+public:
+    QtShell();
+    ~QtShell() override;
+
+    // The splash window first; 2000 ms later, or at a key, the main window.
+    void start();
+    // The splash has gone: the main window is loaded and shown.
+    void showMainWindow();
+
+    const Program& program() const { return *program_; }
+    // For a test's set-up only: the windows change the program through send().
+    Program& program() { return *program_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    SettingsWindow& settingsWindow() { return *settingsWindow_; }
+    PopupWindow& popupWindow() { return *popupWindow_; }
+    ConversionWindow& conversionWindow() { return *conversionWindow_; }
+    SplashWindow& splashWindow() { return *splash_; }
+
+    // Every event of every window comes in here: the program handles it, then the windows show it.
+    void send(const Event& event);
+
+    void setTimerInterval(TimerId timer, int ms) override;
+    void postFinalDieTick() override;
+    void ask(const std::string& text) override;
+    void tell(const std::string& text) override;
+    PrintOutcome print(const Page& page) override;
+    void endProgram() override;
+
+private:
+    // After every event: the windows show the game's state, then what the game asked for opens.
+    void afterEvent();
+    void refreshAll(bool dieTicked = false);
+    // Opens the next message box or modal window the game asked for, each in a nested loop of its own;
+    // false when there is none.
+    bool openWhatTheGameAsks();
+    void answerInMessageBox();
+    QWidget* topWindow() const;
+
+    std::array<QTimer, kTimerCount> timers_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<PopupWindow> popupWindow_;
+    std::unique_ptr<ConversionWindow> conversionWindow_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::string question_;
+    // Which of the message box, settings, popup and conversion window waits in a loop now.
+    bool boxOpen_ = false;
+    std::array<bool, 3> running_{};
+};
+
+}  // namespace porukano

@@ -1,0 +1,258 @@
+// The checks of what every state keeps, and the probe that play can always start again.
+#include "support/invariants.h"
+
+#include "base/board_drawing.h"
+
+#include <cmath>
+#include <string>
+
+namespace porukano {
+
+namespace {
+
+bool isCellCode(int code) { return code == kEmpty || code == kRed || code == kYellow || code == kBorder; }
+
+bool onRing(int x, int y) { return x == 0 || y == 0 || x == kRingIndex || y == kRingIndex; }
+
+// A Bonus press on the frame's right or bottom line paints the ring cell beyond it.
+bool paintableFromTheFrameLine(int x, int y) {
+    return (x == kRingIndex && y >= 1) || (y == kRingIndex && x >= 1);
+}
+
+std::string cellName(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+int redCellsOf(const KeptScreen& screen) {
+    int count = 0;
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) count += screen[x][y] == kRed;
+    }
+    return count;
+}
+
+}  // namespace
+
+InvariantChecker::InvariantChecker(const Program& program) : program_(program), last_(snapshot()) {}
+
+void InvariantChecker::beforeModeStart() {
+    ringSet_ = true;
+    setUpInGame_ = false;
+    // A new game drops the final tick of a stop that has not come yet.
+    stopWaiting_ = false;
+}
+
+void InvariantChecker::beforeDieClick() {
+    const GameState& game = program_.form1().state();
+    if (game.turn == kPlayersTurn && !program_.form1().view().shape1.visible && game.rollvalue != 0) stopWaiting_ = true;
+}
+
+void InvariantChecker::before(const Event& event) {
+    if (!program_.reaches(event)) return;
+    if (std::holds_alternative<DieClick>(event)) beforeDieClick();
+    const auto* menu = std::get_if<MenuChoice>(&event);
+    if (menu && (menu->item == MenuItem::L1 || menu->item == MenuItem::L2 || menu->item == MenuItem::Omake)) {
+        beforeModeStart();
+    }
+}
+
+void InvariantChecker::afterSetUp(bool boardWritten) {
+    setUpInGame_ = true;
+    if (boardWritten) ringSet_ = true;
+}
+
+InvariantChecker::Snapshot InvariantChecker::snapshot() const {
+    const GameState& game = program_.form1().state();
+    const PreviewSquare& preview = program_.form1().view().shape1;
+    const GameRecord& record = program_.module1().game;
+    Snapshot s;
+    s.turn = game.turn;
+    s.phase = game.phase;
+    s.preview = preview.visible;
+    s.previewWidth = preview.place.width;
+    s.previewHeight = preview.place.height;
+    for (const int count : record.usedcount[0]) s.usedSquares += count;
+    s.conversionShown = program_.form3().view().visible;
+    for (int k = 0; k < kKeptScreens; ++k) {
+        s.keptRedCells[static_cast<std::size_t>(k)] = redCellsOf(record.history[static_cast<std::size_t>(k)]);
+    }
+    return s;
+}
+
+std::vector<std::string> InvariantChecker::check() {
+    std::vector<std::string> broken;
+    const Snapshot now = snapshot();
+    checkCodesAndRing(broken);
+    checkAreas(broken);
+    checkConversion(now, broken);
+    checkPreview(broken);
+    checkPostRollSteps(now, broken);
+    checkRanges(broken);
+    last_ = now;
+    return broken;
+}
+
+void InvariantChecker::checkCodesAndRing(std::vector<std::string>& broken) const {
+    const Board& board = program_.form1().state().board;
+    const bool bonus = program_.form1().state().playmode == kBonus;
+    for (int x = 0; x < kBoardCells; ++x) {
+        for (int y = 0; y < kBoardCells; ++y) {
+            const int code = board[x][y];
+            if (!isCellCode(code)) broken.push_back("board" + cellName(x, y) + " holds code " + std::to_string(code));
+            if (x > kRingIndex || y > kRingIndex) {
+                if (code != kEmpty) broken.push_back("board" + cellName(x, y) + " beyond the ring is written");
+                continue;
+            }
+            if (!onRing(x, y)) continue;
+            if (!ringSet_ && code != kEmpty) {
+                broken.push_back("ring cell " + cellName(x, y) + " holds " + std::to_string(code) + " before any game");
+            } else if (ringSet_ && code != kBorder && !(bonus && paintableFromTheFrameLine(x, y))) {
+                broken.push_back("ring cell " + cellName(x, y) + " holds " + std::to_string(code));
+            }
+        }
+    }
+}
+
+void InvariantChecker::checkAreas(std::vector<std::string>& broken) const {
+    const int playmode = program_.form1().state().playmode;
+    if ((playmode != kLevel1 && playmode != kLevel2) || setUpInGame_) return;
+    const GameRecord& m = program_.module1().game;
+    const Board& board = program_.form1().state().board;
+    const int red = countCells(board, kRed);
+    const int yellow = countCells(board, kYellow);
+    if (red != m.redarea) {
+        broken.push_back("redarea " + std::to_string(m.redarea) + " but " + std::to_string(red) + " red cells");
+    }
+    if (yellow != m.yellowarea) {
+        broken.push_back("yellowarea " + std::to_string(m.yellowarea) + " but " + std::to_string(yellow) +
+                         " yellow cells");
+    }
+    int fromSquares = 0;
+    for (int f = 0; f < kDieFaces; ++f) fromSquares += m.usedcount[0][static_cast<std::size_t>(f)] * (f + 1) * (f + 1);
+    if (fromSquares != m.redarea) {
+        broken.push_back("redarea " + std::to_string(m.redarea) + " but usedcount gives " + std::to_string(fromSquares));
+    }
+}
+
+void InvariantChecker::checkConversion(const Snapshot& now, std::vector<std::string>& broken) {
+    const Form3& conversion = program_.form3();
+    const ShapeGrid& grid = program_.module1().conversion.shapegrid;
+    const int size = conversion.areaCells();
+    int red = 0;
+    for (int i = 0; i < kShapeGridCells; ++i) {
+        for (int j = 0; j < kShapeGridCells; ++j) {
+            if (grid[i][j] != kRed) continue;
+            if (i >= 1 && i <= size && j >= 1 && j <= size) {
+                ++red;
+            } else {
+                broken.push_back("shapegrid" + cellName(i, j) + " is red outside the area");
+            }
+        }
+    }
+    if (!now.conversionShown) {
+        conversionRedCells_ = -1;
+        return;
+    }
+    // Opened since the last check: it starts with the red cells that its kept screen held just before.
+    if (!last_.conversionShown || conversionRedCells_ < 0) {
+        conversionRedCells_ = last_.keptRedCells[static_cast<std::size_t>(program_.module1().pickedscreen)];
+    }
+    if (conversion.state() == ConversionState::Carrying) {
+        const Rectangle& block = conversion.view().shape1.place;
+        red += static_cast<int>(std::floor(block.width / 300) * std::floor(block.height / 300));
+    }
+    if (red != conversionRedCells_) {
+        broken.push_back("the conversion window holds " + std::to_string(red) + " red cells, carried ones included, "
+                         "but opened with " + std::to_string(conversionRedCells_));
+    }
+}
+
+void InvariantChecker::checkPreview(std::vector<std::string>& broken) const {
+    const GameState& game = program_.form1().state();
+    if (!program_.form1().view().shape1.visible) return;
+    if (game.turn != kPlayersTurn || game.phase < kNormalPlay || game.playmode == kBonus ||
+        game.interval(TimerId::Timer1) != 0 || game.interval(TimerId::Timer4) != 0) {
+        broken.push_back("the preview square shows with turn " + std::to_string(game.turn) + ", phase " +
+                         std::to_string(game.phase) + ", playmode " + std::to_string(game.playmode) + ", Timer1 " +
+                         std::to_string(game.interval(TimerId::Timer1)) + ", Timer4 " +
+                         std::to_string(game.interval(TimerId::Timer4)));
+    }
+}
+
+// A post-roll step shows the preview square (or gives it the new side), ends the turn for want of a
+// place, or in the opening gives red its corner square; nothing else does any of these.
+void InvariantChecker::checkPostRollSteps(const Snapshot& now, std::vector<std::string>& broken) {
+    const bool previewShown = !last_.preview && now.preview;
+    const bool previewResized = last_.preview && now.preview &&
+                                (last_.previewWidth != now.previewWidth || last_.previewHeight != now.previewHeight);
+    const bool noPlace = last_.turn != kNoPlaceForPlayer && now.turn == kNoPlaceForPlayer;
+    const bool cornerSquare = last_.phase == kOpening && last_.turn == kPlayersTurn &&
+                              now.usedSquares == last_.usedSquares + 1 &&
+                              (now.phase == kNormalPlay || now.turn == kComputersTurn);
+    if (previewShown || previewResized || noPlace || cornerSquare) {
+        if (!stopWaiting_) broken.push_back("a post-roll step that no stop click asked for");
+        stopWaiting_ = false;
+    }
+    if (now.turn == kNoGame) stopWaiting_ = false;
+}
+
+void InvariantChecker::checkRanges(std::vector<std::string>& broken) const {
+    const GameState& game = program_.form1().state();
+    const int turn = game.turn;
+    if (turn != kPlayersTurn && turn != kComputersTurn && turn != kNoGame && turn != kNoPlaceForPlayer) {
+        broken.push_back("turn " + std::to_string(turn));
+    }
+    if (game.side < 0 || game.side > kDieFaces) broken.push_back("side " + std::to_string(game.side));
+    if (game.rollvalue < 0 || game.rollvalue > kDieFaces) broken.push_back("rollvalue " + std::to_string(game.rollvalue));
+}
+
+std::vector<std::string> InvariantChecker::probeNeverStuck(PlayedProgram& played) {
+    std::vector<std::string> broken;
+    const Program& program = played.program;
+    auto checkAfter = [&](const std::string& step) {
+        for (const std::string& b : check()) broken.push_back(step + ": " + b);
+    };
+    auto play = [&](const Event& event, const std::string& step) {
+        before(event);
+        played.play(event);
+        checkAfter(step);
+    };
+    if (program.hasEnded()) return broken;
+    for (int tries = 0; tries < 8 && program.topWindow() != TopWindow::Main; ++tries) {
+        switch (program.topWindow()) {
+            case TopWindow::MessageBox: play(Answer{false}, "closing the message box"); break;
+            case TopWindow::Conversion: play(ConversionButtonClick{ConversionButton::Cancel}, "closing the conversion window"); break;
+            case TopWindow::Popup: play(PopupClick{PopupEntry::Cancel}, "closing the popup"); break;
+            case TopWindow::Settings: play(SettingsOkClick{}, "closing the settings"); break;
+            case TopWindow::Main: break;
+        }
+    }
+    if (program.topWindow() != TopWindow::Main) {
+        broken.push_back("a modal window or message box stays open");
+        return broken;
+    }
+    const auto afterTick = [&] { checkAfter("a tick"); };
+    play(MenuChoice{MenuItem::L1}, "レベル１");
+    play(DieClick{played.shell.clock.now()}, "the die's start click");
+    played.wait(200, afterTick);
+    play(DieClick{played.shell.clock.now()}, "the die's stop click");
+    played.wait(0, afterTick);
+    if (!redHasItsFirstSquare(program)) broken.push_back("after レベル１ and one roll red has no first square");
+    return broken;
+}
+
+bool InvariantChecker::redHasItsFirstSquare(const Program& program) {
+    const GameState& game = program.form1().state();
+    const int side = game.side;
+    if (game.playmode != kLevel1 || game.turn != kPlayersTurn || game.phase != kNormalPlay || side < 1 ||
+        side > kDieFaces || program.form1().view().shape1.visible || program.module1().game.redarea != side * side) {
+        return false;
+    }
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) {
+            const bool inCorner = x > kFieldCells - side && y <= side;
+            if ((game.board[x][y] == kRed) != inCorner) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace porukano

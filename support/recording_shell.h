@@ -1,0 +1,43 @@
+// The world around the program for the tests, the scenario runner and the fuzzer: the timers on a
+// virtual clock, the questions, messages and pages recorded, nothing shown.
+#pragma once
+
+#include "base/shell.h"
+#include "support/virtual_clock.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace porukano {
+
+class RecordingShell : public Shell {
+public:
+    void setTimerInterval(TimerId timer, int ms) override { clock.setInterval(timer, ms); }
+    void postFinalDieTick() override {
+        finalTickPosted = true;
+        ++finalTicksPosted;
+    }
+    void ask(const std::string& text) override { question = text; }
+    void tell(const std::string& text) override { told.push_back(text); }
+    PrintOutcome print(const Page& page) override {
+        lastPage = page;
+        ++pagesPrinted;
+        return printer ? printer(page) : PrintOutcome{};
+    }
+    void endProgram() override { ended = true; }
+
+    VirtualClock clock;
+    bool finalTickPosted = false;  // a final tick is on its way
+    int finalTicksPosted = 0;
+    std::string question;            // the text of the message box asked last
+    std::vector<std::string> told;   // the messages shown with OK alone
+    std::optional<Page> lastPage;
+    int pagesPrinted = 0;
+    // What becomes of a page; none: every page is printed.
+    std::function<PrintOutcome(const Page&)> printer;
+    bool ended = false;
+};
+
+}  // namespace porukano

@@ -514,6 +514,7 @@ private:
         if (what == "canvas") return printDrawing(out_, program_.form1().canvas());
         if (what == "conv") return dumpConversion();
         if (what == "page") return dumpPage();
+        if (what == "panel") return dumpPanel();
         throw ScenarioError("unknown dump '" + what + "'");
     }
 
@@ -571,6 +572,8 @@ private:
              << formatNumber(p.height) << '\n';
         printCells(out_, program_.module1().shapegrid, f.areaCells());
     }
+
+    void dumpPanel() { out_ << "panel " << (program_.form1().view().frame1Visible ? "shown" : "hidden") << '\n'; }
 
     void dumpPage() {
         if (shell_.lastPage) {

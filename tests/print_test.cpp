@@ -52,15 +52,19 @@ struct Finished {
     QString err;
 };
 
-Finished run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) {
+// How long a tool, the print server or its printers may take before a test gives up: waits end as
+// soon as what they wait for is there, and this bound is far beyond what a busy machine needs.
+constexpr int kPatienceMs = 120000;
+
+Finished run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     Finished result;
-    if (!process.waitForStarted(timeoutMs)) {
+    if (!process.waitForStarted(kPatienceMs)) {
         result.err = program + " could not be started";
         return result;
     }
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(kPatienceMs)) {
         process.kill();
         process.waitForFinished();
         result.err = program + " did not finish in time";
@@ -371,12 +375,12 @@ protected:
     // The jobs that wait or print on the server.
     static QStringList pendingJobs() { return run("lpstat", {"-o"}).out.split('\n', Qt::SkipEmptyParts); }
 
-    // Polls until `done` holds, for at most `ms`.
-    static bool waitFor(const std::function<bool()>& done, int ms) {
+    // Polls until `done` holds, for at most kPatienceMs.
+    static bool waitFor(const std::function<bool()>& done) {
         QElapsedTimer clock;
         clock.start();
         while (!done()) {
-            if (clock.elapsed() > ms) return false;
+            if (clock.elapsed() > kPatienceMs) return false;
             QThread::msleep(100);
         }
         return true;
@@ -386,7 +390,7 @@ protected:
     QString waitForPdf(const QString& name) const {
         const QDir out(dir_.filePath(name + "-out"));
         const auto written = [&] { return pendingJobs().isEmpty() && !out.entryList({"*.pdf"}, QDir::Files).isEmpty(); };
-        if (!waitFor(written, 30000)) return {};
+        if (!waitFor(written)) return {};
         return out.filePath(out.entryList({"*.pdf"}, QDir::Files).first());
     }
 
@@ -409,7 +413,7 @@ protected:
 
 private:
     static Finished script(const QStringList& arguments) {
-        return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments, 30000);
+        return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments);
     }
 };
 
@@ -443,7 +447,7 @@ TEST_F(PrivateCups, UnpluggedPrinterStopsItsQueueForTheNextPrint) {
     const QString documents = folder("Documents");
     const Page page = boardPage(cornersBoard(), "画面２", false);
     EXPECT_EQ(printAt(page, {documents}).kind, Kind::Printed);
-    const bool stopped = waitFor([] { return run("lpstat", {"-p", "unplugged"}).out.contains("disabled"); }, 20000);
+    const bool stopped = waitFor([] { return run("lpstat", {"-p", "unplugged"}).out.contains("disabled"); });
     ASSERT_TRUE(stopped) << serverLog().toStdString();
     const PrintOutcome next = printAt(page, {documents});
     EXPECT_EQ(next.kind, Kind::JobFailedSavedPdf);

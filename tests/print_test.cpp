@@ -56,8 +56,12 @@ struct Finished {
 // soon as what they wait for is there, and this bound is far beyond what a busy machine needs.
 constexpr int kPatienceMs = 120000;
 
+// The tools' words are read in English, whatever the user's language.
 Finished run(const QString& program, const QStringList& arguments) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Finished result;
     if (!process.waitForStarted(kPatienceMs)) {
@@ -372,8 +376,12 @@ protected:
         ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
     }
 
-    // The jobs that wait or print on the server.
-    static QStringList pendingJobs() { return run("lpstat", {"-o"}).out.split('\n', Qt::SkipEmptyParts); }
+    // The jobs that wait or print on the server; a server that does not answer is no empty queue.
+    static QStringList pendingJobs() {
+        const Finished jobs = run("lpstat", {"-o"});
+        EXPECT_EQ(jobs.exitCode, 0) << "lpstat -o: " << jobs.err.toStdString();
+        return jobs.out.split('\n', Qt::SkipEmptyParts);
+    }
 
     // Polls until `done` holds, for at most kPatienceMs.
     static bool waitFor(const std::function<bool()>& done) {

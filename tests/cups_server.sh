@@ -15,6 +15,7 @@ set -euo pipefail
 
 readonly SKIP=77
 readonly LIFETIME=300
+readonly READY_SECONDS=60  # generous: cupsd comes up in a fraction of a second on an idle machine
 
 die() { printf 'cups_server.sh: %s\n' "$*" >&2; exit 1; }
 
@@ -88,13 +89,16 @@ command_start() {
     done
     kill "$pid" 2>/dev/null || true
   ) </dev/null >/dev/null 2>&1 &
-  for ((i = 0; i < 100; ++i)); do
-    if CUPS_SERVER="$dir/cups.sock" lpstat -r >/dev/null 2>&1; then return 0; fi
-    kill -0 "$pid" 2>/dev/null || break
+  # Up once it answers on its socket. lpstat -r exits 0 whether it answers or not, so its words tell,
+  # in English whatever the user's language. A busy machine may take long to start it.
+  local deadline=$((SECONDS + READY_SECONDS))
+  until [[ "$(LC_ALL=C CUPS_SERVER="$dir/cups.sock" lpstat -r 2>/dev/null)" == "scheduler is running" ]]; do
+    if ! kill -0 "$pid" 2>/dev/null || ((SECONDS >= deadline)); then
+      cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
+      die "cupsd did not come up on $dir/cups.sock"
+    fi
     sleep 0.1
   done
-  cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
-  die "cupsd did not come up on $dir/cups.sock"
 }
 
 # The cups-pdf PPD with the output, spool and log folders of this queue as option defaults, which

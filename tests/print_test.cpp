@@ -52,15 +52,23 @@ struct Finished {
     QString err;
 };
 
-Finished run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) {
+// How long a tool, the print server or its printers may take before a test gives up: waits end as
+// soon as what they wait for is there, and this bound is far beyond what a busy machine needs.
+constexpr int kPatienceMs = 120000;
+
+// The tools' words are read in English, whatever the user's language.
+Finished run(const QString& program, const QStringList& arguments) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Finished result;
-    if (!process.waitForStarted(timeoutMs)) {
+    if (!process.waitForStarted(kPatienceMs)) {
         result.err = program + " could not be started";
         return result;
     }
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(kPatienceMs)) {
         process.kill();
         process.waitForFinished();
         result.err = program + " did not finish in time";
@@ -368,15 +376,19 @@ protected:
         ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
     }
 
-    // The jobs that wait or print on the server.
-    static QStringList pendingJobs() { return run("lpstat", {"-o"}).out.split('\n', Qt::SkipEmptyParts); }
+    // The jobs that wait or print on the server; a server that does not answer is no empty queue.
+    static QStringList pendingJobs() {
+        const Finished jobs = run("lpstat", {"-o"});
+        EXPECT_EQ(jobs.exitCode, 0) << "lpstat -o: " << jobs.err.toStdString();
+        return jobs.out.split('\n', Qt::SkipEmptyParts);
+    }
 
-    // Polls until `done` holds, for at most `ms`.
-    static bool waitFor(const std::function<bool()>& done, int ms) {
+    // Polls until `done` holds, for at most kPatienceMs.
+    static bool waitFor(const std::function<bool()>& done) {
         QElapsedTimer clock;
         clock.start();
         while (!done()) {
-            if (clock.elapsed() > ms) return false;
+            if (clock.elapsed() > kPatienceMs) return false;
             QThread::msleep(100);
         }
         return true;
@@ -386,7 +398,7 @@ protected:
     QString waitForPdf(const QString& name) const {
         const QDir out(dir_.filePath(name + "-out"));
         const auto written = [&] { return pendingJobs().isEmpty() && !out.entryList({"*.pdf"}, QDir::Files).isEmpty(); };
-        if (!waitFor(written, 30000)) return {};
+        if (!waitFor(written)) return {};
         return out.filePath(out.entryList({"*.pdf"}, QDir::Files).first());
     }
 
@@ -409,7 +421,7 @@ protected:
 
 private:
     static Finished script(const QStringList& arguments) {
-        return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments, 30000);
+        return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments);
     }
 };
 
@@ -443,7 +455,7 @@ TEST_F(PrivateCups, UnpluggedPrinterStopsItsQueueForTheNextPrint) {
     const QString documents = folder("Documents");
     const Page page = boardPage(cornersBoard(), "画面２", false);
     EXPECT_EQ(printAt(page, {documents}).kind, Kind::Printed);
-    const bool stopped = waitFor([] { return run("lpstat", {"-p", "unplugged"}).out.contains("disabled"); }, 20000);
+    const bool stopped = waitFor([] { return run("lpstat", {"-p", "unplugged"}).out.contains("disabled"); });
     ASSERT_TRUE(stopped) << serverLog().toStdString();
     const PrintOutcome next = printAt(page, {documents});
     EXPECT_EQ(next.kind, Kind::JobFailedSavedPdf);

@@ -366,6 +366,36 @@ private slots:
         }
     }
 
+    // The window keeps its picture between repaints and adds only what was drawn since: the first
+    // operation after a repaint, here one Bonus-mode press, must be among what it adds.
+    void pressAfterARepaintShows() {
+        window().menuAction("omake")->trigger();
+        TwipsSurface* surface = window().surface();
+        surface->grab();  // a repaint: the picture holds the new game's drawing
+        const QPoint cell = surface->toPixels(QPointF(100 + 300 * 4 + 150, 100 + 300 * 4 + 150)).toPoint();  // (5, 5)
+        QTest::mouseClick(surface, Qt::LeftButton, {}, cell);
+        QCOMPARE(game().state().board[5][5], kRed);
+        QCOMPARE(surface->grab().toImage().pixelColor(cell), QColor(255, 0, 0));
+    }
+
+    // 画面１に映す paints a kept cell across the frame's line, and then the frame again, which the
+    // game had drawn at its start: the frame must show over the cell.
+    void frameDrawnAgainShowsOverTheShownScreen() {
+        keepRedCells({{1, 1}});
+        window().menuAction("l1")->trigger();
+        onNextModal([this](QWidget*) { QTest::mouseClick(shell_->popupWindow().entry(1), Qt::LeftButton); });
+        QTest::mousePress(window().caption(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!shell_->popupWindow().isVisible());
+        TwipsSurface* surface = window().surface();
+        const QImage board = surface->grab().toImage();
+        const auto colourAt = [&](double x, double y) {
+            return board.pixelColor(surface->toPixels(QPointF(x, y)).toPoint());
+        };
+        QCOMPARE(colourAt(250, 250), QColor(255, 0, 0));  // cell (1, 1)
+        QCOMPARE(colourAt(100, 250), QColor(0, 0, 0));    // the frame's left line beside it
+        QCOMPARE(colourAt(250, 100), QColor(0, 0, 0));    // and its top line above it
+    }
+
 private:
     static void checkOneWidth(const QImage& image, std::pair<QPoint, QPoint> span, std::size_t lines, double factor) {
         const std::vector<int> runs = blackRuns(image, span.first, span.second);

@@ -210,9 +210,10 @@ run_fuzzer() {
 command_test() {
   install_missing
   local -a failed=()
-  # The browser version first: the normal build's tests play every scenario on its WebAssembly runner too.
+  # The browser version first: the normal build's tests play every scenario on its WebAssembly runner
+  # too, after building that runner again from these sources.
   build_web || failed+=(build/web-wasm)
-  NORMAL_OPTIONS+=("-DPORUKANO_WASM_RUNNER=$BUILD_ROOT/web-wasm/porukano-scenario.js")
+  NORMAL_OPTIONS+=("-DPORUKANO_WASM_BUILD_DIR=$BUILD_ROOT/web-wasm")
   if ! { build "$BUILD_ROOT/normal" all "${NORMAL_OPTIONS[@]}" &&
          run_tests "$BUILD_ROOT/normal"; }; then
     failed+=(build/normal)

@@ -502,6 +502,7 @@ private:
         printCells(out_, program().module1().conversion.shapegrid, f.areaCells());
     }
 
+
     void dumpPage() {
         if (const auto& page = played_.shell.lastPage) {
             printDrawing(out_, page->drawing);

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "base/cell_geometry.h"
+#include "base/display_list.h"
 
 #include <array>
 #include <string>
 
 namespace porukano {
 
-// Shape1, the preview square of a rolled side waiting to be placed.
+// Shape1, the preview square of a rolled side waiting to be placed, with its border colour.
+constexpr Rgb kPreviewBorder{255, 0, 255};
 struct PreviewSquare {
     bool visible = false;
     Rectangle place{1440, 1200, 1095, 1215};

@@ -15,7 +15,9 @@ class QuestionBox;
 class Shell;
 struct Settings;
 
-// Shape1 of Form3: the selection frame and, once lifted, the carried block.
+// Shape1 of Form3: the selection frame and, once lifted, the carried block, filled white.
+constexpr Rgb kShapeBorder{192, 192, 0};
+constexpr Rgb kCarriedBlock{255, 255, 255};
 struct ConversionShape {
     bool visible = false;
     bool opaque = false;  // a carried block is filled white; a selection is an outline only

@@ -1,6 +1,8 @@
 // The core as a WebAssembly module for the page: events in, the windows' view state (JSON) and display
 // lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
 #include "assets/die_face.h"
+#include "base/controls.h"
+#include "base/pixels.h"
 #include "program/program.h"
 
 #include <emscripten/emscripten.h>
@@ -49,7 +51,9 @@ public:
 PageShell shell;
 std::unique_ptr<Program> program;
 std::string stateText;
-std::vector<double> packed;
+std::string layoutText;
+std::vector<int> pixels;
+std::array<int, 21> shape{};
 
 // A JSON object written field by field; the texts are UTF-8 and only need their quotes and
 // control characters escaped.
@@ -189,6 +193,38 @@ void writeSettings(Json& json, const Form4& form4) {
         .close();
 }
 
+std::string cssColour(Rgb rgb) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
+    return text.data();
+}
+
+const WindowDesign* designNamed(std::string_view name) {
+    for (const WindowDesign* design : {&splashDesign(), &mainDesign(), &popupDesign(), &conversionDesign(),
+                                       &settingsDesign()}) {
+        if (design->name == name) return design;
+    }
+    return nullptr;
+}
+
+void writeControl(Json& json, const Control& c, double scale) {
+    const PixelSpan at = controlPixels(c.place, scale, 0, 0);
+    json.open(std::string(c.name).c_str())
+        .field("x", at.left)
+        .field("y", at.top)
+        .field("width", at.right - at.left)
+        .field("height", at.bottom - at.top)
+        .field("text", std::string(c.text))
+        .field("toolTip", std::string(c.toolTip));
+    if (c.font.points > 0) {
+        json.field("face", c.font.face == FontFace::Gothic ? "gothic" : "rounded")
+            .field("fontPixels", fontPixels(c.font.points, scale))
+            .field("bold", c.font.bold)
+            .field("italic", c.font.italic);
+    }
+    json.close();
+}
+
 const DisplayList* drawingOf(int surface) {
     if (!program) return nullptr;
     if (surface == 0) return &program->form1().canvas();
@@ -235,26 +271,68 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     return stateText.c_str();
 }
 
-// The operations of a drawing (0 the main window, 1 the conversion window, 2 the last printed page)
-// drawn after the first `drawnBefore`, six numbers each: kind (0 line, 1 outline, 2 fill), x1, y1,
-// x2, y2, palette index. Valid until the next call; porukano_drawing_size gives their count.
-EMSCRIPTEN_KEEPALIVE const double* porukano_drawing(int surface, double drawnBefore) {
-    packed.clear();
+// The whole-pixel rectangles that paint the operations of a drawing (0 the main window, 1 the
+// conversion window, 2 the last printed page) drawn after the first `drawnBefore`, at `scale` device
+// pixels per twip with the twips origin at (offsetX, offsetY): five numbers each, left, top, right,
+// bottom (the pixels left..right-1, top..bottom-1) and the palette index. Valid until the next call;
+// porukano_pixels_size gives their count.
+EMSCRIPTEN_KEEPALIVE const int* porukano_pixels(int surface, double drawnBefore, double scale, double offsetX,
+                                                double offsetY) {
+    pixels.clear();
     const DisplayList* drawing = drawingOf(surface);
-    if (!drawing) return packed.data();
-    const auto& ops = drawing->ops();
-    for (std::size_t i = drawing->firstAfter(static_cast<std::uint64_t>(drawnBefore)); i < ops.size(); ++i) {
-        const DrawOp& op = ops[i];
-        packed.insert(packed.end(), {static_cast<double>(op.kind), op.x1, op.y1, op.x2, op.y2,
-                                     static_cast<double>(op.colour)});
-    }
-    return packed.data();
+    if (!drawing) return pixels.data();
+    const std::size_t from = drawing->firstAfter(static_cast<std::uint64_t>(drawnBefore));
+    forEachPixelFill(*drawing, {scale, offsetX, offsetY}, from, [](const PixelFill& f) {
+        if (!f.span.empty()) pixels.insert(pixels.end(), {f.span.left, f.span.top, f.span.right, f.span.bottom, f.colour});
+    });
+    return pixels.data();
 }
-EMSCRIPTEN_KEEPALIVE int porukano_drawing_size() { return static_cast<int>(packed.size() / 6); }
+EMSCRIPTEN_KEEPALIVE int porukano_pixels_size() { return static_cast<int>(pixels.size() / 5); }
 
-// How many operations the last printed page holds were drawn, for a page that replays it whole.
-EMSCRIPTEN_KEEPALIVE double porukano_page_drawn() {
-    return shell.lastPage ? static_cast<double>(shell.lastPage->drawing.drawnCount()) : 0;
+// A shape control at (left, top) of width by height twips, in device pixels: 1 when it shows (else
+// 0), its interior, then its top, bottom, left and right border strips, four numbers each as above.
+EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, double width, double height,
+                                                      double scale, double offsetX, double offsetY) {
+    const ShapePixels s = shapePixels({left, top, width, height}, {scale, offsetX, offsetY});
+    shape[0] = s.shown ? 1 : 0;
+    std::size_t at = 1;
+    for (const PixelSpan& span : {s.interior, s.border[0], s.border[1], s.border[2], s.border[3]}) {
+        for (const int edge : {span.left, span.top, span.right, span.bottom}) shape[at++] = edge;
+    }
+    return shape.data();
+}
+
+// A window's design at `scale` CSS pixels per twip, as JSON valid until the next call: its client
+// area in twips, and each control's place in whole pixels of its parent, its font and its texts.
+EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scale) {
+    const WindowDesign* design = designNamed(window);
+    Json json;
+    json.open();
+    if (design) {
+        json.field("width", design->width).field("height", design->height).open("controls");
+        for (const Control& control : design->controls) writeControl(json, control, scale);
+        json.close();
+    }
+    layoutText = json.close().take();
+    return layoutText.c_str();
+}
+
+// The pixel size of a font of `points` at `scale` pixels per twip, as the controls' fonts have it.
+EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { return fontPixels(points, scale); }
+
+// What every window of the page shares: the splash's time, the design and smallest scales, and the
+// colours of the shape controls.
+EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
+    Json json;
+    json.open()
+        .field("splashMs", kSplashMs)
+        .field("designScale", kDesignPixelsPerTwip)
+        .field("smallestLegibleShare", kSmallestLegibleShare)
+        .field("previewBorder", cssColour(kPreviewBorder))
+        .field("shapeBorder", cssColour(kShapeBorder))
+        .field("carriedBlock", cssColour(kCarriedBlock));
+    layoutText = json.close().take();
+    return layoutText.c_str();
 }
 
 // R, G, B of palette index 0..15, as 0xRRGGBB.

@@ -17,8 +17,8 @@ MouseButton gameButton(Qt::MouseButton button) {
     return MouseButton::Middle;
 }
 
-TwipsSurface::TwipsSurface(QSizeF designTwips, QColor background, QWidget* parent)
-    : QWidget(parent), design_(designTwips), background_(background) {
+TwipsSurface::TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent)
+    : QWidget(parent), design_(design), background_(background) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -58,11 +58,13 @@ void TwipsSurface::drawingChanged() {
     if (!changed.isEmpty()) update(changed);
 }
 
-void TwipsSurface::place(QWidget* control, const TwipsPlacement& placement) {
+const Control& TwipsSurface::place(QWidget* widget, std::string_view name) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
-    control->setAttribute(Qt::WA_NoMousePropagation);
-    controls_.push_back({control, placement});
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    const Control& control = design_.control(name);
+    controls_.push_back({widget, &control});
     layoutControl(controls_.back());
+    return control;
 }
 
 QPointF TwipsSurface::toTwips(QPointF pixels) const { return (pixels - offset_) / scale_; }
@@ -70,49 +72,42 @@ QPointF TwipsSurface::toTwips(QPointF pixels) const { return (pixels - offset_) 
 QPointF TwipsSurface::toPixels(QPointF twips) const { return offset_ + twips * scale_; }
 
 QSize TwipsSurface::sizeAtScale(double pixelsPerTwip) const {
-    return {static_cast<int>(std::lround(design_.width() * pixelsPerTwip)),
-            static_cast<int>(std::lround(design_.height() * pixelsPerTwip))};
+    return {static_cast<int>(std::lround(design_.width * pixelsPerTwip)),
+            static_cast<int>(std::lround(design_.height * pixelsPerTwip))};
 }
 
 void TwipsSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The design keeps its proportions; what is left over becomes an even margin.
-    scale_ = std::min(width() / design_.width(), height() / design_.height());
-    offset_ = QPointF((width() - design_.width() * scale_) / 2, (height() - design_.height() * scale_) / 2);
+    scale_ = std::min(width() / design_.width, height() / design_.height);
+    offset_ = QPointF((width() - design_.width * scale_) / 2, (height() - design_.height * scale_) / 2);
     pictureValid_ = false;
     layoutControls();
     emit rescaled(scale_);
 }
 
-QRect TwipsSurface::pixelRect(QRectF twips, bool fromOrigin) const {
-    const QPointF origin = fromOrigin ? offset_ : QPointF();
-    const QPointF topLeft = origin + twips.topLeft() * scale_;
-    const QPointF bottomRight = origin + twips.bottomRight() * scale_;
-    const QPoint a(static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())));
-    const QPoint b(static_cast<int>(std::lround(bottomRight.x())), static_cast<int>(std::lround(bottomRight.y())));
-    return {a, QSize(b.x() - a.x(), b.y() - a.y())};
-}
+PixelTransform TwipsSurface::widgetTransform() const { return {scale_, offset_.x(), offset_.y()}; }
 
-TwipsTransform TwipsSurface::widgetTransform() const { return {scale_, offset_}; }
-
-TwipsTransform TwipsSurface::deviceTransform() const {
+PixelTransform TwipsSurface::deviceTransform() const {
     const qreal ratio = devicePixelRatioF();
-    return {scale_ * ratio, offset_ * ratio};
+    return {scale_ * ratio, offset_.x() * ratio, offset_.y() * ratio};
 }
 
 QRect TwipsSurface::pixelsTouched(double x1, double y1, double x2, double y2) const {
     // One device pixel may stand for less than one widget pixel: one more all round covers it.
-    return devicePixelsTouched(x1, y1, x2, y2, widgetTransform()).adjusted(-1, -1, 1, 1);
+    return qRect(porukano::pixelsTouched(x1, y1, x2, y2, widgetTransform())).adjusted(-1, -1, 1, 1);
 }
 
 void TwipsSurface::layoutControls() {
     for (const PlacedControl& placed : controls_) layoutControl(placed);
 }
 
+// A control of the client area stands in its margin; one inside a frame is placed from the frame's corner.
 void TwipsSurface::layoutControl(const PlacedControl& placed) {
-    const TwipsPlacement& p = placed.placement;
-    placed.control->setGeometry(pixelRect(p.rect, placed.control->parentWidget() == this));
-    if (p.face) placed.control->setFont(windowFont(*p.face, p.points, scale_, p.bold, p.italic));
+    const bool onSurface = placed.widget->parentWidget() == this;
+    const QPointF origin = onSurface ? offset_ : QPointF();
+    placed.widget->setGeometry(qRect(controlPixels(placed.control->place, scale_, origin.x(), origin.y())));
+    if (placed.control->font.points > 0) placed.widget->setFont(windowFont(placed.control->font, scale_));
 }
 
 // The picture is kept at device resolution and only what was drawn since the last paint is added,

@@ -1,9 +1,11 @@
 // A window's client area laid out in twips: it scales its drawing, its controls and their fonts together.
 #pragma once
 
-#include "base/display_list.h"
 #include "base/cell_geometry.h"
+#include "base/controls.h"
+#include "base/display_list.h"
 #include "base/mouse_button.h"
+#include "base/pixels.h"
 #include "base/qt/display_replay.h"
 #include "base/qt/window_fonts.h"
 
@@ -22,38 +24,12 @@ namespace porukano {
 // The game's name for a Qt mouse button.
 MouseButton gameButton(Qt::MouseButton button);
 
-// Where and how large a control is, in twips of its parent, and the font it uses.
-struct TwipsPlacement {
-    QRectF rect;
-    std::optional<FontFace> face;
-    double points = 9;
-    bool bold = false;
-    bool italic = false;
-};
-
-// A control without text (a picture, a frame) at its twips place.
-inline TwipsPlacement placedAt(double left, double top, double width, double height) {
-    TwipsPlacement placement;
-    placement.rect = QRectF(left, top, width, height);
-    return placement;
-}
-
-// A control with text in the given face and size.
-inline TwipsPlacement textAt(double left, double top, double width, double height, FontFace face, double points,
-                             bool bold = false, bool italic = false) {
-    TwipsPlacement placement = placedAt(left, top, width, height);
-    placement.face = face;
-    placement.points = points;
-    placement.bold = bold;
-    placement.italic = italic;
-    return placement;
-}
-
 class TwipsSurface : public QWidget {
     Q_OBJECT
 
 public:
-    TwipsSurface(QSizeF designTwips, QColor background, QWidget* parent = nullptr);
+    // The client area of a window of that design.
+    TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent = nullptr);
 
     // The retained drawing shown on the surface; it must outlive the surface.
     void setDrawing(const DisplayList* drawing);
@@ -63,13 +39,14 @@ public:
     // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
     void drawingChanged();
 
-    // Puts a control (a child of this surface or of another placed control) at its twips place.
-    void place(QWidget* control, const TwipsPlacement& placement);
+    // Puts a widget (a child of this surface or of another placed control) at the place of the
+    // design's control of that name, in its font; returns the control.
+    const Control& place(QWidget* widget, std::string_view name);
 
     double pixelsPerTwip() const { return scale_; }
     QPointF toTwips(QPointF pixels) const;
     QPointF toPixels(QPointF twips) const;
-    QSizeF designTwips() const { return design_; }
+    QSizeF designTwips() const { return {design_.width, design_.height}; }
     // The widget size that shows the design at the given scale.
     QSize sizeAtScale(double pixelsPerTwip) const;
 
@@ -89,22 +66,21 @@ protected:
 
 private:
     struct PlacedControl {
-        QWidget* control;
-        TwipsPlacement placement;
+        QWidget* widget;
+        const Control* control;
     };
 
     void layoutControls();
     void layoutControl(const PlacedControl& placed);
-    QRect pixelRect(QRectF twips, bool fromOrigin) const;
     // From twips to the pixels of the widget, or of the device (the picture) at its pixel ratio.
-    TwipsTransform widgetTransform() const;
-    TwipsTransform deviceTransform() const;
+    PixelTransform widgetTransform() const;
+    PixelTransform deviceTransform() const;
     // The widget pixels that a drawing in twips may touch, its pen included.
     QRect pixelsTouched(double x1, double y1, double x2, double y2) const;
     void updateShape(const std::optional<Rectangle>& shape);
     void bringPictureUpToDate();
 
-    QSizeF design_;
+    const WindowDesign& design_;
     QColor background_;
     double scale_ = 1.0 / 15;
     QPointF offset_;

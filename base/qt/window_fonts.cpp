@@ -1,16 +1,15 @@
 // Font families and sizes for every control, scaled with its window.
 #include "base/qt/window_fonts.h"
 
+#include "base/pixels.h"
+
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
-#include <cmath>
 
 namespace porukano {
 
 namespace {
-
-constexpr double kTwipsPerPoint = 20;
 
 QStringList gothicFamilies() {
     return {"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック", "Noto Sans CJK JP", "VL Gothic",
@@ -27,11 +26,15 @@ QStringList roundedFamilies() {
 QFont windowFont(FontFace face, double points, double pixelsPerTwip, bool bold, bool italic) {
     QFont font;
     font.setFamilies(face == FontFace::Gothic ? gothicFamilies() : roundedFamilies());
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * kTwipsPerPoint * pixelsPerTwip))));
+    font.setPixelSize(fontPixels(points, pixelsPerTwip));
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+QFont windowFont(const ControlFont& font, double pixelsPerTwip) {
+    return windowFont(font.face, font.points, pixelsPerTwip, font.bold, font.italic);
 }
 
 void centreOnScreen(QWidget* window) {

@@ -23,23 +23,12 @@ namespace porukano {
 
 namespace {
 
-// The client area holds every control: the thumbnails reach x = 8500, the button row y = 6255.
-constexpr QSizeF kClientTwips(8685, 6375);
-constexpr double kDesignScale = 1.0 / 15;  // 15 twips to the pixel on a 96-dpi screen
-// Below three quarters of the design size the 9-point texts would drop under 9 pixels.
-constexpr double kSmallestLegibleScale = 0.75 / 15;
 const QColor kFaceColour(192, 192, 192);
-const QColor kPreviewColour(255, 0, 255);
 // The window's frame at design size, in twips: a 4-pixel border, and the title and menu bars above the
 // client area. The popup of a caption is placed from the frame's corner, so it lands below the pointer
 // at every scale as it does at design size.
 constexpr double kFrameLeftTwips = 60;
 constexpr double kFrameTopTwips = 630;
-
-TwipsPlacement at(double left, double top, double width, double height, FontFace face = FontFace::Gothic,
-                  double points = 9, bool italic = false) {
-    return textAt(left, top, width, height, face, points, false, italic);
-}
 
 }  // namespace
 
@@ -47,7 +36,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     : QMainWindow(parent),
       form1_(form1),
       send_(std::move(send)),
-      surface_(new TwipsSurface(kClientTwips, kFaceColour, this)) {
+      surface_(new TwipsSurface(mainDesign(), kFaceColour, this)) {
     setWindowTitle("ポルカノ");
     QPalette face = surface_->palette();
     face.setColor(QPalette::Window, kFaceColour);
@@ -71,8 +60,8 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleScale));
-    resizeToScale(kDesignScale);
+    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    resizeToScale(kDesignPixelsPerTwip);
     refresh();
 }
 
@@ -105,35 +94,33 @@ void MainWindow::buildMenus() {
     bind(menuBar()->addAction("終了"), MenuItem::Gameend);
 }
 
-QLabel* MainWindow::addLabel(QWidget* parent, const QString& text, const TwipsPlacement& placement,
-                             Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
+QLabel* MainWindow::addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
     label->setAlignment(alignment);
-    surface_->place(label, placement);
+    label->setText(QString::fromUtf8(surface_->place(label, name).text));
     return label;
 }
 
 void MainWindow::buildControls() {
-    label1_ = addLabel(surface_, {}, at(960, 5280, 5655, 375, FontFace::Rounded, 12, true), Qt::AlignCenter);
+    constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+    label1_ = addLabel(surface_, "Label1", Qt::AlignCenter);
     label1_->setFrameShape(QFrame::Box);
     label1_->setAutoFillBackground(true);
     label1_->setBackgroundRole(QPalette::Base);
 
     image1_ = new PictureBox(true, surface_);
-    surface_->place(image1_, placedAt(240, 5040, 690, 690));
+    surface_->place(image1_, "Image1");
     image1_->setPicture(storedDieFace(6));
     // The die reseeds from the time of day of the click.
     connect(image1_, &PictureBox::clicked, this,
             [this] { send_(DieClick{QTime::currentTime().msecsSinceStartOfDay()}); });
     image2_ = new PictureBox(true, surface_);
-    surface_->place(image2_, placedAt(5160, 120, 1530, 1530));
+    surface_->place(image2_, "Image2");
     image2_->setPicture(storedDieFace(6));
 
-    const std::array<double, kKeptScreens> captionTops{0, 1920, 3960};
-    const std::array<QString, kKeptScreens> captions{"画面２", "画面３", "画面４"};
     for (int k = 0; k < kKeptScreens; ++k) {
-        auto* caption = new LabelButton(captions[k], surface_);
-        surface_->place(caption, at(6840, captionTops[k], 615, 195));
+        auto* caption = new LabelButton(surface_);
+        caption->setText(QString::fromUtf8(surface_->place(caption, arrayControlName("Label2", k)).text));
         // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
         caption->setAutoFillBackground(true);
         connect(caption, &LabelButton::pressed, this,
@@ -141,27 +128,22 @@ void MainWindow::buildControls() {
         label2_[static_cast<std::size_t>(k)] = caption;
     }
 
-    areaLabels_ = {addLabel(surface_, "赤色保有面積", at(240, 5880, 1455, 255, FontFace::Gothic, 11.25)),
-                   addLabel(surface_, "0", at(1680, 5880, 615, 255, FontFace::Gothic, 11.25),
-                            Qt::AlignRight | Qt::AlignVCenter),
-                   addLabel(surface_, "黄色保有面積", at(2640, 5880, 1455, 255, FontFace::Gothic, 11.25)),
-                   addLabel(surface_, "0", at(4080, 5880, 615, 255, FontFace::Gothic, 11.25),
-                            Qt::AlignRight | Qt::AlignVCenter)};
+    areaLabels_ = {addLabel(surface_, "Label4"), addLabel(surface_, "Label6", kRight), addLabel(surface_, "Label5"),
+                   addLabel(surface_, "Label7", kRight)};
     label6_ = areaLabels_[1];
     label7_ = areaLabels_[3];
 
-    command1_ = new QPushButton("強制終了", surface_);
-    surface_->place(command1_, at(5280, 5880, 1455, 375));
+    command1_ = new QPushButton(surface_);
+    command1_->setText(QString::fromUtf8(surface_->place(command1_, "Command1").text));
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
-    frame1_ = new QGroupBox("使ったサイコロ", surface_);
-    surface_->place(frame1_, at(5160, 1800, 1575, 3255, FontFace::Rounded, 9));
+    frame1_ = new QGroupBox(surface_);
+    frame1_->setTitle(QString::fromUtf8(surface_->place(frame1_, "Frame1").text));
     for (int n = 0; n < kDieFaces; ++n) {
         auto* face = new PictureBox(false, frame1_);
-        surface_->place(face, placedAt(120, 360 + 480 * n, 375, 375));
+        surface_->place(face, arrayControlName("Picture1", n));
         face->setPicture(storedDieFace(n + 1));
-        label3_[n] = addLabel(frame1_, "0", at(600, 360 + 480 * n, 615, 375, FontFace::Rounded, 18),
-                              Qt::AlignRight | Qt::AlignVCenter);
+        label3_[n] = addLabel(frame1_, arrayControlName("Label3", n), kRight);
     }
 }
 
@@ -180,14 +162,14 @@ void MainWindow::refresh(bool dieTicked) {
         image2_->setPicture(image1_->picture());
         shownImage2Face_ = v.image2Face;
     }
-    surface_->setOverlay(v.shape1.visible ? std::optional(v.shape1.place) : std::nullopt, kPreviewColour);
+    surface_->setOverlay(v.shape1.visible ? std::optional(v.shape1.place) : std::nullopt, qColor(kPreviewBorder));
     surface_->drawingChanged();
 }
 
 // A text too long for the status line's one line (the name of a PDF file written instead of printing)
 // runs onto two, drawn only as much smaller as that needs; the tool tip shows it whole.
 void MainWindow::showStatus(const QString& text) {
-    const QFont full = windowFont(FontFace::Rounded, 12, surface_->pixelsPerTwip(), false, true);
+    const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
     const bool oneLine = QFontMetrics(full).horizontalAdvance(text) <= room.width();
     QFont font = full;

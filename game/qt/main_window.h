@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 class QAction;
 class QGroupBox;
@@ -49,8 +50,8 @@ protected:
 private:
     void buildMenus();
     void buildControls();
-    QLabel* addLabel(QWidget* parent, const QString& text, const struct TwipsPlacement& placement,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // A label at the place of the design's control of that name, with its text.
+    QLabel* addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
     void captionPressed(int k, Qt::MouseButton button, QPointF position);
     void showStatus(const QString& text);

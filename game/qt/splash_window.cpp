@@ -14,10 +14,6 @@ namespace porukano {
 
 namespace {
 
-constexpr QSizeF kWindowTwips(7380, 4245);
-constexpr double kDesignScale = 1.0 / 15;
-constexpr int kShowMs = 2000;
-
 QPalette background(QColor colour) {
     QPalette palette;
     palette.setColor(QPalette::Window, colour);
@@ -28,7 +24,7 @@ QPalette background(QColor colour) {
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    auto* surface = new TwipsSurface(kWindowTwips, QColor(192, 192, 255), this);
+    auto* surface = new TwipsSurface(splashDesign(), QColor(192, 192, 255), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);
@@ -38,21 +34,21 @@ SplashWindow::SplashWindow(QWidget* parent)
     frame->setFrameShadow(QFrame::Sunken);
     frame->setAutoFillBackground(true);
     frame->setPalette(background(QColor(192, 192, 192)));
-    surface->place(frame, placedAt(150, 60, 7080, 4050));
+    surface->place(frame, "Frame1");
 
-    auto* company = new QLabel("第４学年　算数「面積」", frame);
+    auto* company = new QLabel(frame);
     company->setAutoFillBackground(true);
     company->setPalette(background(QColor(192, 192, 192)));
-    surface->place(company, textAt(960, 360, 5600, 480, FontFace::Gothic, 21.75, true));
-    auto* product = new QLabel("ポルカノ", frame);
-    surface->place(product, textAt(360, 960, 3000, 600, FontFace::Gothic, 27.75, true));
+    company->setText(QString::fromUtf8(surface->place(company, "lblCompanyProduct").text));
+    auto* product = new QLabel(frame);
+    product->setText(QString::fromUtf8(surface->place(product, "lblProductName").text));
 
     auto* logo = new PictureBox(false, frame);
     logo->setPicture({splashLogo()});
-    surface->place(logo, placedAt(120, 1200, 2775, 2775));
+    surface->place(logo, "imgLogo");
     product->raise();  // the title's lower edge lies over the picture
 
-    resize(surface->sizeAtScale(kDesignScale));
+    resize(surface->sizeAtScale(kDesignPixelsPerTwip));
     timer1_.setSingleShot(true);
     timer1_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
     connect(&timer1_, &QTimer::timeout, this, &SplashWindow::finish);
@@ -61,7 +57,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 void SplashWindow::start() {
     centreOnScreen(this);
     show();
-    timer1_.start(kShowMs);
+    timer1_.start(kSplashMs);
 }
 
 // A key shows the main window at once rather than leaving the program without a window.

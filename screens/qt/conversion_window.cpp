@@ -14,37 +14,25 @@
 
 namespace porukano {
 
-namespace {
-
-constexpr QSizeF kClientTwips(8010, 8550);
-const QColor kShapeBorder(192, 192, 0);
-const QColor kCarriedBlock(255, 255, 255);
-
-TwipsPlacement at(double left, double top, double width, double height) {
-    return textAt(left, top, width, height, FontFace::Gothic, 9);
-}
-
-}  // namespace
-
 ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const Event&)> send, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       form3_(form3),
       send_(std::move(send)),
-      surface_(new TwipsSurface(kClientTwips, palette().color(QPalette::Window), this)) {
+      surface_(new TwipsSurface(conversionDesign(), palette().color(QPalette::Window), this)) {
     setWindowTitle("長方形に変換");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
     surface_->setDrawing(&form3_.canvas());
-    // Three quarters of the design size keeps its 9-point texts legible.
-    surface_->setMinimumSize(surface_->sizeAtScale(0.75 / 15));
+    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
 
-    surface_->place(new QLabel("ドラッグで選択・右クイックで９０度回転します。", surface_), at(480, 8040, 4215, 255));
-    command2_ = new QPushButton("印刷", surface_);
-    surface_->place(command2_, at(5280, 8040, 1095, 375));
-    command1_ = new QPushButton("キャンセル", surface_);
-    surface_->place(command1_, at(6720, 8040, 1095, 375));
+    auto* label1 = new QLabel(surface_);
+    label1->setText(QString::fromUtf8(surface_->place(label1, "Label1").text));
+    command2_ = new QPushButton(surface_);
+    command2_->setText(QString::fromUtf8(surface_->place(command2_, "Command2").text));
+    command1_ = new QPushButton(surface_);
+    command1_->setText(QString::fromUtf8(surface_->place(command1_, "Command1").text));
     connect(command2_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Print}); });
     connect(command1_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Cancel}); });
 
@@ -78,8 +66,8 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
 
 void ConversionWindow::refresh() {
     const ConversionShape& shape = form3_.view().shape1;
-    surface_->setOverlay(shape.visible ? std::optional(shape.place) : std::nullopt, kShapeBorder,
-                         shape.opaque ? std::optional(kCarriedBlock) : std::nullopt);
+    surface_->setOverlay(shape.visible ? std::optional(shape.place) : std::nullopt, qColor(kShapeBorder),
+                         shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt);
     surface_->drawingChanged();
     if (isVisible() && !form3_.view().visible) accept();
 }

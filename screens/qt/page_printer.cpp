@@ -34,12 +34,12 @@ enum class PrinterResult { Printed, NoPrinter, Failed };
 
 // Twips to device pixels of a device with `dpi` whose printable area is `printable` pixels: true
 // size, or smaller with the proportions kept when the drawing would not fit.
-TwipsTransform pageTransform(const Page& page, int dpi, QSize printable) {
+PixelTransform pageTransform(const Page& page, int dpi, QSize printable) {
     const double pixelsPerTwip = dpi / kTwipsPerInch;
     double fit = 1;
     if (page.width > 0) fit = std::min(fit, printable.width() / (page.width * pixelsPerTwip));
     if (page.height > 0) fit = std::min(fit, printable.height() / (page.height * pixelsPerTwip));
-    return {pixelsPerTwip * fit, QPointF(0, 0)};
+    return {pixelsPerTwip * fit, 0, 0};
 }
 
 // The painter's origin is the top-left of the printable area on a printer and a PDF writer alike.

@@ -15,22 +15,10 @@ namespace porukano {
 
 namespace {
 
-constexpr QSizeF kClientTwips(1350, 1725);
 const QColor kBackground(128, 255, 128);
 const QColor kEntryBackground(192, 255, 192);
-
-struct Entry {
-    const char* text;
-    double top;
-    double height;
-    const char* toolTip;
-};
-
-const std::array<Entry, 3> kEntries{{
-    {"形をすっきり", 240, 195, "現在の画面の広さを長方形に変える操作をします"},
-    {"画面１に映す", 720, 200, "現在の画面の形を画面１に表示します"},
-    {"キャンセル", 1200, 200, ""},
-}};
+// Label1..Label3, as the popup's entries stand.
+constexpr std::array<std::string_view, 3> kEntries{"Label1", "Label2", "Label3"};
 
 }  // namespace
 
@@ -38,21 +26,21 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       form2_(form2),
       send_(std::move(send)),
-      surface_(new TwipsSurface(kClientTwips, kBackground, this)) {
+      surface_(new TwipsSurface(popupDesign(), kBackground, this)) {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        const Entry& e = kEntries[i];
-        auto* label = new LabelButton(e.text, surface_);
+        auto* label = new LabelButton(surface_);
+        const Control& entry = surface_->place(label, kEntries[i]);
+        label->setText(QString::fromUtf8(entry.text));
+        label->setToolTip(QString::fromUtf8(entry.toolTip));
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, kEntryBackground);
         label->setPalette(colours);
-        label->setToolTip(e.toolTip);
-        surface_->place(label, textAt(120, e.top, 1095, e.height, FontFace::Gothic, 9));
         connect(label, &LabelButton::clicked, this, [this, i] { send_(PopupClick{static_cast<PopupEntry>(i)}); });
         entries_[i] = label;
     }

@@ -17,12 +17,7 @@ namespace porukano {
 
 namespace {
 
-constexpr QSizeF kClientTwips(6975, 3975);  // holds the OK button and the check-box frame (y = 3855)
-
-// Every text of the window, the OK button's too, is in the gothic face at 12 pt.
-TwipsPlacement at(double left, double top, double width, double height) {
-    return textAt(left, top, width, height, FontFace::Gothic, 12);
-}
+QString textOf(const Control& control) { return QString::fromUtf8(control.text); }
 
 }  // namespace
 
@@ -30,7 +25,7 @@ SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Even
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       form4_(form4),
       send_(std::move(send)),
-      surface_(new TwipsSurface(kClientTwips, palette().color(QPalette::Window), this)) {
+      surface_(new TwipsSurface(settingsDesign(), palette().color(QPalette::Window), this)) {
     setWindowTitle("環境設定");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -40,48 +35,45 @@ SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Even
 }
 
 void SettingsWindow::buildControls() {
-    auto* thinking = new QGroupBox("コンピュータ思考", surface_);
-    surface_->place(thinking, at(240, 240, 6495, 1335));
-    const std::array<QString, 2> strategies{"ランダム（相手はあまり思考せず広さをとります）",
-                                            "理知的（プレイヤーのじゃまを目的にしています）"};
+    const auto frame = [this](std::string_view name) {
+        auto* box = new QGroupBox(surface_);
+        box->setTitle(textOf(surface_->place(box, name)));
+        return box;
+    };
+    QGroupBox* thinking = frame("Frame1");
     for (int i = 0; i < 2; ++i) {
-        options_[i] = new QRadioButton(strategies[i], thinking);
-        surface_->place(options_[i], at(360, 480 + 360 * i, 5895, 255));
+        options_[i] = new QRadioButton(thinking);
+        options_[i]->setText(textOf(surface_->place(options_[i], arrayControlName("Option1", i))));
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) send_(OptionClick{i});
         });
     }
 
-    auto* limits = new QGroupBox("制限", surface_);
-    surface_->place(limits, at(3600, 1800, 3135, 1455));
-    auto addLimit = [this, limits](double left, const QString& caption) {
-        surface_->place(new QLabel(caption, limits), at(left, 480, 1215, 255));
-        auto* combo = new QComboBox(limits);
-        combo->setEditable(true);
-        combo->addItems({"1", "2", "3", "4", "5", "6"});
-        surface_->place(combo, at(left, 840, 1215, 360));
-        return combo;
+    QGroupBox* limits = frame("Frame2");
+    const auto addLimit = [this, limits](std::string_view caption, std::string_view name, int combo) {
+        auto* label = new QLabel(limits);
+        label->setText(textOf(surface_->place(label, caption)));
+        auto* box = new QComboBox(limits);
+        box->setEditable(true);
+        box->addItems({"1", "2", "3", "4", "5", "6"});
+        surface_->place(box, name);
+        connect(box, &QComboBox::editTextChanged, this,
+                [this, combo](const QString& typed) { send_(ComboText{combo, typed.toStdString()}); });
+        return box;
     };
-    combo1_ = addLimit(240, "自分の制限");
-    combo2_ = addLimit(1680, "相手の制限");
-    connect(combo1_, &QComboBox::editTextChanged, this,
-            [this](const QString& typed) { send_(ComboText{1, typed.toStdString()}); });
-    connect(combo2_, &QComboBox::editTextChanged, this,
-            [this](const QString& typed) { send_(ComboText{2, typed.toStdString()}); });
+    combo1_ = addLimit("Label1", "Combo1", 1);
+    combo2_ = addLimit("Label2", "Combo2", 2);
 
-    auto* checks = new QGroupBox("チェック項目", surface_);
-    surface_->place(checks, at(240, 1800, 3135, 2055));
-    const std::array<QString, 4> captions{"直線を表示", "サイコロの回数を表示", "形をすっきりの幅変更", "広さの表示"};
-    const std::array<double, 4> widths{1935, 2775, 2775, 1935};
+    QGroupBox* checks = frame("Frame3");
     for (std::size_t i = 0; i < checks_.size(); ++i) {
-        checks_[i] = new QCheckBox(captions[i], checks);
-        surface_->place(checks_[i], at(240, 480 + 360 * static_cast<double>(i), widths[i], 255));
         const int dankai = static_cast<int>(i) + 2;
+        checks_[i] = new QCheckBox(checks);
+        checks_[i]->setText(textOf(surface_->place(checks_[i], "dankai" + std::to_string(dankai))));
         connect(checks_[i], &QCheckBox::toggled, this, [this, dankai](bool on) { send_(CheckBoxClick{dankai, on}); });
     }
 
-    command1_ = new QPushButton("OK", surface_);
-    surface_->place(command1_, at(5280, 3480, 1455, 375));
+    command1_ = new QPushButton(surface_);
+    command1_->setText(textOf(surface_->place(command1_, "Command1")));
     connect(command1_, &QPushButton::clicked, this, [this] { send_(SettingsOkClick{}); });
 }
 

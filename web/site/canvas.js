@@ -1,6 +1,6 @@
 // A window's retained picture on a canvas over the whole page, kept in device pixels: only what the
 // core drew since the last look is replayed, and a clear or a new size starts it afresh.
-import { drawShape, replay, TwipsTransform } from './replay.js';
+import { drawShape, fillPixels } from './replay.js';
 
 // The canvas's size in device pixels, as the browser will show it without resampling.
 function watchDevicePixels(canvas, onResize) {
@@ -53,9 +53,10 @@ class PageCanvas {
     this.resized();
   }
 
+  // From twips to the canvas's device pixels: device = offset + twips * scale.
   transform() {
     const ratio = this.ratio;
-    return new TwipsTransform(this.scale * ratio, this.originX * ratio, this.originY * ratio);
+    return { scale: this.scale * ratio, offsetX: this.originX * ratio, offsetY: this.originY * ratio };
   }
 
   resized() {}
@@ -87,15 +88,16 @@ export class SurfaceCanvas extends PageCanvas {
       this.drawn = 0;
     }
     if (drawing.drawn === this.drawn) return;
-    replay(this.context, this.core.drawing(this.surface, this.drawn), this.transform(), this.core.palette);
+    fillPixels(this.context, this.core.pixels(this.surface, this.drawn, this.transform()), this.core.palette);
     this.drawn = drawing.drawn;
   }
 }
 
 // A shape control over a picture: only the pixels of its last place are cleared when it moves.
 export class ShapeCanvas extends PageCanvas {
-  constructor(parent, before) {
+  constructor(parent, before, core) {
     super(parent, before);
+    this.core = core;
     this.shown = null;
     this.key = '';
     this.last = null;
@@ -118,6 +120,6 @@ export class ShapeCanvas extends PageCanvas {
       const s = this.shown;
       this.context.clearRect(s.left, s.top, s.right - s.left, s.bottom - s.top);
     }
-    this.shown = shape ? drawShape(this.context, shape, border, interior, this.transform()) : null;
+    this.shown = shape ? drawShape(this.context, this.core.shapePixels(shape, this.transform()), border, interior) : null;
   }
 }

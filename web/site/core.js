@@ -1,11 +1,6 @@
 // The game's core in WebAssembly: its events as functions, its windows' state and drawings as data.
 import createPorukanoCore from './porukano-core.mjs';
 
-// The kinds of drawing operation, as the core numbers them.
-export const LINE = 0;
-export const RECT = 1;
-export const FILL = 2;
-
 // Surfaces whose drawing the core keeps.
 export const MAIN_CANVAS = 0;
 export const CONVERSION_CANVAS = 1;
@@ -55,17 +50,27 @@ export async function loadCore(shell) {
   return {
     palette,
     faces,
+    constants: JSON.parse(module.UTF8ToString(f('constants')())),
     splashLoad: call('splash_load'),
     mainWindowLoad: call('main_window_load'),
     // Every window's state: see web/core_bindings.cpp for its fields.
     state: () => JSON.parse(module.UTF8ToString(f('state')())),
-    // The operations of a surface drawn after the first `drawnBefore`: [kind, x1, y1, x2, y2, colour]...
-    drawing(surface, drawnBefore) {
-      const at = f('drawing')(surface, drawnBefore) / 8;
-      const count = f('drawing_size')();
-      return module.HEAPF64.slice(at, at + count * 6);
+    // The rectangles that paint what a surface drew after the first `drawnBefore`, in the device pixels
+    // of `transform` ({scale, offsetX, offsetY}): [left, top, right, bottom, palette index]...
+    pixels(surface, drawnBefore, transform) {
+      const at = f('pixels')(surface, drawnBefore, transform.scale, transform.offsetX, transform.offsetY) / 4;
+      return module.HEAP32.slice(at, at + f('pixels_size')() * 5);
     },
-    pageDrawn: call('page_drawn'),
+    // A shape control's pixels: shown, then interior, top, bottom, left and right as left, top, right, bottom.
+    shapePixels(shape, transform) {
+      const at = f('shape_pixels')(shape.left, shape.top, shape.width, shape.height, transform.scale,
+        transform.offsetX, transform.offsetY) / 4;
+      return module.HEAP32.slice(at, at + 21);
+    },
+    // A window's design (its name as the core has it, "Form1", ...) at `scale` CSS pixels per twip.
+    layout: (window, scale) => JSON.parse(module.UTF8ToString(
+      module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
+    fontPixels: call('font_pixels'),
     // Events: each is handed to the core's program, which tells where it goes.
     menu: (item) => module.ccall('porukano_menu', null, ['string'], [item]),
     clickDie: call('click_die'),

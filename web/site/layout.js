@@ -1,75 +1,84 @@
-// Windows laid out in twips and scaled together: places, sizes and fonts of their controls.
-import { roundHalfAway } from './replay.js';
+// Windows laid out from the core's table of their design, scaled together: every control's place in
+// whole pixels, its font and its text come from the core, so that the page and the desktop agree.
 
-const TWIPS_PER_POINT = 20;
 // The main window's menu bar and a dialog's title bar, in twips at design size (21 and 22 pixels).
 export const MENU_BAR_TWIPS = 315;
 export const TITLE_BAR_TWIPS = 330;
 
 const FAMILIES = { gothic: 'var(--gothic)', rounded: 'var(--rounded)' };
 
-// A font of `points` drawn at `scale` CSS pixels per twip, in whole pixels as on the desktop.
-export function fontPixels(points, scale) {
-  return Math.max(1, roundHalfAway(points * TWIPS_PER_POINT * scale));
+function applyFont(element, control) {
+  element.style.fontFamily = FAMILIES[control.face];
+  element.style.fontSize = control.fontPixels + 'px';
+  element.style.fontWeight = control.bold ? 'bold' : 'normal';
+  element.style.fontStyle = control.italic ? 'italic' : 'normal';
 }
 
-function applyFont(element, scale) {
-  const [face, points, ...styles] = element.dataset.font.split(' ');
-  element.style.fontFamily = FAMILIES[face];
-  element.style.fontSize = fontPixels(Number(points), scale) + 'px';
-  element.style.fontWeight = styles.includes('bold') ? 'bold' : 'normal';
-  element.style.fontStyle = styles.includes('italic') ? 'italic' : 'normal';
-}
-
-// Puts every control under `root` at its twips place in its parent, with edges rounded to whole
-// pixels so that neighbouring controls meet as at design size.
-export function placeControls(root, scale) {
-  for (const element of root.querySelectorAll('[data-twips]')) {
-    const [left, top, width, height] = element.dataset.twips.split(' ').map(Number);
-    const x = roundHalfAway(left * scale);
-    const y = roundHalfAway(top * scale);
-    element.style.left = x + 'px';
-    element.style.top = y + 'px';
-    element.style.width = roundHalfAway((left + width) * scale) - x + 'px';
-    element.style.height = roundHalfAway((top + height) * scale) - y + 'px';
-  }
+// The window frame's own texts (menus, title bars, message boxes: data-font="gothic POINTS") at `scale`.
+export function applyChromeFonts(root, core, scale) {
   for (const element of [root, ...root.querySelectorAll('[data-font]')]) {
-    if (element.dataset.font) applyFont(element, scale);
+    if (!element.dataset.font) continue;
+    element.style.fontFamily = FAMILIES.gothic;
+    element.style.fontSize = core.fontPixels(Number(element.dataset.font.split(' ')[1]), scale) + 'px';
   }
 }
 
-// The design size of a window's client area in twips, from its data-design="width height".
-export function designOf(element) {
-  const [width, height] = element.dataset.design.split(' ').map(Number);
-  return { width, height };
+// The design of a window element (data-design names it) at `scale` CSS pixels per twip.
+export function designOf(element, core, scale) {
+  return core.layout(element.dataset.design, scale);
+}
+
+// Puts every control under a window at its place in its parent.
+export function placeControls(root, core, scale) {
+  const design = designOf(root, core, scale);
+  for (const element of root.querySelectorAll('[data-control]')) {
+    const control = design.controls[element.dataset.control];
+    Object.assign(element.style, {
+      left: control.x + 'px', top: control.y + 'px', width: control.width + 'px', height: control.height + 'px',
+    });
+    if (control.face) applyFont(element, control);
+  }
+  applyChromeFonts(root, core, scale);
+  return design;
+}
+
+// Writes every control's text and tool tip from the design, once: into its [data-text] child, or into
+// itself when it has no child elements.
+export function fillTexts(root, core) {
+  const design = designOf(root, core, 1);
+  for (const element of root.querySelectorAll('[data-control]')) {
+    const control = design.controls[element.dataset.control];
+    const holder = element.querySelector(':scope > [data-text]') ?? (element.children.length === 0 ? element : null);
+    if (holder) holder.textContent = control.text;
+    if (control.toolTip) element.title = control.toolTip;
+  }
 }
 
 // Places a window with a title bar (or none) and its client area at `scale` CSS pixels per twip,
 // its outer top-left at (left, top) in CSS pixels; returns the client's origin on the page.
-export function placeWindow(element, scale, left, top, titleBar) {
-  const design = designOf(element);
+export function placeWindow(element, core, scale, left, top, titleBar) {
+  const design = placeControls(element, core, scale);
   const client = element.querySelector(':scope > .client');
-  const titleHeight = titleBar ? roundHalfAway(TITLE_BAR_TWIPS * scale) : 0;
-  const width = roundHalfAway(design.width * scale);
-  const height = roundHalfAway(design.height * scale);
+  const titleHeight = titleBar ? Math.round(TITLE_BAR_TWIPS * scale) : 0;
+  const width = Math.round(design.width * scale);
+  const height = Math.round(design.height * scale);
   Object.assign(element.style, {
     left: left + 'px', top: top + 'px', width: width + 'px', height: titleHeight + height + 'px',
   });
   const bar = element.querySelector(':scope > .title-bar');
   if (bar) bar.style.height = titleHeight + 'px';
   Object.assign(client.style, { left: '0px', top: titleHeight + 'px', width: width + 'px', height: height + 'px' });
-  placeControls(element, scale);
   // The border of a dialog lies outside its client, as a window frame does.
   const frame = element.classList.contains('dialog') ? 1 : 0;
   return { x: left + frame, y: top + frame + titleHeight };
 }
 
 // The outer size of a window at `scale`, in CSS pixels.
-export function windowSize(element, scale, titleBar) {
-  const design = designOf(element);
+export function windowSize(element, core, scale, titleBar) {
+  const design = designOf(element, core, scale);
   const frame = element.classList.contains('dialog') ? 2 : 0;
   return {
-    width: roundHalfAway(design.width * scale) + frame,
-    height: roundHalfAway(design.height * scale) + (titleBar ? roundHalfAway(TITLE_BAR_TWIPS * scale) : 0) + frame,
+    width: Math.round(design.width * scale) + frame,
+    height: Math.round(design.height * scale) + (titleBar ? Math.round(TITLE_BAR_TWIPS * scale) : 0) + frame,
   };
 }

@@ -2,15 +2,12 @@
 // (timers, message boxes, printing, the end), and a hook for tests.
 import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
 import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
-import { MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } from './layout.js';
+import { fillTexts, MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } from './layout.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage } from './print.js';
 import { Dialogs } from './windows.js';
 
-const SPLASH_MS = 2000;
-const CLIENT = { width: 8685, height: 6375 };  // the main window's client area in twips
-const PREVIEW_COLOUR = '#ff00ff';
 // The desktop window's frame at design size, in twips: a caption's popup is placed from the frame's
 // outer corner, so that it lands just below the pointer as it does there.
 const FRAME_LEFT_TWIPS = 60;
@@ -22,6 +19,7 @@ const timers = [0, 0, 0, 0];
 let core = null;
 let dialogs = null;
 let layout = { scale: 1 / 15, originX: 0, originY: 0 };
+let client = null;  // the main window's client area in twips
 let boardCanvas = null;
 let previewCanvas = null;
 let shownFaces = [0, 0];
@@ -79,9 +77,9 @@ function run(event) {
 function computeLayout() {
   const width = window.innerWidth;
   const height = window.innerHeight;
-  const scale = Math.min(width / CLIENT.width, height / (CLIENT.height + MENU_BAR_TWIPS));
-  const left = Math.floor((width - CLIENT.width * scale) / 2);
-  const top = Math.floor((height - (CLIENT.height + MENU_BAR_TWIPS) * scale) / 2);
+  const scale = Math.min(width / client.width, height / (client.height + MENU_BAR_TWIPS));
+  const left = Math.floor((width - client.width * scale) / 2);
+  const top = Math.floor((height - (client.height + MENU_BAR_TWIPS) * scale) / 2);
   const menuHeight = Math.round(MENU_BAR_TWIPS * scale);
   return { scale, left, top, menuHeight, originX: left, originY: top + menuHeight };
 }
@@ -89,8 +87,8 @@ function computeLayout() {
 function layoutSplash() {
   const splash = $('splash');
   const scale = computeLayout().scale;
-  const size = windowSize(splash, scale, false);
-  placeWindow(splash, scale, Math.floor((window.innerWidth - size.width) / 2),
+  const size = windowSize(splash, core, scale, false);
+  placeWindow(splash, core, scale, Math.floor((window.innerWidth - size.width) / 2),
     Math.floor((window.innerHeight - size.height) / 2), false);
 }
 
@@ -98,12 +96,12 @@ function layoutMain() {
   layout = computeLayout();
   const { scale, left, top, menuHeight, originX, originY } = layout;
   const menubar = $('menubar');
-  const width = Math.round(CLIENT.width * scale);
+  const width = Math.round(client.width * scale);
   Object.assign(menubar.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: menuHeight + 'px' });
   Object.assign($('client').style, {
-    left: originX + 'px', top: originY + 'px', width: width + 'px', height: Math.round(CLIENT.height * scale) + 'px',
+    left: originX + 'px', top: originY + 'px', width: width + 'px', height: Math.round(client.height * scale) + 'px',
   });
-  placeControls($('main'), scale);
+  placeControls($('main'), core, scale);
   boardCanvas.setLayout(scale, originX, originY);
   previewCanvas.setLayout(scale, originX, originY);
   shownFaces = [0, 0];
@@ -117,13 +115,11 @@ function buildUsedDicePanel() {
   for (let n = 0; n < 6; n++) {
     const face = document.createElement('div');
     face.className = 'picture';
-    face.dataset.twips = `120 ${360 + 480 * n} 375 375`;
+    face.dataset.control = `Picture1(${n})`;
     face.append(document.createElement('canvas'));
     const count = document.createElement('div');
     count.className = 'dice-count';
-    count.dataset.twips = `600 ${360 + 480 * n} 615 375`;
-    count.dataset.font = 'rounded 18';
-    count.textContent = '0';
+    count.dataset.control = `Label3(${n})`;
     frame.append(face, count);
   }
 }
@@ -218,7 +214,7 @@ function renderMain(state) {
     paintFace($(id).querySelector('canvas'), faces[i], core.faces);
   });
   boardCanvas.sync(v.canvas);
-  previewCanvas.show(v.shape1Visible ? v.shape1 : null, PREVIEW_COLOUR, null);
+  previewCanvas.show(v.shape1Visible ? v.shape1 : null, core.constants.previewBorder, null);
 }
 
 function refresh() {
@@ -235,8 +231,9 @@ function showMainWindow() {
   const main = $('main');
   main.hidden = false;
   boardCanvas = new SurfaceCanvas(main, main.firstChild, core, MAIN_CANVAS);
-  previewCanvas = new ShapeCanvas(main, boardCanvas.canvas.nextSibling);
+  previewCanvas = new ShapeCanvas(main, boardCanvas.canvas.nextSibling, core);
   buildUsedDicePanel();
+  fillTexts(main, core);
   wireMenus();
   wireMainWindow();
   dialogs = new Dialogs(core, refresh, () => layout.scale);
@@ -251,6 +248,7 @@ function showMainWindow() {
 }
 
 function relayout() {
+  if (!core) return;
   if (!mainShown) {
     layoutSplash();
     return;
@@ -259,23 +257,28 @@ function relayout() {
   refresh();
 }
 
-// --- start-up: the splash shows at once and for 2000 ms while the core loads
+// --- start-up: the splash shows as soon as the core, which holds its design, has loaded, and stands
+// until 2000 ms after the page began
+
+function showSplash() {
+  const splash = $('splash');
+  fillTexts(splash, core);
+  layoutSplash();
+  splash.hidden = false;
+  requestAnimationFrame(() => { figures.splashShownMs = performance.now(); });
+}
 
 function start() {
-  layoutSplash();
-  requestAnimationFrame(() => { figures.splashShownMs = performance.now(); });
-  let timeUp = false;
-  let finish = () => { timeUp = true; };
-  // A key shows the main window at once, as on the desktop.
-  window.addEventListener('keydown', () => finish(), { once: true });
-  setTimeout(() => finish(), Math.max(0, SPLASH_MS - (performance.now() - pageStart)));
   window.addEventListener('resize', relayout);
   $('restart').addEventListener('click', () => location.reload());
   loadCore(shell).then((loaded) => {
     core = loaded;
+    client = core.layout('Form1', 1);
     core.splashLoad();
-    finish = showMainWindow;
-    if (timeUp) showMainWindow();
+    showSplash();
+    // A key shows the main window at once, as on the desktop.
+    window.addEventListener('keydown', () => showMainWindow(), { once: true });
+    setTimeout(() => showMainWindow(), Math.max(0, core.constants.splashMs - (performance.now() - pageStart)));
   });
 }
 

@@ -3,11 +3,9 @@
 // windows beneath from taking input, as a modal window does.
 import { CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE } from './core.js';
 import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
-import { fontPixels, placeControls, placeWindow, TITLE_BAR_TWIPS, windowSize } from './layout.js';
+import { applyChromeFonts, fillTexts, placeWindow, TITLE_BAR_TWIPS, windowSize } from './layout.js';
 import { attachPointer } from './pointer.js';
 
-const SHAPE_BORDER = '#c0c000';
-const CARRIED_BLOCK = '#ffffff';
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
 
 function backdropFor(element) {
@@ -42,6 +40,7 @@ export class Dialogs {
       [this.settings, this.popup, this.conversion, this.messageBox].map((w) => [w, backdropFor(w)]));
     this.tells = [];
     this.state = null;
+    for (const window of [this.settings, this.popup, this.conversion]) fillTexts(window, core);
     this.wireSettings();
     this.wirePopup();
     this.wireConversion();
@@ -126,7 +125,7 @@ export class Dialogs {
   wireConversion() {
     const client = this.conversion.querySelector('.client');
     this.conversionCanvas = new SurfaceCanvas(client, client.firstChild, this.core, CONVERSION_CANVAS);
-    this.conversionShape = new ShapeCanvas(client, this.conversionCanvas.canvas.nextSibling);
+    this.conversionShape = new ShapeCanvas(client, this.conversionCanvas.canvas.nextSibling, this.core);
     const toTwips = (clientX, clientY) => {
       const scale = this.conversionScale;
       return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
@@ -169,8 +168,8 @@ export class Dialogs {
     const scale = this.scale();
     const viewport = { width: window.innerWidth, height: window.innerHeight };
     const centred = (element, windowScale, titleBar) => {
-      const size = windowSize(element, windowScale, titleBar);
-      return placeWindow(element, windowScale, Math.max(0, Math.floor((viewport.width - size.width) / 2)),
+      const size = windowSize(element, this.core, windowScale, titleBar);
+      return placeWindow(element, this.core, windowScale, Math.max(0, Math.floor((viewport.width - size.width) / 2)),
         Math.max(0, Math.floor((viewport.height - size.height) / 2)), titleBar);
     };
 
@@ -183,17 +182,17 @@ export class Dialogs {
     show(this.popup, this.backdrops.get(this.popup), popupShown);
     if (popupShown) {
       // Near the page's edge the popup moves inwards, so that all three entries can be reached.
-      const size = windowSize(this.popup, scale, false);
+      const size = windowSize(this.popup, this.core, scale, false);
       const left = clamp(Math.round(state.popup.left * scale), 0, viewport.width - size.width);
       const top = clamp(Math.round(state.popup.top * scale), 0, viewport.height - size.height);
-      placeWindow(this.popup, scale, left, top, false);
+      placeWindow(this.popup, this.core, scale, left, top, false);
     }
 
     const conversionShown = state.conversion.visible && !state.ended;
     show(this.conversion, this.backdrops.get(this.conversion), conversionShown);
     if (conversionShown) {
       // On a small screen the window opens smaller, in its proportions, rather than running off it.
-      const size = windowSize(this.conversion, scale, true);
+      const size = windowSize(this.conversion, this.core, scale, true);
       const fit = Math.min(1, (viewport.width * 0.96) / size.width, (viewport.height * 0.96) / size.height);
       this.conversionScale = scale * fit;
       this.conversionOrigin = centred(this.conversion, this.conversionScale, true);
@@ -202,7 +201,8 @@ export class Dialogs {
       }
       this.conversionCanvas.sync(state.conversion.canvas);
       const c = state.conversion;
-      this.conversionShape.show(c.shape1Visible ? c.shape1 : null, SHAPE_BORDER, c.shape1Opaque ? CARRIED_BLOCK : null);
+      const { shapeBorder, carriedBlock } = this.core.constants;
+      this.conversionShape.show(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null);
     }
 
     const question = state.questionWaiting && !state.ended;
@@ -219,8 +219,8 @@ export class Dialogs {
   placeMessageBox(scale) {
     const box = this.messageBox;
     const bar = Math.round(TITLE_BAR_TWIPS * scale);
-    box.style.fontSize = fontPixels(9, scale) + 'px';
-    placeControls(box, scale);
+    box.style.fontSize = this.core.fontPixels(9, scale) + 'px';
+    applyChromeFonts(box, this.core, scale);
     box.querySelector('.title-bar').style.height = bar + 'px';
     box.querySelector('.client').style.marginTop = bar + 'px';
     const rect = box.getBoundingClientRect();

@@ -71,8 +71,12 @@ test('印刷 画面１ prints the board at 565 twips to the cell and leaves the 
   await game.page.emulateMedia({ media: 'print' });
   const page = await game.page.locator('#print-page svg').boundingBox();
   assert.ok(Math.abs(page.width - 9190 / 15) < 0.5, `page width ${page.width} CSS pixels`);
-  const frame = await game.page.evaluate(() => [...document.querySelectorAll('#print-page rect')].at(-1).getAttribute('x'));
-  assert.equal(Number(frame), 9160 - 7.5);
+  // The frame's right line last: a pen of 15 twips on the line at 9160, its odd twip after the line.
+  const frame = await game.page.evaluate(() => {
+    const line = [...document.querySelectorAll('#print-page rect')].at(-1);
+    return [Number(line.getAttribute('x')), Number(line.getAttribute('width'))];
+  });
+  assert.deepEqual(frame, [9160 - 7, 15]);
   assert.equal(await game.page.locator('#client').isVisible(), false);
   await game.page.emulateMedia({ media: 'screen' });
   assert.equal(await game.page.locator('#print-page').isVisible(), false);

@@ -1,0 +1,60 @@
+// The windows' design: each window's client area and every control on it, its place and size in
+// twips, its font and its text, as one table that the Qt windows and the browser page both read.
+#pragma once
+
+#include "base/cell_geometry.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace porukano {
+
+// The splash window stands this long before the main window loads.
+constexpr int kSplashMs = 2000;
+// 15 twips to the pixel on a 96-dpi screen: the windows' design size.
+constexpr double kDesignPixelsPerTwip = 1.0 / 15;
+// Below three quarters of the design size the 9-point texts would drop under 9 pixels.
+constexpr double kSmallestLegibleShare = 0.75;
+
+enum class FontFace { Gothic, Rounded };
+
+struct ControlFont {
+    FontFace face = FontFace::Gothic;
+    double points = 0;  // 0: the control shows no text
+    bool bold = false;
+    bool italic = false;
+};
+
+struct Control {
+    std::string_view name;    // as the windows call it: "Label1", "Label2(0)", "Option1(1)", "dankai2"
+    std::string_view parent;  // the frame that holds it, or empty for the client area
+    Rectangle place;          // twips in its parent
+    ControlFont font;
+    std::string_view text;
+    std::string_view toolTip;
+};
+
+struct WindowDesign {
+    std::string_view name;  // "frmSplash", "Form1", ...
+    double width;           // the client area in twips
+    double height;
+    std::span<const Control> controls;
+
+    // The control of that name; every name asked for is in the table.
+    const Control& control(std::string_view controlName) const;
+};
+
+const WindowDesign& splashDesign();
+const WindowDesign& mainDesign();
+const WindowDesign& popupDesign();
+const WindowDesign& conversionDesign();
+const WindowDesign& settingsDesign();
+
+// The caption Label2(k) of kept screen k on the main window.
+const Control& keptScreenCaption(int k);
+
+// The name of a control of an array: "Label3", 2 gives "Label3(2)".
+std::string arrayControlName(std::string_view array, int index);
+
+}  // namespace porukano

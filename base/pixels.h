@@ -1,0 +1,82 @@
+// The snapping of twips to whole device pixels, the one rule of every window, page and canvas: every
+// edge lies on a whole pixel, pens are 15 twips rounded to whole pixels, nothing is antialiased, so
+// all lines of one kind have one width at any size. The shells only fill the rectangles it gives.
+#pragma once
+
+#include "base/cell_geometry.h"
+#include "base/display_list.h"
+
+#include <array>
+#include <cstddef>
+
+namespace porukano {
+
+// A pen of 15 twips: one pixel at design size, and as much thicker as the window grows.
+constexpr double kPenTwips = 15;
+
+// From twips to device pixels: device = offset + twips * scale.
+struct PixelTransform {
+    double scale = 1.0 / 15;  // device pixels per twip
+    double offsetX = 0;
+    double offsetY = 0;
+
+    // The device pixel edge nearest to a twips coordinate (halves away from zero).
+    int x(double twips) const;
+    int y(double twips) const;
+    // A pen of `twips` as whole device pixels, never thinner than one.
+    int penPixels(double twips = kPenTwips) const;
+};
+
+// The pixels left..right-1 and top..bottom-1; empty when right <= left or bottom <= top.
+struct PixelSpan {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const PixelSpan&) const = default;
+};
+
+// One rectangle of pixels in a palette colour.
+struct PixelFill {
+    PixelSpan span;
+    int colour;
+};
+
+// The rectangles that paint one operation: a fill is one; a line is one along its pen; an outline is
+// its four edges. The game draws its lines along the axes only.
+std::array<PixelFill, 4> pixelFills(const DrawOp& op, const PixelTransform& t, std::size_t& count);
+
+// Every operation of a drawing from `from` on, in order, as the rectangles that paint it.
+template <typename Fill>
+void forEachPixelFill(const DisplayList& drawing, const PixelTransform& t, std::size_t from, Fill&& fill) {
+    const auto& ops = drawing.ops();
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        std::size_t count = 0;
+        const auto fills = pixelFills(ops[i], t, count);
+        for (std::size_t n = 0; n < count; ++n) fill(fills[n]);
+    }
+}
+
+// A shape control (the preview square, the selection frame, the carried block): its interior and
+// its border inside its rectangle, one pen wide (thinner when the shape is). Nothing when it is empty.
+struct ShapePixels {
+    bool shown = false;
+    PixelSpan interior;
+    std::array<PixelSpan, 4> border{};  // top, bottom, left, right
+};
+ShapePixels shapePixels(const Rectangle& shape, const PixelTransform& t);
+
+// The device pixels that an operation spanning a twips rectangle may touch, its pen included, with a
+// pixel to spare all round.
+PixelSpan pixelsTouched(double x1, double y1, double x2, double y2, const PixelTransform& t);
+
+// A control's place in whole pixels: its edges rounded as the drawing's, so that neighbouring controls
+// meet as they do at design size; (originX, originY) is where its parent's twips origin lies.
+PixelSpan controlPixels(const Rectangle& twips, double scale, double originX, double originY);
+
+// The pixel size of a font of `points` at `scale` pixels per twip, never below one.
+int fontPixels(double points, double scale);
+
+}  // namespace porukano

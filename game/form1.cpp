@@ -13,7 +13,7 @@ Form1::Form1(GameRecord& record, const Settings& settings, QuestionBox& question
              Shell& shell)
     : questions_(questions), game_{state_, record, view_, canvas_, settings, random, shell} {}
 
-void Form1::quitMenu() { questions_.ask(Question::Quit, "終了します"); }
+void Form1::askToQuit() { questions_.ask(Question::Quit, "終了します"); }
 
 void Form1::clickQuitButton() {
     if (view_.command1Enabled) endGame(game_);

@@ -31,9 +31,9 @@ public:
     // An item of ニューゲーム: the board is reset and that mode starts.
     void chooseNewGame(GameMode mode) { startGame(game_, mode); }
     // 終了 and the close box ask before the program ends.
-    void quitMenu();
+    void askToQuit();
     // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints.
-    void printMenu(int screen);
+    void askToPrint(int screen);
     void printAnswered(bool ok);
 
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }

@@ -15,7 +15,7 @@ const std::array<std::string, 4> kScreenNames{"画面１", "画面２", "画面�
 
 }  // namespace
 
-void Form1::printMenu(int screen) {
+void Form1::askToPrint(int screen) {
     if (screen < 1 || screen > 4) return;
     state_.printscreen = static_cast<std::uint8_t>(screen);
     questions_.ask(Question::PrintBoard, kPrintQuestion);

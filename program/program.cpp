@@ -61,11 +61,11 @@ void Program::on(const MenuChoice& e) {
         case MenuItem::L2: form1_.chooseNewGame(GameMode::Level2); break;
         case MenuItem::Omake: form1_.chooseNewGame(GameMode::Bonus); break;
         case MenuItem::Settei: form4_.show(); break;
-        case MenuItem::Gameend: form1_.quitMenu(); break;
-        case MenuItem::Gamen1: form1_.printMenu(1); break;
-        case MenuItem::Gamen2: form1_.printMenu(2); break;
-        case MenuItem::Gamen3: form1_.printMenu(3); break;
-        case MenuItem::Gamen4: form1_.printMenu(4); break;
+        case MenuItem::Gameend: form1_.askToQuit(); break;
+        case MenuItem::Gamen1: form1_.askToPrint(1); break;
+        case MenuItem::Gamen2: form1_.askToPrint(2); break;
+        case MenuItem::Gamen3: form1_.askToPrint(3); break;
+        case MenuItem::Gamen4: form1_.askToPrint(4); break;
     }
 }
 
@@ -97,19 +97,19 @@ void Program::on(const PopupClick& e) {
 
 void Program::on(const ConversionButtonClick& e) {
     if (e.button == ConversionButton::Print) {
-        form3_.command2Click();
+        form3_.askToPrint();
         return;
     }
-    form3_.command1Click();
+    form3_.cancel();
     endConversion();
 }
 
 void Program::on(const CloseBoxClick& e) {
     if (e.window == PointerWindow::Main) {
-        form1_.quitMenu();
+        form1_.askToQuit();
         return;
     }
-    form3_.closeBox();
+    form3_.close();
     endConversion();
 }
 
@@ -119,7 +119,7 @@ void Program::endConversion() { form2_.hide(); }
 void Program::on(const SettingsOkClick&) {
     form1_.showAreaLabels(form4_.values().dankai5);
     form1_.showUsedDicePanel(form4_.values().dankai3);
-    form4_.clickOk();
+    form4_.confirm();
 }
 
 // The question's continuation reads the state of this moment: timers may have ticked since it was asked.

@@ -52,7 +52,7 @@ private:
     void on(const DieClick& e) { form1_.clickDie(e.timeOfDay); }
     void on(const MouseEvent& e);
     void on(const QuitButtonClick&) { form1_.clickQuitButton(); }
-    void on(const CaptionPress& e) { form2_.captionPress(e.k, e.x, e.y, e.windowLeft, e.windowTop); }
+    void on(const CaptionPress& e) { form2_.showBesideCaption(e.k, e.x, e.y, e.windowLeft, e.windowTop); }
     void on(const PopupClick& e);
     void on(const ConversionButtonClick& e);
     void on(const CloseBoxClick& e);

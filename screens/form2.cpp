@@ -12,7 +12,7 @@ constexpr double kPopupDrop = 800;  // twips from the pointer's row down to the 
 
 }  // namespace
 
-void Form2::captionPress(int k, double x, double y, double windowLeft, double windowTop) {
+void Form2::showBesideCaption(int k, double x, double y, double windowLeft, double windowTop) {
     if (k < 0 || k >= kKeptScreens) return;
     const Rectangle& caption = keptScreenCaption(k).place;
     view_.left = windowLeft + x + caption.left;

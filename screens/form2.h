@@ -20,7 +20,7 @@ public:
 
     // A press on the caption of kept screen k at (x, y) inside it; the main window's outer top-left
     // in screen twips. The popup shows afresh just below the pointer.
-    void captionPress(int k, double x, double y, double windowLeft, double windowTop);
+    void showBesideCaption(int k, double x, double y, double windowLeft, double windowTop);
     // Hidden, not destroyed; also when the conversion window closes.
     void hide() { view_.visible = false; }
 

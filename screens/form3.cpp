@@ -202,9 +202,9 @@ void Form3::drawFrame() {
     canvas_.rect(outer, outer, areaEnd() + kAreaBorder, areaEnd() + kAreaBorder, kBlack);
 }
 
-void Form3::command1Click() { end(); }
+void Form3::cancel() { end(); }
 
-void Form3::closeBox() {
+void Form3::close() {
     end();
     view_.shape1 = ConversionShape{};
 }
@@ -218,7 +218,7 @@ void Form3::end() {
     view_.visible = false;
 }
 
-void Form3::command2Click() {
+void Form3::askToPrint() {
     questions_.ask(Question::PrintConversion, kPrintQuestion);
 }
 

@@ -56,10 +56,10 @@ public:
 
     // "キャンセル" and the close box end the window (the popup beneath it closes next); the close box
     // also unloads Shape1's place.
-    void command1Click();
-    void closeBox();
+    void cancel();
+    void close();
     // "印刷": asks first, then prints the area's red cells.
-    void command2Click();
+    void askToPrint();
     void printAnswered(bool ok);
 
 private:

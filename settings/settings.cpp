@@ -99,7 +99,7 @@ void Form4::setCheck(int dankai, bool checked) {
     }
 }
 
-void Form4::clickOk() {
+void Form4::confirm() {
     values_.checkLimits();
     visible_ = false;
 }

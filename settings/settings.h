@@ -45,7 +45,7 @@ public:
     void setCheck(int dankai, bool checked);
     // OK: the limits are checked and the window hides; the main window then shows or hides what the
     // check boxes govern.
-    void clickOk();
+    void confirm();
 
 private:
     Settings values_;

@@ -77,15 +77,19 @@ constexpr std::array kSettingsControls{
     Control{"dankai4", "Frame3", {240, 1200, 2775, 255}, gothic(12), "形をすっきりの幅変更", ""},
     Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", ""},
     Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", ""},
+    // Beneath the Parts' controls, so that none of them moves: the switches of what is added beside them.
+    Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", ""},
+    Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します"},
+    Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける", "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします"},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
-// settings window's its OK button (y = 3855).
+// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815).
 constexpr WindowDesign kSplash{"frmSplash", 7380, 4245, kSplashControls};
 constexpr WindowDesign kMain{"Form1", 8685, 6375, kMainControls};
 constexpr WindowDesign kPopup{"Form2", 1350, 1725, kPopupControls};
 constexpr WindowDesign kConversion{"Form3", 8010, 8550, kConversionControls};
-constexpr WindowDesign kSettings{"Form4", 6975, 3975, kSettingsControls};
+constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls};
 
 }  // namespace
 

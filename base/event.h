@@ -72,8 +72,12 @@ struct ConversionButtonClick {
 struct CloseBoxClick {
     PointerWindow window;
 };
-// The settings window's controls: Option1(index), the text of Combo1 or Combo2 as typed, a check box
-// dankai2..dankai5, and OK.
+// The settings window's check boxes: dankai2..dankai5, and the switches of the teaching aids and of the
+// marks beside the colours.
+enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks };
+
+// The settings window's controls: Option1(index), the text of Combo1 or Combo2 as typed, a check box,
+// and OK.
 struct OptionClick {
     int index;
 };
@@ -82,7 +86,7 @@ struct ComboText {
     std::string text;
 };
 struct CheckBoxClick {
-    int dankai;
+    CheckBox box;
     bool checked;
 };
 struct SettingsOkClick {};

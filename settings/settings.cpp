@@ -89,13 +89,14 @@ void Form4::setCombo(int combo, const std::string& text) {
     if (combo == 2) values_.combo2 = text;
 }
 
-void Form4::setCheck(int dankai, bool checked) {
-    switch (dankai) {
-        case 2: values_.dankai2 = checked; break;
-        case 3: values_.dankai3 = checked; break;
-        case 4: values_.dankai4 = checked; break;
-        case 5: values_.dankai5 = checked; break;
-        default: break;
+void Form4::setCheck(CheckBox box, bool checked) {
+    switch (box) {
+        case CheckBox::Dankai2: values_.dankai2 = checked; break;
+        case CheckBox::Dankai3: values_.dankai3 = checked; break;
+        case CheckBox::Dankai4: values_.dankai4 = checked; break;
+        case CheckBox::Dankai5: values_.dankai5 = checked; break;
+        case CheckBox::Aids: values_.aids = checked; break;
+        case CheckBox::Marks: values_.marks = checked; break;
     }
 }
 

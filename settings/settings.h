@@ -1,6 +1,8 @@
 // The settings window's values and checks: the computer's strategy, both die limits and four switches.
 #pragma once
 
+#include "base/event.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@ struct Settings {
     bool dankai3 = false;  // サイコロの回数を表示: the used-dice panel and kept screens' die counts
     bool dankai4 = false;  // 形をすっきりの幅変更: a wider conversion area
     bool dankai5 = false;  // 広さの表示: the area labels
+    bool aids = false;     // 学習サポート: the teaching aids
+    bool marks = false;    // 色に模様をつける: a pattern on yellow beside its colour
 
     // The splash window presets both limits.
     void writeDefaultLimits();
@@ -41,8 +45,7 @@ public:
     // or 2) as typed, and a check box.
     void setOption1(int index);
     void setCombo(int combo, const std::string& text);
-    // dankai is 2, 3, 4 or 5.
-    void setCheck(int dankai, bool checked);
+    void setCheck(CheckBox box, bool checked);
     // OK: the limits are checked and the window hides; the main window then shows or hides what the
     // check boxes govern.
     void confirm();

@@ -226,7 +226,7 @@ private:
             return combo->setCurrentIndex(pick(combo->count()));
         }
         if (what < 50) return click("a strategy", window.option1(pick(2)));
-        if (what < 70) return click("a check box", window.checkBox(2 + pick(4)));
+        if (what < 70) return click("a check box", window.checkBox(static_cast<CheckBox>(pick(6))));
         if (what < 80) return key(&window);
         if (what < 83) return closeBox("the settings window", &window);
         click("OK", window.okButton());

@@ -513,7 +513,7 @@ TEST_F(PrivateCups, GamePrintedOnTheDefaultPrinter) {
     };
     Program& program = played.program;
     played.play(MenuChoice{MenuItem::Settei});
-    played.play(CheckBoxClick{2, true});
+    played.play(CheckBoxClick{CheckBox::Dankai2, true});
     played.play(SettingsOkClick{});
 
     played.play(MenuChoice{MenuItem::L2});

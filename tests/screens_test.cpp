@@ -84,7 +84,7 @@ public:
     // Opens a random kept screen, with the wide area or not; returns the red cells it holds.
     int open() {
         s_.play(MenuChoice{MenuItem::Settei});
-        s_.play(CheckBoxClick{4, pick(2) == 0});
+        s_.play(CheckBoxClick{CheckBox::Dankai4, pick(2) == 0});
         s_.play(SettingsOkClick{});
         const int k = pick(kKeptScreens);
         s_.play(CaptionPress{k, 0, 0, MouseButton::Left});

@@ -140,7 +140,7 @@ private slots:
             settings.combo1()->setEditText("7");
             settings.combo2()->setEditText("３");
             QCOMPARE(values().combo1, std::string("7"));  // a rolling die reads it at once
-            settings.checkBox(5)->setChecked(true);
+            settings.checkBox(CheckBox::Dankai5)->setChecked(true);
             settings.okButton()->click();
         });
         window().menuAction("settei")->trigger();
@@ -418,7 +418,7 @@ private:
     // Ticks 直線を表示 through the settings window.
     void chooseGrid() {
         onNextModal([this](QWidget*) {
-            shell_->settingsWindow().checkBox(2)->setChecked(true);
+            shell_->settingsWindow().checkBox(CheckBox::Dankai2)->setChecked(true);
             shell_->settingsWindow().okButton()->click();
         });
         window().menuAction("settei")->trigger();

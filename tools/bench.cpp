@@ -154,7 +154,7 @@ void benchLevel2(QtShell& shell) {
     MainWindow& window = shell.mainWindow();
     const Form1& game = shell.program().form1();
     shell.program().handle(MenuChoice{MenuItem::Settei});
-    shell.program().handle(CheckBoxClick{2, true});
+    shell.program().handle(CheckBoxClick{CheckBox::Dankai2, true});
     shell.program().handle(SettingsOkClick{});
     window.menuAction("l2")->trigger();
     window.surface()->setDrawing(&game.canvas());

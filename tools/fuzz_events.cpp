@@ -275,12 +275,12 @@ private:
     }
 
     void settingsChoice(Bytes& in) {
-        const int what = in.below(5);
+        const int what = in.below(7);
         const bool on = in.below(2) == 1;
         if (what == 0) {
             send(OptionClick{on ? kObstructingStrategy : kRandomStrategy});
         } else {
-            send(CheckBoxClick{what + 1, on});
+            send(CheckBoxClick{static_cast<CheckBox>(what - 1), on});
         }
     }
 
@@ -302,8 +302,8 @@ private:
 
     // Dumps change nothing; the runner's second play of the script prints them.
     void dump(Bytes& in) {
-        static const std::array<const char*, 7> kinds{"dump",      "dump history", "dump settings", "dump canvas",
-                                                      "dump conv", "dump page",    "dump panel"};
+        static const std::array<const char*, 8> kinds{"dump",      "dump history", "dump settings", "dump canvas",
+                                                      "dump conv", "dump page",    "dump panel",    "dump switches"};
         line(kinds[static_cast<std::size_t>(in.below(static_cast<int>(kinds.size())))]);
     }
 

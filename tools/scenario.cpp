@@ -36,6 +36,7 @@ struct ScenarioError : std::runtime_error {
 // The names a script gives to the buttons and the popup's entries, in the order of their enums.
 constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
 constexpr std::array<std::string_view, 3> kPopupNames{"convert", "show", "cancel"};
+constexpr std::array<std::string_view, 6> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5", "aids", "marks"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> named(const std::array<std::string_view, N>& names, std::string_view word) {
@@ -303,11 +304,10 @@ private:
 
     static CheckBoxClick check(const Words& w) {
         expectCount(w, 3);
-        static const std::map<std::string, int> boxes{{"dankai2", 2}, {"dankai3", 3}, {"dankai4", 4}, {"dankai5", 5}};
-        const auto found = boxes.find(w[1]);
-        if (found == boxes.end()) throw ScenarioError("unknown check box '" + w[1] + "'");
+        const auto box = named<CheckBox>(kCheckBoxNames, w[1]);
+        if (!box) throw ScenarioError("unknown check box '" + w[1] + "'");
         if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value '" + w[2] + "'");
-        return {found->second, w[2] == "1"};
+        return {*box, w[2] == "1"};
     }
 
     // --- lines of the script itself: time, chance, answers, set-up and dumps
@@ -442,6 +442,7 @@ private:
         if (what == "conv") return dumpConversion();
         if (what == "page") return dumpPage();
         if (what == "panel") return dumpPanel();
+        if (what == "switches") return dumpSwitches();
         throw ScenarioError("unknown dump '" + what + "'");
     }
 
@@ -511,6 +512,12 @@ private:
         }
     }
 
+    // The switches beside the Parts' settings: the teaching aids and the marks beside the colours.
+    void dumpSwitches() {
+        const Settings& s = program().form4().values();
+        out_ << "switches aids " << int{s.aids} << " marks " << int{s.marks} << '\n';
+    }
+
     void dumpPanel() { out_ << (program().form1().view().frame1Visible ? "panel shown\n" : "panel hidden\n"); }
 
     std::istream& script_;
@@ -547,7 +554,7 @@ struct LineOf {
     std::string operator()(const OptionClick& e) const { return "option1 " + std::to_string(e.index); }
     std::string operator()(const ComboText& e) const { return "combo" + std::to_string(e.combo) + ' ' + e.text; }
     std::string operator()(const CheckBoxClick& e) const {
-        return "check dankai" + std::to_string(e.dankai) + (e.checked ? " 1" : " 0");
+        return "check " + nameOf(kCheckBoxNames, e.box) + (e.checked ? " 1" : " 0");
     }
     std::string operator()(const SettingsOkClick&) const { return "ok"; }
     std::string operator()(const Answer& e) const { return e.ok ? "answer ok" : "answer cancel"; }

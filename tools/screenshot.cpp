@@ -33,10 +33,9 @@ namespace {
 
 using namespace porukano;
 
-// Setting numbers (dankai2 .. dankai5) of the settings window's check boxes.
-constexpr int kGrid = 2;
-constexpr int kUsedDice = 3;
-constexpr int kAreaLabels = 5;
+constexpr CheckBox kGrid = CheckBox::Dankai2;
+constexpr CheckBox kUsedDice = CheckBox::Dankai3;
+constexpr CheckBox kAreaLabels = CheckBox::Dankai5;
 
 [[noreturn]] void fail(const std::string& what) {
     std::cerr << "porukano-screenshot: " << what << '\n';
@@ -80,14 +79,14 @@ void save(QWidget* window, const QDir& folder, const QString& name) {
 
 // Ticks the given check boxes of the settings window, clears the others, and confirms with OK,
 // as a teacher does through the 設定 menu.
-void chooseSettings(QtShell& shell, std::vector<int> ticked, const QDir* pictureFolder = nullptr,
+void chooseSettings(QtShell& shell, std::vector<CheckBox> ticked, const QDir* pictureFolder = nullptr,
                     const QString& pictureName = "settings.png") {
     SettingsWindow& settings = shell.settingsWindow();
     // The window waits in its own event loop, so the choice is made from inside that loop.
     QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder, pictureName] {
         if (pictureFolder) save(&settings, *pictureFolder, pictureName);
-        for (int dankai = kGrid; dankai <= kAreaLabels; ++dankai) {
-            settings.checkBox(dankai)->setChecked(std::find(ticked.begin(), ticked.end(), dankai) != ticked.end());
+        for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5}) {
+            settings.checkBox(box)->setChecked(std::find(ticked.begin(), ticked.end(), box) != ticked.end());
         }
         settings.okButton()->click();
     });

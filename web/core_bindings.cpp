@@ -190,6 +190,8 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("dankai3", s.dankai3)
         .field("dankai4", s.dankai4)
         .field("dankai5", s.dankai5)
+        .field("aids", s.aids)
+        .field("marks", s.marks)
         .close();
 }
 
@@ -395,9 +397,9 @@ EMSCRIPTEN_KEEPALIVE void porukano_close_box(int window) {
 EMSCRIPTEN_KEEPALIVE void porukano_set_option1(int index) { program->handle(OptionClick{index}); }
 // combo: 1 Combo1 (自分の制限), 2 Combo2 (相手の制限).
 EMSCRIPTEN_KEEPALIVE void porukano_set_combo(int combo, const char* text) { program->handle(ComboText{combo, text}); }
-// dankai: 2..5.
-EMSCRIPTEN_KEEPALIVE void porukano_set_check(int dankai, int checked) {
-    program->handle(CheckBoxClick{dankai, checked != 0});
+// box: 0..3 dankai2..dankai5, 4 the teaching aids, 5 the marks beside the colours.
+EMSCRIPTEN_KEEPALIVE void porukano_set_check(int box, int checked) {
+    program->handle(CheckBoxClick{static_cast<CheckBox>(box), checked != 0});
 }
 EMSCRIPTEN_KEEPALIVE void porukano_settings_ok() { program->handle(SettingsOkClick{}); }
 EMSCRIPTEN_KEEPALIVE void porukano_answer(int ok) { program->handle(Answer{ok != 0}); }

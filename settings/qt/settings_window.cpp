@@ -19,6 +19,9 @@ namespace {
 
 QString textOf(const Control& control) { return QString::fromUtf8(control.text); }
 
+// The check boxes' controls, in the order of CheckBox.
+constexpr std::array<std::string_view, 6> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5", "aids", "marks"};
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Event&)> send, QWidget* parent)
@@ -65,11 +68,14 @@ void SettingsWindow::buildControls() {
     combo2_ = addLimit("Label2", "Combo2", 2);
 
     QGroupBox* checks = frame("Frame3");
+    QGroupBox* switches = frame("Frame4");
     for (std::size_t i = 0; i < checks_.size(); ++i) {
-        const int dankai = static_cast<int>(i) + 2;
-        checks_[i] = new QCheckBox(checks);
-        checks_[i]->setText(textOf(surface_->place(checks_[i], "dankai" + std::to_string(dankai))));
-        connect(checks_[i], &QCheckBox::toggled, this, [this, dankai](bool on) { send_(CheckBoxClick{dankai, on}); });
+        const auto box = static_cast<CheckBox>(i);
+        checks_[i] = new QCheckBox(i < 4 ? checks : switches);
+        const Control& control = surface_->place(checks_[i], kCheckBoxNames[i]);
+        checks_[i]->setText(textOf(control));
+        checks_[i]->setToolTip(QString::fromUtf8(control.toolTip));
+        connect(checks_[i], &QCheckBox::toggled, this, [this, box](bool on) { send_(CheckBoxClick{box, on}); });
     }
 
     command1_ = new QPushButton(surface_);
@@ -80,14 +86,14 @@ void SettingsWindow::buildControls() {
 // The controls show the game's values: the defaults at first, and what OK made of the limits.
 void SettingsWindow::showValues() {
     const Settings& s = form4_.values();
-    const std::array<QObject*, 8> controls{options_[0], options_[1], combo1_, combo2_,
-                                           checks_[0], checks_[1], checks_[2], checks_[3]};
+    const std::array<QObject*, 10> controls{options_[0], options_[1], combo1_,    combo2_,    checks_[0],
+                                            checks_[1], checks_[2], checks_[3], checks_[4], checks_[5]};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QObject* control : controls) blockers.push_back(std::make_unique<QSignalBlocker>(control));
     options_[s.option1 == kObstructingStrategy ? 1 : 0]->setChecked(true);
     combo1_->setEditText(QString::fromStdString(s.combo1));
     combo2_->setEditText(QString::fromStdString(s.combo2));
-    const std::array<bool, 4> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5};
+    const std::array<bool, 6> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5, s.aids, s.marks};
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
 }
 

@@ -34,7 +34,7 @@ public:
     QComboBox* combo1() const { return combo1_; }
     QComboBox* combo2() const { return combo2_; }
     QPushButton* okButton() const { return command1_; }
-    QCheckBox* checkBox(int dankai) const { return checks_[static_cast<std::size_t>(dankai - 2)]; }
+    QCheckBox* checkBox(CheckBox box) const { return checks_[static_cast<std::size_t>(box)]; }
     QRadioButton* option1(int index) const { return options_[static_cast<std::size_t>(index)]; }
 
 public slots:
@@ -51,7 +51,7 @@ private:
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
-    std::array<QCheckBox*, 4> checks_{};  // dankai2 .. dankai5
+    std::array<QCheckBox*, 6> checks_{};  // in the order of CheckBox
     QPushButton* command1_ = nullptr;
 };
 

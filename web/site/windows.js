@@ -7,6 +7,8 @@ import { applyChromeFonts, fillTexts, placeWindow, TITLE_BAR_TWIPS, windowSize }
 import { attachPointer } from './pointer.js';
 
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
+// The settings' check boxes as the core numbers them, by the names of their values in the state.
+const CHECK_BOXES = ['dankai2', 'dankai3', 'dankai4', 'dankai5', 'aids', 'marks'];
 
 function backdropFor(element) {
   const backdrop = document.createElement('div');
@@ -62,8 +64,8 @@ export class Dialogs {
         if (radio.checked) this.forward(() => this.core.setOption1(Number(radio.value)));
       });
     }
-    for (const box of s.querySelectorAll('input[data-dankai]')) {
-      box.addEventListener('change', () => this.forward(() => this.core.setCheck(Number(box.dataset.dankai), box.checked)));
+    for (const box of s.querySelectorAll('input[data-box]')) {
+      box.addEventListener('change', () => this.forward(() => this.core.setCheck(Number(box.dataset.box), box.checked)));
     }
     for (const combo of s.querySelectorAll('.combo')) {
       const which = Number(combo.dataset.combo);
@@ -108,7 +110,7 @@ export class Dialogs {
     for (const radio of s.querySelectorAll('input[name="option1"]')) radio.checked = Number(radio.value) === values.option1;
     s.querySelector('.combo[data-combo="1"] input').value = values.combo1;
     s.querySelector('.combo[data-combo="2"] input').value = values.combo2;
-    for (const box of s.querySelectorAll('input[data-dankai]')) box.checked = values['dankai' + box.dataset.dankai];
+    for (const box of s.querySelectorAll('input[data-box]')) box.checked = values[CHECK_BOXES[Number(box.dataset.box)]];
   }
 
   // --- the popup

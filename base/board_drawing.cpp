@@ -22,6 +22,8 @@ Cell cellUnderPoint(double x, double y) { return {kMainBoard.cellAt(x), kMainBoa
 
 double snapToCellCorner(double twips) { return kMainBoard.lineAt(kMainBoard.cellAt(twips) - 1); }
 
+double cellCentre(int cell) { return kMainBoard.lineAt(cell - 1) + kCellTwips / 2; }
+
 void drawFrame(DisplayList& canvas) { canvas.rect(kBoardOrigin, kBoardOrigin, kFrameEnd, kFrameEnd, kBlack); }
 
 void drawGridLines(DisplayList& canvas) {

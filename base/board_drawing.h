@@ -17,7 +17,12 @@ constexpr double kSquareMargin = 10;   // keeps the lines and seams between squa
 struct Cell {
     int column;
     int row;
+
+    bool operator==(const Cell&) const = default;
 };
+
+// The twips of a cell's centre on the main board.
+double cellCentre(int cell);
 
 // The cell under a point; a point on a line belongs to the cell right of or below it.
 Cell cellUnderPoint(double x, double y);

@@ -100,8 +100,30 @@ struct TimerTick {
 // The one further tick of the die that follows a stop click, as an event of its own.
 struct FinalDieTick {};
 
+// The keys of keyboard play: Space and Enter act, the arrows move, R turns a block, Y paints yellow,
+// Delete clears a painted cell, Tab moves through the popup's entries.
+enum class Key { Space, Enter, Left, Right, Up, Down, Tab, R, Y, Delete };
+
+// The cells an arrow moves a cursor by; none for a key that is no arrow.
+struct CellStep {
+    int columns;
+    int rows;
+};
+std::optional<CellStep> arrowStep(Key key);
+
+// The keys' names as scripts write them: "space", "enter", "left", ... "delete".
+std::string_view keyName(Key key);
+std::optional<Key> keyNamed(std::string_view name);
+
+// A key on the window that has the focus (the board of the main window, the conversion window's grid,
+// the popup), at the time of day in milliseconds since midnight, from which a roll it starts reseeds.
+struct KeyPress {
+    Key key;
+    long long timeOfDay = 0;
+};
+
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
-                           SettingsOkClick, Answer, TimerTick, FinalDieTick>;
+                           SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress>;
 
 }  // namespace porukano

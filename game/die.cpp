@@ -35,6 +35,7 @@ void postRollStep(Game& g) {
     v.shape1.place.width = kCellTwips * s.side;
     v.shape1.place.height = kCellTwips * s.side;
     v.shape1.visible = true;
+    v.shape1.movedByKeys = false;
     drawFrame(g.canvas);
     v.image2Face = v.image1Face;
     s.work[0] = kRed;

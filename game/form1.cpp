@@ -2,6 +2,7 @@
 // dispatch of ticks and "画面１に映す".
 #include "game/form1.h"
 
+#include "base/board_drawing.h"
 #include "base/question_box.h"
 #include "screens/kept_screens.h"
 
@@ -14,6 +15,11 @@ Form1::Form1(GameRecord& record, const Settings& settings, QuestionBox& question
     : questions_(questions), game_{state_, record, view_, canvas_, settings, random, shell} {}
 
 void Form1::askToQuit() { questions_.ask(Question::Quit, "終了します"); }
+
+void Form1::mouseMove(double x, double y) {
+    pointer_ = cellUnderPoint(x, y);
+    followPointer(game_, x, y);
+}
 
 void Form1::clickQuitButton() {
     if (view_.command1Enabled) endGame(game_);

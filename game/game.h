@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/display_list.h"
+#include "base/event.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
 #include "base/random_source.h"
@@ -10,6 +11,8 @@
 #include "game/game_state.h"
 #include "game/main_view.h"
 #include "settings/settings.h"
+
+#include <optional>
 
 namespace porukano {
 
@@ -59,6 +62,15 @@ void followPointer(Game& game, double x, double y);
 void pressOnBoard(Game& game, MouseButton button, double x, double y);
 // banme: red's first square, in the top-right corner.
 void placeFirstRedSquare(Game& game);
+
+// --- keyboard play on the board
+
+// A key on the board, at a time of day (ms). Space and Enter roll and stop the die, or place the
+// square that waits where its preview shows; the arrows move the preview cell by cell (it first
+// appears at `pointer`, the cell the mouse was over last, or else next to red's territory). In the
+// Bonus mode a cell cursor moves with the arrows, and Space, Enter or R paint red, Y yellow, and
+// Delete clears, as the mouse buttons do.
+void pressKeyOnBoard(Game& game, Key key, long long timeOfDay, std::optional<Cell> pointer);
 
 // --- the computer's turn
 

@@ -18,6 +18,7 @@ void endGame(Game& g) {
     // no die rolling that nothing could stop any more.
     stopTimersAndDie(g);
     g.view.shape1.visible = false;
+    g.view.keyCursor.reset();
     g.canvas.clear();
     s.work[0] = countCells(s.board, kRed);
     s.work[1] = countCells(s.board, kYellow);

@@ -73,6 +73,7 @@ void startGame(Game& g, GameMode mode) {
     // left over would keep the die inert, and a game the computer ended leaves 強制終了 disabled.
     stopTimersAndDie(g);
     g.view.shape1.visible = false;
+    g.view.keyCursor.reset();
     g.view.command1Enabled = true;
     newGameReset(g);
     switch (mode) {

@@ -1,10 +1,12 @@
 // What the main window shows, as plain data: the windows copy it onto their widgets after every event.
 #pragma once
 
+#include "base/board_drawing.h"
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace porukano {
@@ -14,6 +16,7 @@ constexpr Rgb kPreviewBorder{255, 0, 255};
 struct PreviewSquare {
     bool visible = false;
     Rectangle place{1440, 1200, 1095, 1215};
+    bool movedByKeys = false;  // the keys have taken it up since it showed for this roll
 
     bool operator==(const PreviewSquare&) const = default;
 };
@@ -29,6 +32,8 @@ struct MainView {
     int image2Face = 6;  // the last number rolled, large
     PreviewSquare shape1;
     bool command1Enabled = true;  // 強制終了
+    // The cell cursor of keyboard play in the Bonus mode, shown once a key has been pressed there.
+    std::optional<Cell> keyCursor;
 
     bool operator==(const MainView&) const = default;
 };

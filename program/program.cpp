@@ -22,6 +22,8 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const Answer&) const { return TopWindow::MessageBox; }
     std::optional<TopWindow> operator()(const TimerTick&) const { return std::nullopt; }
     std::optional<TopWindow> operator()(const FinalDieTick&) const { return std::nullopt; }
+    // A key goes to the window that has the focus, whichever it is.
+    std::optional<TopWindow> operator()(const KeyPress&) const { return std::nullopt; }
     // The menus, the die, 強制終了 and the captions.
     std::optional<TopWindow> operator()(const auto&) const { return TopWindow::Main; }
 };
@@ -114,6 +116,19 @@ void Program::on(const CloseBoxClick& e) {
 }
 
 void Program::endConversion() { form2_.hide(); }
+
+// The settings window and the message boxes take their keys themselves.
+void Program::on(const KeyPress& e) {
+    switch (topWindow()) {
+        case TopWindow::Main: form1_.pressKey(e.key, e.timeOfDay); break;
+        case TopWindow::Conversion: form3_.pressKey(e.key); break;
+        case TopWindow::Popup:
+            if (const auto entry = form2_.pressKey(e.key)) on(PopupClick{*entry});
+            break;
+        case TopWindow::Settings:
+        case TopWindow::MessageBox: break;
+    }
+}
 
 // The main window follows the check boxes that OK confirms.
 void Program::on(const SettingsOkClick&) {

@@ -18,7 +18,22 @@ void Form2::showBesideCaption(int k, double x, double y, double windowLeft, doub
     view_.left = windowLeft + x + caption.left;
     view_.top = windowTop + y + caption.top + kPopupDrop;
     view_.visible = true;
+    view_.focusedEntry.reset();
     pickedscreen_ = k;
+}
+
+std::optional<PopupEntry> Form2::pressKey(Key key) {
+    constexpr int kEntries = 3;
+    std::optional<int>& focused = view_.focusedEntry;
+    if (key == Key::Space || key == Key::Enter) {
+        if (focused) return static_cast<PopupEntry>(*focused);
+        return std::nullopt;
+    }
+    const bool back = key == Key::Up || key == Key::Left;
+    const bool on = key == Key::Down || key == Key::Right || key == Key::Tab;
+    if (back) focused = focused ? (*focused + kEntries - 1) % kEntries : kEntries - 1;
+    if (on) focused = focused ? (*focused + 1) % kEntries : 0;
+    return std::nullopt;
 }
 
 }  // namespace porukano

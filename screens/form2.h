@@ -2,13 +2,19 @@
 // three entries "形をすっきり", "画面１に映す" and "キャンセル".
 #pragma once
 
+#include "base/event.h"
+
+#include <optional>
+
 namespace porukano {
 
-// Where the popup stands, in screen twips, and whether it is shown (modally, without a title bar).
+// Where the popup stands, in screen twips, whether it is shown (modally, without a title bar), and the
+// entry that keyboard play has reached (0..2), if any.
 struct PopupView {
     bool visible = false;
     double left = 0;
     double top = 0;
+    std::optional<int> focusedEntry;
 };
 
 class Form2 {
@@ -23,6 +29,8 @@ public:
     void showBesideCaption(int k, double x, double y, double windowLeft, double windowTop);
     // Hidden, not destroyed; also when the conversion window closes.
     void hide() { view_.visible = false; }
+    // The arrows and Tab move through the entries; Space or Enter chooses the one reached.
+    std::optional<PopupEntry> pressKey(Key key);
 
 private:
     int& pickedscreen_;

@@ -63,6 +63,7 @@ void Form3::open() {
     for (int i = 1; i <= kFieldCells; ++i) {
         for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
     }
+    view_.keyCursor.reset();
     view_.visible = true;
 }
 
@@ -210,12 +211,55 @@ void Form3::close() {
 }
 
 void Form3::end() {
+    view_.keyCursor.reset();
     anchorcol_ = 0;
     anchorrow_ = 0;
     view_.shape1.opaque = false;
     view_.shape1.visible = false;
     for (auto& column : grid_.shapegrid) column.fill(kEmpty);
     view_.visible = false;
+}
+
+void Form3::pressKey(Key key) {
+    std::optional<Cell>& cursor = view_.keyCursor;
+    // The first key shows the cursor, on the first red cell column by column.
+    if (!cursor) {
+        cursor = firstRedCell();
+        return;
+    }
+    if (const auto step = arrowStep(key)) {
+        cursor = Cell{std::clamp(cursor->column + step->columns, 1, areaCells()),
+                      std::clamp(cursor->row + step->rows, 1, areaCells())};
+    }
+    const double x = kConversionArea.lineAt(cursor->column - 1) + kConversionArea.pitch / 2;
+    const double y = kConversionArea.lineAt(cursor->row - 1) + kConversionArea.pitch / 2;
+    if (arrowStep(key)) {
+        mouseMove(x, y);
+    } else if (key == Key::R) {
+        mousePress(MouseButton::Right, x, y);
+    } else if (key == Key::Space || key == Key::Enter) {
+        switch (state()) {
+            case ConversionState::Idle:
+                // A selection started by a key holds its cell at once, as a drag over it would.
+                mousePress(MouseButton::Left, x, y);
+                mouseMove(x, y);
+                break;
+            case ConversionState::Selecting: mouseRelease(x, y); break;
+            case ConversionState::Carrying:
+                mousePress(MouseButton::Left, x, y);
+                mouseRelease(x, y);
+                break;
+        }
+    }
+}
+
+Cell Form3::firstRedCell() const {
+    for (int i = 1; i <= areaCells(); ++i) {
+        for (int j = 1; j <= areaCells(); ++j) {
+            if (grid_.shapegrid[i][j] == kRed) return {i, j};
+        }
+    }
+    return {1, 1};
 }
 
 void Form3::askToPrint() {

@@ -2,12 +2,15 @@
 // grey area, where the pupil selects rectangles of red cells, lifts, carries, turns and puts them down.
 #pragma once
 
+#include "base/board_drawing.h"
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
+#include "base/event.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace porukano {
 
@@ -27,6 +30,8 @@ struct ConversionShape {
 struct ConversionView {
     bool visible = false;
     ConversionShape shape1;
+    // The cell cursor of keyboard play, shown once a key has been pressed in the window.
+    std::optional<Cell> keyCursor;
 };
 
 enum class ConversionState { Idle, Selecting, Carrying };
@@ -53,6 +58,10 @@ public:
     void mousePress(MouseButton button, double x, double y);
     void mouseMove(double x, double y);
     void mouseRelease(double x, double y);
+    // Keyboard play on the grid, as the mouse on the cell of a cursor: the arrows move the cursor (and
+    // stretch a selection, or carry a block); Space or Enter starts a selection of the red cell there,
+    // lifts it, and puts a carried block down; R turns the rectangle.
+    void pressKey(Key key);
 
     // "キャンセル" and the close box end the window (the popup beneath it closes next); the close box
     // also unloads Shape1's place.
@@ -73,6 +82,7 @@ private:
     void drawGridIfChosen();
     void drawFrame();
     void end();
+    Cell firstRedCell() const;
 
     ConversionGrid& grid_;
     const GameRecord& record_;

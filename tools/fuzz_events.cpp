@@ -133,8 +133,8 @@ private:
             case 5: menu(MenuItem::Gameend); break;
             case 6: menu(static_cast<MenuItem>(static_cast<int>(MenuItem::Gamen1) + in.below(4))); break;
             case 7:
-            case 8:
-            case 9: die(in); break;
+            case 8: die(in); break;
+            case 9: key(in); break;
             case 10:
             case 11: mouse(in, PointerWindow::Main, MouseAction::Move); break;
             case 12:
@@ -240,6 +240,9 @@ private:
         send(MouseEvent{window, action, button(in), x, y});
     }
 
+    // A key on the window that has the focus.
+    void key(Bytes& in) { send(KeyPress{static_cast<Key>(in.below(10)), played_.shell.clock.now()}); }
+
     void caption(Bytes& in) {
         const int k = in.below(kKeptScreens);
         const double x = coordinate(in);
@@ -302,8 +305,9 @@ private:
 
     // Dumps change nothing; the runner's second play of the script prints them.
     void dump(Bytes& in) {
-        static const std::array<const char*, 8> kinds{"dump",      "dump history", "dump settings", "dump canvas",
-                                                      "dump conv", "dump page",    "dump panel",    "dump switches"};
+        static const std::array<const char*, 9> kinds{"dump",       "dump history", "dump settings",
+                                                      "dump canvas", "dump conv",   "dump page",
+                                                      "dump panel",  "dump switches", "dump cursor"};
         line(kinds[static_cast<std::size_t>(in.below(static_cast<int>(kinds.size())))]);
     }
 

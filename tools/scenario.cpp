@@ -183,8 +183,9 @@ private:
         if (words.empty()) return;
         if (ended_) throw ScenarioError("the program has ended");
         if (auto event = eventOf(words, rest)) {
-            // A click on the die carries the time of day it happens at.
+            // A click on the die, or a key that may start a roll, carries the time of day it happens at.
             if (auto* die = std::get_if<DieClick>(&*event)) die->timeOfDay = played_.shell.clock.now();
+            if (auto* key = std::get_if<KeyPress>(&*event)) key->timeOfDay = played_.shell.clock.now();
             played_.play(*event);
         } else {
             command(words);
@@ -234,6 +235,7 @@ private:
             return MenuChoice{*item};
         }
         if (command == "die") return expectCount(w, 1), Event{DieClick{}};
+        if (command == "key") return key(w);
         if (command == "move") return expectCount(w, 3), Event{mouseMove(PointerWindow::Main, w)};
         if (command == "press" || command == "release") return mouseButtonEvent(PointerWindow::Main, w);
         if (command == "quit-button") return expectCount(w, 1), Event{QuitButtonClick{}};
@@ -245,6 +247,13 @@ private:
         if (command == "check") return check(w);
         if (command == "ok") return expectCount(w, 1), Event{SettingsOkClick{}};
         return std::nullopt;
+    }
+
+    static KeyPress key(const Words& w) {
+        expectCount(w, 2);
+        const auto pressed = keyNamed(w[1]);
+        if (!pressed) throw ScenarioError("unknown key '" + w[1] + "'");
+        return {*pressed};
     }
 
     static MouseEvent mouseMove(PointerWindow window, const Words& w) {
@@ -443,6 +452,7 @@ private:
         if (what == "page") return dumpPage();
         if (what == "panel") return dumpPanel();
         if (what == "switches") return dumpSwitches();
+        if (what == "cursor") return dumpCursor();
         throw ScenarioError("unknown dump '" + what + "'");
     }
 
@@ -518,6 +528,18 @@ private:
         out_ << "switches aids " << int{s.aids} << " marks " << int{s.marks} << '\n';
     }
 
+    // The cursors of keyboard play: the Bonus mode's on the board, the conversion window's, and the
+    // popup's entry.
+    void dumpCursor() {
+        const auto cell = [](const std::optional<Cell>& c) {
+            return c ? std::to_string(c->column) + ' ' + std::to_string(c->row) : std::string("hidden");
+        };
+        const std::optional<int>& entry = program().form2().view().focusedEntry;
+        out_ << "cursor main " << cell(program().form1().view().keyCursor) << " conv "
+             << cell(program().form3().view().keyCursor) << " popup " << (entry ? std::to_string(*entry) : "none")
+             << '\n';
+    }
+
     void dumpPanel() { out_ << (program().form1().view().frame1Visible ? "panel shown\n" : "panel hidden\n"); }
 
     std::istream& script_;
@@ -560,6 +582,7 @@ struct LineOf {
     std::string operator()(const Answer& e) const { return e.ok ? "answer ok" : "answer cancel"; }
     std::string operator()(const TimerTick&) const { return {}; }
     std::string operator()(const FinalDieTick&) const { return {}; }
+    std::string operator()(const KeyPress& e) const { return "key " + std::string(keyName(e.key)); }
 };
 
 }  // namespace

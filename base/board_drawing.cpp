@@ -18,6 +18,8 @@ int screenColour(int code) {
     return -1;
 }
 
+std::string colourName(int code) { return code == kRed ? "赤" : code == kYellow ? "黄色" : "空き"; }
+
 Cell cellUnderPoint(double x, double y) { return {kMainBoard.cellAt(x), kMainBoard.cellAt(y)}; }
 
 double snapToCellCorner(double twips) { return kMainBoard.lineAt(kMainBoard.cellAt(twips) - 1); }

@@ -6,6 +6,7 @@
 #include "base/display_list.h"
 
 #include <array>
+#include <string>
 
 namespace porukano {
 
@@ -24,6 +25,11 @@ struct Cell {
 // The twips of a cell's centre on the main board.
 double cellCentre(int cell);
 
+// The cell cursor of keyboard play over the board and the conversion area: a blue frame three pixels
+// wide at design size.
+constexpr Rgb kKeyCursor{0, 102, 255};
+constexpr double kKeyCursorPenTwips = 45;
+
 // The cell under a point; a point on a line belongs to the cell right of or below it.
 Cell cellUnderPoint(double x, double y);
 
@@ -39,5 +45,8 @@ void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScre
 
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);
+
+// A cell code in words, as a screen reader says it: 赤, 黄色 or 空き.
+std::string colourName(int code);
 
 }  // namespace porukano

@@ -7,6 +7,13 @@
 
 namespace porukano {
 
+// A shape control's place in twips: the preview square, the selection frame, the carried block.
+struct Rectangle {
+    double left, top, width, height;
+
+    bool operator==(const Rectangle&) const = default;
+};
+
 struct CellGeometry {
     double origin;  // the line left of column 1 and above row 1
     double pitch;   // from one line to the next
@@ -19,15 +26,12 @@ struct CellGeometry {
         return static_cast<int>(std::clamp(std::floor((twips - origin) / pitch), -kFarCells, kFarCells)) + 1;
     }
 
+    // The square of cell (column, row), lines included.
+    constexpr Rectangle cell(int column, int row) const { return {lineAt(column - 1), lineAt(row - 1), pitch, pitch}; }
+
     static constexpr double kFarCells = 1e6;
 };
 
-// A shape control's place in twips: the preview square, the selection frame, the carried block.
-struct Rectangle {
-    double left, top, width, height;
-
-    bool operator==(const Rectangle&) const = default;
-};
 
 constexpr CellGeometry kMainBoard{100, 300};
 constexpr CellGeometry kConversionArea{100, 300};

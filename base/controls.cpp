@@ -13,74 +13,86 @@ constexpr ControlFont kNoText{};
 constexpr ControlFont gothic(double points, bool bold = false) { return {FontFace::Gothic, points, bold, false}; }
 constexpr ControlFont rounded(double points, bool italic = false) { return {FontFace::Rounded, points, false, italic}; }
 
+// The keys of keyboard play, in the tool tips of what they work on.
+constexpr std::string_view kDieKeys =
+    "クリック、またはスペースキーかエンターキーで、サイコロをふる・とめる。"
+    "矢印キーで正方形を動かし、エンターキーでおく。"
+    "おまけでは、矢印キーで動かし、スペースキーで赤、Yキーで黄色、Deleteキーで消す。";
+constexpr std::string_view kCaptionKeys = "クリック、またはタブキーで選んでエンターキーで開く";
+constexpr std::string_view kQuitKeys = "いまの広さでゲームを終わる（タブキーで選んでスペースキー）";
+constexpr std::string_view kConversionKeys =
+    "キーボードでは、矢印キーで動かし、スペースキーで選ぶ・持ち上げる、Rキーで９０度回転、エンターキーでおく";
+
 constexpr std::array kSplashControls{
-    Control{"Frame1", "", {150, 60, 7080, 4050}, kNoText, "", ""},
+    Control{"Frame1", "", {150, 60, 7080, 4050}, kNoText, "", "", ""},
     // Sized to their texts: the boxes hold the texts at design size.
-    Control{"lblCompanyProduct", "Frame1", {960, 360, 5600, 480}, gothic(21.75, true), "第４学年　算数「面積」", ""},
-    Control{"imgLogo", "Frame1", {120, 1200, 2775, 2775}, kNoText, "", ""},
-    Control{"lblProductName", "Frame1", {360, 960, 3000, 600}, gothic(27.75, true), "ポルカノ", ""},
+    Control{"lblCompanyProduct", "Frame1", {960, 360, 5600, 480}, gothic(21.75, true), "第４学年　算数「面積」", "", ""},
+    Control{"imgLogo", "Frame1", {120, 1200, 2775, 2775}, kNoText, "", "", ""},
+    Control{"lblProductName", "Frame1", {360, 960, 3000, 600}, gothic(27.75, true), "ポルカノ", "", ""},
 };
 
 // The client area holds every control: the thumbnails reach x = 8500, the button row y = 6255.
 constexpr std::array kMainControls{
-    Control{"Label1", "", {960, 5280, 5655, 375}, rounded(12, true), "", ""},
-    Control{"Image1", "", {240, 5040, 690, 690}, kNoText, "", ""},
-    Control{"Image2", "", {5160, 120, 1530, 1530}, kNoText, "", ""},
-    Control{"Label2(0)", "", {6840, 0, 615, 195}, gothic(9), "画面２", ""},
-    Control{"Label2(1)", "", {6840, 1920, 615, 195}, gothic(9), "画面３", ""},
-    Control{"Label2(2)", "", {6840, 3960, 615, 195}, gothic(9), "画面４", ""},
-    Control{"Label4", "", {240, 5880, 1455, 255}, gothic(11.25), "赤色保有面積", ""},
-    Control{"Label6", "", {1680, 5880, 615, 255}, gothic(11.25), "0", ""},
-    Control{"Label5", "", {2640, 5880, 1455, 255}, gothic(11.25), "黄色保有面積", ""},
-    Control{"Label7", "", {4080, 5880, 615, 255}, gothic(11.25), "0", ""},
-    Control{"Command1", "", {5280, 5880, 1455, 375}, gothic(9), "強制終了", ""},
-    Control{"Frame1", "", {5160, 1800, 1575, 3255}, rounded(9), "使ったサイコロ", ""},
-    Control{"Picture1(0)", "Frame1", {120, 360, 375, 375}, kNoText, "", ""},
-    Control{"Picture1(1)", "Frame1", {120, 840, 375, 375}, kNoText, "", ""},
-    Control{"Picture1(2)", "Frame1", {120, 1320, 375, 375}, kNoText, "", ""},
-    Control{"Picture1(3)", "Frame1", {120, 1800, 375, 375}, kNoText, "", ""},
-    Control{"Picture1(4)", "Frame1", {120, 2280, 375, 375}, kNoText, "", ""},
-    Control{"Picture1(5)", "Frame1", {120, 2760, 375, 375}, kNoText, "", ""},
-    Control{"Label3(0)", "Frame1", {600, 360, 615, 375}, rounded(18), "0", ""},
-    Control{"Label3(1)", "Frame1", {600, 840, 615, 375}, rounded(18), "0", ""},
-    Control{"Label3(2)", "Frame1", {600, 1320, 615, 375}, rounded(18), "0", ""},
-    Control{"Label3(3)", "Frame1", {600, 1800, 615, 375}, rounded(18), "0", ""},
-    Control{"Label3(4)", "Frame1", {600, 2280, 615, 375}, rounded(18), "0", ""},
-    Control{"Label3(5)", "Frame1", {600, 2760, 615, 375}, rounded(18), "0", ""},
+    Control{"Board", "", {100, 100, 4800, 4800}, kNoText, "", "", "盤"},
+    Control{"Label1", "", {960, 5280, 5655, 375}, rounded(12, true), "", "", ""},
+    Control{"Image1", "", {240, 5040, 690, 690}, kNoText, "", kDieKeys, "サイコロ"},
+    Control{"Image2", "", {5160, 120, 1530, 1530}, kNoText, "", "", "最後に出た目"},
+    Control{"Label2(0)", "", {6840, 0, 615, 195}, gothic(9), "画面２", kCaptionKeys, ""},
+    Control{"Label2(1)", "", {6840, 1920, 615, 195}, gothic(9), "画面３", kCaptionKeys, ""},
+    Control{"Label2(2)", "", {6840, 3960, 615, 195}, gothic(9), "画面４", kCaptionKeys, ""},
+    Control{"Label4", "", {240, 5880, 1455, 255}, gothic(11.25), "赤色保有面積", "", ""},
+    Control{"Label6", "", {1680, 5880, 615, 255}, gothic(11.25), "0", "", ""},
+    Control{"Label5", "", {2640, 5880, 1455, 255}, gothic(11.25), "黄色保有面積", "", ""},
+    Control{"Label7", "", {4080, 5880, 615, 255}, gothic(11.25), "0", "", ""},
+    Control{"Command1", "", {5280, 5880, 1455, 375}, gothic(9), "強制終了", kQuitKeys, ""},
+    Control{"Frame1", "", {5160, 1800, 1575, 3255}, rounded(9), "使ったサイコロ", "", ""},
+    Control{"Picture1(0)", "Frame1", {120, 360, 375, 375}, kNoText, "", "", "1 の目"},
+    Control{"Picture1(1)", "Frame1", {120, 840, 375, 375}, kNoText, "", "", "2 の目"},
+    Control{"Picture1(2)", "Frame1", {120, 1320, 375, 375}, kNoText, "", "", "3 の目"},
+    Control{"Picture1(3)", "Frame1", {120, 1800, 375, 375}, kNoText, "", "", "4 の目"},
+    Control{"Picture1(4)", "Frame1", {120, 2280, 375, 375}, kNoText, "", "", "5 の目"},
+    Control{"Picture1(5)", "Frame1", {120, 2760, 375, 375}, kNoText, "", "", "6 の目"},
+    Control{"Label3(0)", "Frame1", {600, 360, 615, 375}, rounded(18), "0", "", ""},
+    Control{"Label3(1)", "Frame1", {600, 840, 615, 375}, rounded(18), "0", "", ""},
+    Control{"Label3(2)", "Frame1", {600, 1320, 615, 375}, rounded(18), "0", "", ""},
+    Control{"Label3(3)", "Frame1", {600, 1800, 615, 375}, rounded(18), "0", "", ""},
+    Control{"Label3(4)", "Frame1", {600, 2280, 615, 375}, rounded(18), "0", "", ""},
+    Control{"Label3(5)", "Frame1", {600, 2760, 615, 375}, rounded(18), "0", "", ""},
 };
 
 constexpr std::array kPopupControls{
-    Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします"},
-    Control{"Label2", "", {120, 720, 1095, 200}, gothic(9), "画面１に映す", "現在の画面の形を画面１に表示します"},
-    Control{"Label3", "", {120, 1200, 1095, 200}, gothic(9), "キャンセル", ""},
+    Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします", ""},
+    Control{"Label2", "", {120, 720, 1095, 200}, gothic(9), "画面１に映す", "現在の画面の形を画面１に表示します", ""},
+    Control{"Label3", "", {120, 1200, 1095, 200}, gothic(9), "キャンセル", "", ""},
 };
 
 constexpr std::array kConversionControls{
-    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クイックで９０度回転します。", ""},
-    Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", ""},
-    Control{"Command1", "", {6720, 8040, 1095, 375}, gothic(9), "キャンセル", ""},
+    Control{"Area", "", {90, 90, 6320, 6320}, kNoText, "", "", "長方形に変換のます"},
+    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クイックで９０度回転します。", kConversionKeys, ""},
+    Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", "", ""},
+    Control{"Command1", "", {6720, 8040, 1095, 375}, gothic(9), "キャンセル", "", ""},
 };
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
 constexpr std::array kSettingsControls{
-    Control{"Frame1", "", {240, 240, 6495, 1335}, gothic(12), "コンピュータ思考", ""},
-    Control{"Option1(0)", "Frame1", {360, 480, 5895, 255}, gothic(12), "ランダム（相手はあまり思考せず広さをとります）", ""},
-    Control{"Option1(1)", "Frame1", {360, 840, 5895, 255}, gothic(12), "理知的（プレイヤーのじゃまを目的にしています）", ""},
-    Control{"Frame2", "", {3600, 1800, 3135, 1455}, gothic(12), "制限", ""},
-    Control{"Label1", "Frame2", {240, 480, 1215, 255}, gothic(12), "自分の制限", ""},
-    Control{"Combo1", "Frame2", {240, 840, 1215, 360}, gothic(12), "", ""},
-    Control{"Label2", "Frame2", {1680, 480, 1215, 255}, gothic(12), "相手の制限", ""},
-    Control{"Combo2", "Frame2", {1680, 840, 1215, 360}, gothic(12), "", ""},
-    Control{"Frame3", "", {240, 1800, 3135, 2055}, gothic(12), "チェック項目", ""},
-    Control{"dankai2", "Frame3", {240, 480, 1935, 255}, gothic(12), "直線を表示", ""},
-    Control{"dankai3", "Frame3", {240, 840, 2775, 255}, gothic(12), "サイコロの回数を表示", ""},
-    Control{"dankai4", "Frame3", {240, 1200, 2775, 255}, gothic(12), "形をすっきりの幅変更", ""},
-    Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", ""},
-    Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", ""},
+    Control{"Frame1", "", {240, 240, 6495, 1335}, gothic(12), "コンピュータ思考", "", ""},
+    Control{"Option1(0)", "Frame1", {360, 480, 5895, 255}, gothic(12), "ランダム（相手はあまり思考せず広さをとります）", "", ""},
+    Control{"Option1(1)", "Frame1", {360, 840, 5895, 255}, gothic(12), "理知的（プレイヤーのじゃまを目的にしています）", "", ""},
+    Control{"Frame2", "", {3600, 1800, 3135, 1455}, gothic(12), "制限", "", ""},
+    Control{"Label1", "Frame2", {240, 480, 1215, 255}, gothic(12), "自分の制限", "", ""},
+    Control{"Combo1", "Frame2", {240, 840, 1215, 360}, gothic(12), "", "", ""},
+    Control{"Label2", "Frame2", {1680, 480, 1215, 255}, gothic(12), "相手の制限", "", ""},
+    Control{"Combo2", "Frame2", {1680, 840, 1215, 360}, gothic(12), "", "", ""},
+    Control{"Frame3", "", {240, 1800, 3135, 2055}, gothic(12), "チェック項目", "", ""},
+    Control{"dankai2", "Frame3", {240, 480, 1935, 255}, gothic(12), "直線を表示", "", ""},
+    Control{"dankai3", "Frame3", {240, 840, 2775, 255}, gothic(12), "サイコロの回数を表示", "", ""},
+    Control{"dankai4", "Frame3", {240, 1200, 2775, 255}, gothic(12), "形をすっきりの幅変更", "", ""},
+    Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", "", ""},
+    Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", "", ""},
     // Beneath the Parts' controls, so that none of them moves: the switches of what is added beside them.
-    Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", ""},
-    Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します"},
-    Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける", "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします"},
+    Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", "", ""},
+    Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します", ""},
+    Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける", "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", ""},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the

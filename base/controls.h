@@ -33,6 +33,7 @@ struct Control {
     ControlFont font;
     std::string_view text;
     std::string_view toolTip;
+    std::string_view spoken = {};  // what a screen reader names a control without a text of its own
 };
 
 struct WindowDesign {

@@ -59,14 +59,14 @@ std::array<PixelFill, 4> pixelFills(const DrawOp& op, const PixelTransform& t, s
     return fills;
 }
 
-ShapePixels shapePixels(const Rectangle& shape, const PixelTransform& t) {
+ShapePixels shapePixels(const Rectangle& shape, const PixelTransform& t, double penTwips) {
     const int left = t.x(shape.left);
     const int top = t.y(shape.top);
     const int right = t.x(shape.left + shape.width);
     const int bottom = t.y(shape.top + shape.height);
     ShapePixels pixels;
     if (right <= left || bottom <= top) return pixels;
-    const int pen = std::min({t.penPixels(), right - left, bottom - top});
+    const int pen = std::min({t.penPixels(penTwips), right - left, bottom - top});
     pixels.shown = true;
     pixels.interior = {left, top, right, bottom};
     pixels.border = {PixelSpan{left, top, right, top + pen}, PixelSpan{left, bottom - pen, right, bottom},

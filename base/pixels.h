@@ -59,14 +59,15 @@ void forEachPixelFill(const DisplayList& drawing, const PixelTransform& t, std::
     }
 }
 
-// A shape control (the preview square, the selection frame, the carried block): its interior and
-// its border inside its rectangle, one pen wide (thinner when the shape is). Nothing when it is empty.
+// A shape control (the preview square, the selection frame, the carried block, a key cursor): its
+// interior and its border inside its rectangle, one pen wide (thinner when the shape is). Nothing when
+// it is empty.
 struct ShapePixels {
     bool shown = false;
     PixelSpan interior;
     std::array<PixelSpan, 4> border{};  // top, bottom, left, right
 };
-ShapePixels shapePixels(const Rectangle& shape, const PixelTransform& t);
+ShapePixels shapePixels(const Rectangle& shape, const PixelTransform& t, double penTwips = kPenTwips);
 
 // The device pixels that an operation spanning a twips rectangle may touch, its pen included, with a
 // pixel to spare all round.

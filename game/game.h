@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 
 #include <optional>
+#include <string>
 
 namespace porukano {
 
@@ -71,6 +72,10 @@ void placeFirstRedSquare(Game& game);
 // Bonus mode a cell cursor moves with the arrows, and Space, Enter or R paint red, Y yellow, and
 // Delete clears, as the mouse buttons do.
 void pressKeyOnBoard(Game& game, Key key, long long timeOfDay, std::optional<Cell> pointer);
+
+// What a screen reader says of the board's cursor: the cell and its colour in the Bonus mode, the
+// square that waits and where it stands; empty when there is none.
+std::string boardCursorText(const GameState& state, const MainView& view);
 
 // --- the computer's turn
 

@@ -227,30 +227,67 @@ void Form3::pressKey(Key key) {
         cursor = firstRedCell();
         return;
     }
-    if (const auto step = arrowStep(key)) {
+    const std::optional<CellStep> step = arrowStep(key);
+    if (step) {
         cursor = Cell{std::clamp(cursor->column + step->columns, 1, areaCells()),
                       std::clamp(cursor->row + step->rows, 1, areaCells())};
     }
-    const double x = kConversionArea.lineAt(cursor->column - 1) + kConversionArea.pitch / 2;
-    const double y = kConversionArea.lineAt(cursor->row - 1) + kConversionArea.pitch / 2;
-    if (arrowStep(key)) {
+    const auto [x, y] = keyPointer();
+    if (step) {
         mouseMove(x, y);
     } else if (key == Key::R) {
         mousePress(MouseButton::Right, x, y);
     } else if (key == Key::Space || key == Key::Enter) {
-        switch (state()) {
-            case ConversionState::Idle:
-                // A selection started by a key holds its cell at once, as a drag over it would.
-                mousePress(MouseButton::Left, x, y);
-                mouseMove(x, y);
-                break;
-            case ConversionState::Selecting: mouseRelease(x, y); break;
-            case ConversionState::Carrying:
-                mousePress(MouseButton::Left, x, y);
-                mouseRelease(x, y);
-                break;
-        }
+        actOnKey(x, y);
     }
+}
+
+// Space or Enter: starts a selection, lifts it, or puts the carried block down.
+void Form3::actOnKey(double x, double y) {
+    switch (state()) {
+        case ConversionState::Idle:
+            // A selection started by a key holds its cell at once, as a drag over it would.
+            mousePress(MouseButton::Left, x, y);
+            mouseMove(x, y);
+            break;
+        case ConversionState::Selecting: {
+            // The block stays where it was lifted; the cursor stands on its top-left cell.
+            const Cell anchor{anchorcol_, anchorrow_};
+            mouseRelease(x, y);
+            view_.keyCursor = anchor;
+            break;
+        }
+        case ConversionState::Carrying:
+            mouseMove(x, y);
+            mousePress(MouseButton::Left, x, y);
+            mouseRelease(x, y);
+            break;
+    }
+}
+
+// Where the keys put the pointer: on the cursor cell's centre, or while a block is carried where the
+// block, centred on the pointer, has its top-left corner just inside the cursor cell, so that it snaps
+// onto that cell as the mouse's put-down would.
+std::pair<double, double> Form3::keyPointer() const {
+    const Cell& cursor = *view_.keyCursor;
+    const double left = kConversionArea.lineAt(cursor.column - 1);
+    const double top = kConversionArea.lineAt(cursor.row - 1);
+    if (state() != ConversionState::Carrying) return {left + kConversionArea.pitch / 2, top + kConversionArea.pitch / 2};
+    const Rectangle& block = view_.shape1.place;
+    return {left + block.width / 2 + 1, top + block.height / 2 + 1};
+}
+
+std::string Form3::cursorText() const {
+    const std::optional<Cell>& cursor = view_.keyCursor;
+    if (!cursor) return {};
+    std::string text = std::to_string(cursor->column) + " 列 " + std::to_string(cursor->row) + " 行、" +
+                       colourName(grid_.shapegrid[cursor->column][cursor->row] == kRed ? kRed : kEmpty);
+    if (state() == ConversionState::Carrying) {
+        const Rectangle& block = view_.shape1.place;
+        text += "、" + std::to_string(cellsIn(block.width)) + " × " + std::to_string(cellsIn(block.height)) +
+                " のブロックを運んでいます";
+    }
+    return text;
 }
 
 Cell Form3::firstRedCell() const {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace porukano {
 
@@ -59,9 +61,11 @@ public:
     void mouseMove(double x, double y);
     void mouseRelease(double x, double y);
     // Keyboard play on the grid, as the mouse on the cell of a cursor: the arrows move the cursor (and
-    // stretch a selection, or carry a block); Space or Enter starts a selection of the red cell there,
-    // lifts it, and puts a carried block down; R turns the rectangle.
+    // stretch a selection, or carry a block by its top-left cell); Space or Enter starts a selection of
+    // the red cell there, lifts it, and puts a carried block down; R turns the rectangle.
     void pressKey(Key key);
+    // What a screen reader says of the cursor: its cell, whether it is red, and a block carried.
+    std::string cursorText() const;
 
     // "キャンセル" and the close box end the window (the popup beneath it closes next); the close box
     // also unloads Shape1's place.
@@ -83,6 +87,8 @@ private:
     void drawFrame();
     void end();
     Cell firstRedCell() const;
+    void actOnKey(double x, double y);
+    std::pair<double, double> keyPointer() const;
 
     ConversionGrid& grid_;
     const GameRecord& record_;

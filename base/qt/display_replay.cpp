@@ -19,12 +19,11 @@ void replayDisplayList(QPainter& painter, const DisplayList& drawing, const Pixe
     });
 }
 
-void drawShape(QPainter& painter, const Rectangle& shape, QColor border, std::optional<QColor> interior,
-               const PixelTransform& transform) {
-    const ShapePixels pixels = shapePixels(shape, transform);
+void drawShape(QPainter& painter, const SurfaceShape& shape, const PixelTransform& transform) {
+    const ShapePixels pixels = shapePixels(shape.place, transform, shape.penTwips);
     if (!pixels.shown) return;
-    if (interior) painter.fillRect(qRect(pixels.interior), *interior);
-    for (const PixelSpan& edge : pixels.border) painter.fillRect(qRect(edge), border);
+    if (shape.interior) painter.fillRect(qRect(pixels.interior), *shape.interior);
+    for (const PixelSpan& edge : pixels.border) painter.fillRect(qRect(edge), shape.border);
 }
 
 }  // namespace porukano

@@ -24,8 +24,17 @@ QRect qRect(const PixelSpan& span);
 void replayDisplayList(QPainter& painter, const DisplayList& drawing, const PixelTransform& transform,
                        std::size_t from = 0);
 
-// A shape control: its border drawn inside its rectangle, and its interior filled when given.
-void drawShape(QPainter& painter, const Rectangle& shape, QColor border, std::optional<QColor> interior,
-               const PixelTransform& transform);
+// A shape control drawn over a picture: its border of `penTwips` inside its rectangle, and its
+// interior filled when given.
+struct SurfaceShape {
+    Rectangle place;
+    QColor border;
+    std::optional<QColor> interior;
+    double penTwips = kPenTwips;
+
+    bool operator==(const SurfaceShape&) const = default;
+};
+
+void drawShape(QPainter& painter, const SurfaceShape& shape, const PixelTransform& transform);
 
 }  // namespace porukano

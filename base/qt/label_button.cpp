@@ -1,7 +1,12 @@
-// Presses and clicks of a label.
+// Presses, clicks and keys of a label, and the frame of the keyboard's focus on it.
 #include "base/qt/label_button.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace porukano {
 
@@ -9,6 +14,37 @@ void LabelButton::mousePressEvent(QMouseEvent* event) { emit pressed(event->butt
 
 void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void LabelButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    emit pressed(Qt::LeftButton, QRectF(rect()).center());
+    emit clicked();
+}
+
+void LabelButton::setReached(bool reached) {
+    if (reached == reached_) return;
+    reached_ = reached;
+    update();
+    // A screen reader follows the entry reached as it follows the focus.
+    if (reached) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The keyboard's focus shows as a frame in the desktop's colour of what is selected, two pixels wide at
+// design size and as much wider as the text grows.
+void LabelButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() && !reached_) return;
+    QPainter painter(this);
+    const int pen = std::max(2, font().pixelSize() / 6);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), pen));
+    painter.drawRect(QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
 }
 
 }  // namespace porukano

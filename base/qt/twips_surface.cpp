@@ -2,6 +2,7 @@
 // resolution, and a shape control drawn over it.
 #include "base/qt/twips_surface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,10 +12,34 @@
 
 namespace porukano {
 
+namespace {
+
+// The frame of the keyboard's focus: two pens wide, in the desktop's colour of what is selected.
+constexpr double kFocusPenTwips = 2 * kPenTwips;
+
+}  // namespace
+
 MouseButton gameButton(Qt::MouseButton button) {
     if (button == Qt::LeftButton) return MouseButton::Left;
     if (button == Qt::RightButton) return MouseButton::Right;
     return MouseButton::Middle;
+}
+
+std::optional<Key> gameKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Space: return Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return Key::Enter;
+        case Qt::Key_Left: return Key::Left;
+        case Qt::Key_Right: return Key::Right;
+        case Qt::Key_Up: return Key::Up;
+        case Qt::Key_Down: return Key::Down;
+        case Qt::Key_R: return Key::R;
+        case Qt::Key_Y: return Key::Y;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace: return Key::Delete;
+        default: return std::nullopt;
+    }
 }
 
 TwipsSurface::TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent)
@@ -29,19 +54,31 @@ void TwipsSurface::setDrawing(const DisplayList* drawing) {
     update();
 }
 
-void TwipsSurface::setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior) {
-    if (shape != overlay_ || border != overlayBorder_ || interior != overlayInterior_) {
-        updateShape(overlay_);
-        updateShape(shape);
-    }
-    overlay_ = shape;
-    overlayBorder_ = border;
-    overlayInterior_ = interior;
+void TwipsSurface::setShapes(std::vector<SurfaceShape> shapes) {
+    if (shapes == shapes_) return;
+    for (const SurfaceShape& shape : shapes_) updateShape(shape.place, shape.penTwips);
+    for (const SurfaceShape& shape : shapes) updateShape(shape.place, shape.penTwips);
+    shapes_ = std::move(shapes);
 }
 
-void TwipsSurface::updateShape(const std::optional<Rectangle>& shape) {
-    if (shape) update(pixelsTouched(shape->left, shape->top, shape->left + shape->width, shape->top + shape->height));
+void TwipsSurface::setFocusFrame(std::optional<Rectangle> twips) {
+    if (twips == focusFrame_) return;
+    updateFocusFrame();
+    focusFrame_ = twips;
+    updateFocusFrame();
 }
+
+// A shape's pen may be wider than the drawing's: its pixels are taken with a pen's width to spare.
+void TwipsSurface::updateShape(const Rectangle& shape, double penTwips) {
+    update(pixelsTouched(shape.left - penTwips, shape.top - penTwips, shape.left + shape.width + penTwips,
+                         shape.top + shape.height + penTwips));
+}
+
+void TwipsSurface::updateFocusFrame() {
+    if (focusFrame_) updateShape(*focusFrame_, kFocusPenTwips);
+}
+
+bool TwipsSurface::focusFrameShown() const { return focusFrame_ && hasFocus() && keyboardInput_; }
 
 // Only what changed is painted again: a large window repaints a placed square, not the whole board.
 void TwipsSurface::drawingChanged() {
@@ -136,13 +173,48 @@ void TwipsSurface::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     const qreal ratio = devicePixelRatioF();
     painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
-    if (!overlay_) return;
     // In device pixels, like the picture beneath.
     painter.scale(1 / ratio, 1 / ratio);
-    drawShape(painter, *overlay_, overlayBorder_, overlayInterior_, deviceTransform());
+    for (const SurfaceShape& shape : shapes_) drawShape(painter, shape, deviceTransform());
+    if (focusFrameShown()) {
+        drawShape(painter, {*focusFrame_, palette().color(QPalette::Highlight), std::nullopt, kFocusPenTwips},
+                  deviceTransform());
+    }
 }
 
-void TwipsSurface::mousePressEvent(QMouseEvent* event) { emit pressed(event->button(), toTwips(event->position())); }
+void TwipsSurface::mousePressEvent(QMouseEvent* event) {
+    if (keyboardInput_) {
+        keyboardInput_ = false;
+        updateFocusFrame();
+    }
+    emit pressed(event->button(), toTwips(event->position()));
+}
+
+// Keys of keyboard play are the game's; others (Tab among them) go on to the window.
+void TwipsSurface::keyPressEvent(QKeyEvent* event) {
+    const std::optional<Key> key = gameKey(event->key());
+    if (!key || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!keyboardInput_) {
+        keyboardInput_ = true;
+        updateFocusFrame();
+    }
+    emit keyPressed(*key);
+}
+
+void TwipsSurface::focusInEvent(QFocusEvent* event) {
+    // Reached by Tab, the surface shows its focus at once; taken by a click, only after a key.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardInput_ = true;
+    updateFocusFrame();
+    QWidget::focusInEvent(event);
+}
+
+void TwipsSurface::focusOutEvent(QFocusEvent* event) {
+    updateFocusFrame();
+    QWidget::focusOutEvent(event);
+}
 
 void TwipsSurface::mouseMoveEvent(QMouseEvent* event) { emit moved(toTwips(event->position())); }
 

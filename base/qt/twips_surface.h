@@ -4,6 +4,7 @@
 #include "base/cell_geometry.h"
 #include "base/controls.h"
 #include "base/display_list.h"
+#include "base/event.h"
 #include "base/mouse_button.h"
 #include "base/pixels.h"
 #include "base/qt/display_replay.h"
@@ -21,8 +22,9 @@
 
 namespace porukano {
 
-// The game's name for a Qt mouse button.
+// The game's name for a Qt mouse button, and for a key of keyboard play (none for another key).
 MouseButton gameButton(Qt::MouseButton button);
+std::optional<Key> gameKey(int qtKey);
 
 class TwipsSurface : public QWidget {
     Q_OBJECT
@@ -33,9 +35,11 @@ public:
 
     // The retained drawing shown on the surface; it must outlive the surface.
     void setDrawing(const DisplayList* drawing);
-    // A shape control drawn over the drawing (the preview square, the carried block), or none; its
-    // interior is filled when a colour is given.
-    void setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior = std::nullopt);
+    // The shapes drawn over the drawing, in order: the preview square, the carried block, a key cursor.
+    void setShapes(std::vector<SurfaceShape> shapes);
+    // Where a frame shows the keyboard's focus, drawn while the surface has the focus and a key, not
+    // the mouse, was its last input; none for no frame.
+    void setFocusFrame(std::optional<Rectangle> twips);
     // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
     void drawingChanged();
 
@@ -54,6 +58,8 @@ signals:
     void pressed(Qt::MouseButton button, QPointF twips);
     void moved(QPointF twips);
     void released(Qt::MouseButton button, QPointF twips);
+    // A key of keyboard play while the surface has the focus.
+    void keyPressed(Key key);
     // The surface took a new size and with it a new scale.
     void rescaled(double pixelsPerTwip);
 
@@ -63,6 +69,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct PlacedControl {
@@ -77,7 +86,9 @@ private:
     PixelTransform deviceTransform() const;
     // The widget pixels that a drawing in twips may touch, its pen included.
     QRect pixelsTouched(double x1, double y1, double x2, double y2) const;
-    void updateShape(const std::optional<Rectangle>& shape);
+    void updateShape(const Rectangle& shape, double penTwips);
+    void updateFocusFrame();
+    bool focusFrameShown() const;
     void bringPictureUpToDate();
 
     const WindowDesign& design_;
@@ -92,9 +103,9 @@ private:
     std::uint64_t drawnClears_ = 0;
     bool pictureValid_ = false;
 
-    std::optional<Rectangle> overlay_;
-    QColor overlayBorder_;
-    std::optional<QColor> overlayInterior_;
+    std::vector<SurfaceShape> shapes_;
+    std::optional<Rectangle> focusFrame_;
+    bool keyboardInput_ = false;  // a key, not the mouse, was the last input: the focus frame shows
 };
 
 }  // namespace porukano

@@ -2,6 +2,7 @@
 #include "game/qt/main_window.h"
 
 #include "assets/qt/face_pictures.h"
+#include "base/qt/accessible_roles.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/label_button.h"
 #include "base/qt/picture_box.h"
@@ -24,11 +25,18 @@ namespace porukano {
 namespace {
 
 const QColor kFaceColour(192, 192, 192);
+// Around the board's frame, outside its lines.
+constexpr Rectangle kFocusFrame{40, 40, 4920, 4920};
 // The window's frame at design size, in twips: a 4-pixel border, and the title and menu bars above the
 // client area. The popup of a caption is placed from the frame's corner, so it lands below the pointer
 // at every scale as it does at design size.
 constexpr double kFrameLeftTwips = 60;
 constexpr double kFrameTopTwips = 630;
+
+// What a screen reader says of a die picture: its name and the number it shows.
+QString spokenFace(std::string_view control, int face) {
+    return QString::fromUtf8(mainDesign().control(control).spoken) + ' ' + QString::number(face);
+}
 
 }  // namespace
 
@@ -52,6 +60,13 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     connect(surface_, &TwipsSurface::moved, this, [this](QPointF twips) {
         send_(MouseEvent{PointerWindow::Main, MouseAction::Move, MouseButton::Left, twips.x(), twips.y()});
     });
+    // The board has the keyboard's focus: no button that ends or resets anything takes it by itself.
+    connect(surface_, &TwipsSurface::keyPressed, this,
+            [this](Key key) { send_(KeyPress{key, QTime::currentTime().msecsSinceStartOfDay()}); });
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    surface_->setFocusFrame(kFocusFrame);
+    setAccessible(surface_, QAccessible::Canvas, QString::fromUtf8(mainDesign().control("Board").spoken));
+    surface_->setFocus();
     // The menus grow with the window, for a projector or a large screen.
     connect(surface_, &TwipsSurface::rescaled, this, [this](double pixelsPerTwip) {
         scaleMenus(pixelsPerTwip);
@@ -109,20 +124,27 @@ void MainWindow::buildControls() {
     label1_->setBackgroundRole(QPalette::Base);
 
     image1_ = new PictureBox(true, surface_);
-    surface_->place(image1_, "Image1");
+    image1_->setToolTip(QString::fromUtf8(surface_->place(image1_, "Image1").toolTip));
     image1_->setPicture(storedDieFace(6));
     // The die reseeds from the time of day of the click.
     connect(image1_, &PictureBox::clicked, this,
             [this] { send_(DieClick{QTime::currentTime().msecsSinceStartOfDay()}); });
+    setAccessible(image1_, QAccessible::Button, spokenFace("Image1", 6));
     image2_ = new PictureBox(true, surface_);
     surface_->place(image2_, "Image2");
+    setAccessible(image2_, QAccessible::Graphic, spokenFace("Image2", 6));
     image2_->setPicture(storedDieFace(6));
 
     for (int k = 0; k < kKeptScreens; ++k) {
         auto* caption = new LabelButton(surface_);
-        caption->setText(QString::fromUtf8(surface_->place(caption, arrayControlName("Label2", k)).text));
+        const Control& control = surface_->place(caption, arrayControlName("Label2", k));
+        // The role before any text, so that screen readers know it from the start.
+        setAccessible(caption, QAccessible::Button, QString::fromUtf8(control.text));
+        caption->setText(QString::fromUtf8(control.text));
+        caption->setToolTip(QString::fromUtf8(control.toolTip));
         // Opaque like the window behind it, so a caption covers the line of the thumbnail it names.
         caption->setAutoFillBackground(true);
+        caption->setFocusPolicy(Qt::TabFocus);
         connect(caption, &LabelButton::pressed, this,
                 [this, k](Qt::MouseButton button, QPointF position) { captionPressed(k, button, position); });
         label2_[static_cast<std::size_t>(k)] = caption;
@@ -134,14 +156,18 @@ void MainWindow::buildControls() {
     label7_ = areaLabels_[3];
 
     command1_ = new QPushButton(surface_);
-    command1_->setText(QString::fromUtf8(surface_->place(command1_, "Command1").text));
+    const Control& quit = surface_->place(command1_, "Command1");
+    command1_->setText(QString::fromUtf8(quit.text));
+    command1_->setToolTip(QString::fromUtf8(quit.toolTip));
+    // Reached by Tab only: a click or a start never leaves the focus on it, where a Space would end the game.
+    command1_->setFocusPolicy(Qt::TabFocus);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
     frame1_ = new QGroupBox(surface_);
     frame1_->setTitle(QString::fromUtf8(surface_->place(frame1_, "Frame1").text));
     for (int n = 0; n < kDieFaces; ++n) {
         auto* face = new PictureBox(false, frame1_);
-        surface_->place(face, arrayControlName("Picture1", n));
+        setAccessible(face, QAccessible::Graphic, QString::fromUtf8(surface_->place(face, arrayControlName("Picture1", n)).spoken));
         face->setPicture(storedDieFace(n + 1));
         label3_[n] = addLabel(frame1_, arrayControlName("Label3", n), kRight);
     }
@@ -162,7 +188,16 @@ void MainWindow::refresh(bool dieTicked) {
         image2_->setPicture(image1_->picture());
         shownImage2Face_ = v.image2Face;
     }
-    surface_->setOverlay(v.shape1.visible ? std::optional(v.shape1.place) : std::nullopt, qColor(kPreviewBorder));
+    announceName(image1_, spokenFace("Image1", v.image1Face));
+    announceName(image2_, spokenFace("Image2", v.image2Face));
+    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v)));
+    std::vector<SurfaceShape> shapes;
+    if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
+    if (v.keyCursor) {
+        shapes.push_back({kMainBoard.cell(v.keyCursor->column, v.keyCursor->row), qColor(kKeyCursor), std::nullopt,
+                          kKeyCursorPenTwips});
+    }
+    surface_->setShapes(std::move(shapes));
     surface_->drawingChanged();
 }
 
@@ -180,6 +215,8 @@ void MainWindow::showStatus(const QString& text) {
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     label1_->setText(text);
+    // Read out whenever it changes: every prompt and result of the game stands here.
+    announceName(label1_, text);
     label1_->setToolTip(oneLine ? QString() : text);
 }
 

@@ -41,6 +41,7 @@ public:
     TwipsSurface* surface() const { return surface_; }
     PictureBox* die() const { return image1_; }
     QPushButton* quitButton() const { return command1_; }
+    QLabel* statusLine() const { return label1_; }
     LabelButton* caption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
     QAction* menuAction(const QString& objectName) const;
 

@@ -2,6 +2,7 @@
 #include "program/qt/qt_shell.h"
 
 #include "assets/qt/face_pictures.h"
+#include "base/qt/accessible_roles.h"
 #include "game/qt/main_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/twips_surface.h"
@@ -33,7 +34,7 @@ void setUpApplication() {
 }
 
 QtShell::QtShell()
-    : program_(std::make_unique<Program>(*this)),
+    : program_((installAccessibleRoles(), std::make_unique<Program>(*this))),
       mainWindow_(std::make_unique<MainWindow>(program_->form1(), [this](const Event& e) { send(e); })),
       settingsWindow_(std::make_unique<SettingsWindow>(program_->form4(), [this](const Event& e) { send(e); },
                                                        mainWindow_.get())),
@@ -118,6 +119,10 @@ void QtShell::answerInMessageBox() {
     QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(question_), QMessageBox::Ok | QMessageBox::Cancel,
                     topWindow());
     box.button(QMessageBox::Cancel)->setText("キャンセル");
+    // A key pressed by accident answers nothing that cannot be undone: Enter and Space mean キャンセル
+    // until OK is chosen on purpose.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
     box.setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
     boxOpen_ = true;
     const bool ok = box.exec() == QMessageBox::Ok;

@@ -1,6 +1,7 @@
 // The conversion window's controls at their twips places and the forwarding of its mouse events.
 #include "screens/qt/conversion_window.h"
 
+#include "base/qt/accessible_roles.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 
@@ -28,7 +29,10 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
 
     auto* label1 = new QLabel(surface_);
-    label1->setText(QString::fromUtf8(surface_->place(label1, "Label1").text));
+    const Control& hint = surface_->place(label1, "Label1");
+    label1->setText(QString::fromUtf8(hint.text));
+    label1->setToolTip(QString::fromUtf8(hint.toolTip));
+    setAccessible(surface_, QAccessible::Canvas, QString::fromUtf8(conversionDesign().control("Area").spoken));
     command2_ = new QPushButton(surface_);
     command2_->setText(QString::fromUtf8(surface_->place(command2_, "Command2").text));
     command1_ = new QPushButton(surface_);
@@ -42,6 +46,14 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
             [this](QPointF twips) { sendMouse(MouseAction::Move, Qt::NoButton, twips); });
     connect(surface_, &TwipsSurface::released, this,
             [this](Qt::MouseButton button, QPointF twips) { sendMouse(MouseAction::Release, button, twips); });
+    // The grid has the keyboard's focus; キャンセル, which ends the window, takes it only by Tab, and
+    // neither button is pressed by an Enter meant for the grid.
+    connect(surface_, &TwipsSurface::keyPressed, this, [this](Key key) { send_(KeyPress{key}); });
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    for (QPushButton* button : {command2_, command1_}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(false);
+    }
 }
 
 void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips) {
@@ -61,13 +73,25 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
         placed_ = true;
     }
     refresh();
+    surface_->setFocus();
     exec();
 }
 
 void ConversionWindow::refresh() {
+    // Around the area's frame, outside its lines, for the size of this opening.
+    const double outside = kConversionArea.lineAt(form3_.areaCells()) + 70;
+    surface_->setFocusFrame(Rectangle{30, 30, outside - 30, outside - 30});
     const ConversionShape& shape = form3_.view().shape1;
-    surface_->setOverlay(shape.visible ? std::optional(shape.place) : std::nullopt, qColor(kShapeBorder),
-                         shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt);
+    std::vector<SurfaceShape> shapes;
+    if (shape.visible) {
+        shapes.push_back({shape.place, qColor(kShapeBorder), shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt});
+    }
+    if (const auto& cursor = form3_.view().keyCursor) {
+        shapes.push_back({kConversionArea.cell(cursor->column, cursor->row), qColor(kKeyCursor), std::nullopt,
+                          kKeyCursorPenTwips});
+    }
+    surface_->setShapes(std::move(shapes));
+    announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
     surface_->drawingChanged();
     if (isVisible() && !form3_.view().visible) accept();
 }

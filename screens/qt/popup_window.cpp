@@ -1,10 +1,12 @@
 // The popup's three label buttons, its colours and tool tips, and its place on the screen.
 #include "screens/qt/popup_window.h"
 
+#include "base/qt/accessible_roles.h"
 #include "base/qt/label_button.h"
 #include "base/qt/twips_surface.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -34,6 +36,7 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
         auto* label = new LabelButton(surface_);
         const Control& entry = surface_->place(label, kEntries[i]);
+        setAccessible(label, QAccessible::Button, QString::fromUtf8(entry.text));
         label->setText(QString::fromUtf8(entry.text));
         label->setToolTip(QString::fromUtf8(entry.toolTip));
         label->setAlignment(Qt::AlignCenter);
@@ -63,7 +66,18 @@ void PopupWindow::runModally(double pixelsPerTwip) {
 }
 
 void PopupWindow::refresh() {
+    const std::optional<int>& reached = form2_.view().focusedEntry;
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setReached(reached == static_cast<int>(i));
     if (isVisible() && !form2_.view().visible) accept();
+}
+
+void PopupWindow::keyPressEvent(QKeyEvent* event) {
+    const int qtKey = event->key() == Qt::Key_Backtab ? Qt::Key_Up : event->key();
+    if (const std::optional<Key> key = qtKey == Qt::Key_Tab ? Key::Tab : gameKey(qtKey)) {
+        send_(KeyPress{*key});
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace porukano

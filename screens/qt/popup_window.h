@@ -33,6 +33,11 @@ public slots:
     // Only its own three entries leave the popup: Esc does nothing.
     void reject() override {}
 
+protected:
+    // The arrows, Tab, Space and Enter are the game's keys of the popup, which keeps the entry reached.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
 private:
     const Form2& form2_;
     std::function<void(const Event&)> send_;

@@ -1,6 +1,8 @@
 // Drawing of the frame, the grid, squares and the thumbnails of the kept screens, in twips.
 #include "base/board_drawing.h"
 
+#include <algorithm>
+
 namespace porukano {
 
 namespace {
@@ -40,22 +42,33 @@ void drawGridLines(DisplayList& canvas) {
     }
 }
 
-void fillSquare(DisplayList& canvas, int x, int y, int side, int colour) {
+void fillSquare(DisplayList& canvas, int x, int y, int side, int colour, bool marks) {
     const double left = kBoardOrigin + kCellTwips * (x - 1);
     const double top = kBoardOrigin + kCellTwips * (y - 1);
-    canvas.fill(left + kSquareMargin, top + kSquareMargin, left + kCellTwips * side - kSquareMargin,
-                top + kCellTwips * side - kSquareMargin, colour);
+    fillMarked(canvas, left + kSquareMargin, top + kSquareMargin, left + kCellTwips * side - kSquareMargin,
+               top + kCellTwips * side - kSquareMargin, colour, marks, kMarkGap);
 }
 
-void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history) {
+// Each line is the part of x + y = c inside the rectangle.
+void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2, int colour, bool marks, double gap) {
+    canvas.fill(x1, y1, x2, y2, colour);
+    if (!marks || colour != kYellowPaint) return;
+    for (double c = x1 + y1 + gap; c < x2 + y2; c += gap) {
+        const double from = std::max(x1, c - y2);
+        const double to = std::min(x2, c - y1);
+        if (to > from) canvas.line(from, c - from, to, c - to, kBlack);
+    }
+}
+
+void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks) {
     for (int k = 0; k < kKeptScreens; ++k) {
         const double top = kThumbPitch * k;
         for (int x = 1; x <= kFieldCells; ++x) {
             for (int y = 1; y <= kFieldCells; ++y) {
                 const int colour = screenColour(history[k][x][y]);
                 if (colour < 0) continue;
-                canvas.fill(6800 + kThumbCell * x, top + kThumbCell * y, 6900 + kThumbCell * x,
-                            top + kThumbCell * y + kThumbCell, colour);
+                fillMarked(canvas, 6800 + kThumbCell * x, top + kThumbCell * y, 6900 + kThumbCell * x,
+                           top + kThumbCell * y + kThumbCell, colour, marks, kThumbCell);
             }
         }
         canvas.rect(kThumbLeft, top + 100, kThumbRight, top + 1700, kBlack);

@@ -38,10 +38,18 @@ double snapToCellCorner(double twips);
 
 void drawFrame(DisplayList& canvas);
 void drawGridLines(DisplayList& canvas);
-void fillSquare(DisplayList& canvas, int x, int y, int side, int colour);
+// A filled square of cells in a colour, inside the cells' lines; yellow is marked too when `marks`.
+void fillSquare(DisplayList& canvas, int x, int y, int side, int colour, bool marks);
+
+// A filled rectangle in a colour; yellow gets the marks beside its colour when `marks`: black lines
+// rising to the right across it, `gap` twips apart, so that yellow tells from red without colour.
+void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2, int colour, bool marks, double gap);
 
 // The three thumbnails beside the board: their cells, then each frame over them.
-void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history);
+void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks);
+
+// The marks' lines on the board's cells: three to a cell.
+constexpr double kMarkGap = 100;
 
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);

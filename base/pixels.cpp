@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace porukano {
 
@@ -28,6 +29,17 @@ PixelSpan lineSpan(double x1, double y1, double x2, double y2, const PixelTransf
     return span;
 }
 
+// A slanting line as pen-sized squares a pen apart along its longer axis, from end to end.
+void slantingLine(const DrawOp& op, const PixelTransform& t, int pen, const std::function<void(const PixelFill&)>& fill) {
+    const int x1 = t.x(op.x1), y1 = t.y(op.y1), x2 = t.x(op.x2), y2 = t.y(op.y2);
+    const int steps = std::max(1, std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / pen);
+    for (int i = 0; i <= steps; ++i) {
+        const int x = nearest(x1 + (x2 - x1) * static_cast<double>(i) / steps) - pen / 2;
+        const int y = nearest(y1 + (y2 - y1) * static_cast<double>(i) / steps) - pen / 2;
+        fill({{x, y, x + pen, y + pen}, op.colour});
+    }
+}
+
 }  // namespace
 
 int PixelTransform::x(double twips) const { return nearest(offsetX + twips * scale); }
@@ -36,27 +48,24 @@ int PixelTransform::y(double twips) const { return nearest(offsetY + twips * sca
 
 int PixelTransform::penPixels(double twips) const { return std::max(1, nearest(twips * scale)); }
 
-std::array<PixelFill, 4> pixelFills(const DrawOp& op, const PixelTransform& t, std::size_t& count) {
-    std::array<PixelFill, 4> fills{};
+void forEachPixelFill(const DrawOp& op, const PixelTransform& t, const std::function<void(const PixelFill&)>& fill) {
     const int pen = t.penPixels();
     switch (op.kind) {
-        case DrawKind::Fill:
-            fills[0] = {between(t.x(op.x1), t.y(op.y1), t.x(op.x2), t.y(op.y2)), op.colour};
-            count = 1;
-            break;
+        case DrawKind::Fill: fill({between(t.x(op.x1), t.y(op.y1), t.x(op.x2), t.y(op.y2)), op.colour}); break;
         case DrawKind::Line:
-            fills[0] = {lineSpan(op.x1, op.y1, op.x2, op.y2, t, pen), op.colour};
-            count = 1;
+            if (op.x1 != op.x2 && op.y1 != op.y2) {
+                slantingLine(op, t, pen, fill);
+            } else {
+                fill({lineSpan(op.x1, op.y1, op.x2, op.y2, t, pen), op.colour});
+            }
             break;
         case DrawKind::Rect:
-            fills[0] = {lineSpan(op.x1, op.y1, op.x2, op.y1, t, pen), op.colour};
-            fills[1] = {lineSpan(op.x1, op.y2, op.x2, op.y2, t, pen), op.colour};
-            fills[2] = {lineSpan(op.x1, op.y1, op.x1, op.y2, t, pen), op.colour};
-            fills[3] = {lineSpan(op.x2, op.y1, op.x2, op.y2, t, pen), op.colour};
-            count = 4;
+            fill({lineSpan(op.x1, op.y1, op.x2, op.y1, t, pen), op.colour});
+            fill({lineSpan(op.x1, op.y2, op.x2, op.y2, t, pen), op.colour});
+            fill({lineSpan(op.x1, op.y1, op.x1, op.y2, t, pen), op.colour});
+            fill({lineSpan(op.x2, op.y1, op.x2, op.y2, t, pen), op.colour});
             break;
     }
-    return fills;
 }
 
 ShapePixels shapePixels(const Rectangle& shape, const PixelTransform& t, double penTwips) {

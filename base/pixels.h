@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 namespace porukano {
 
@@ -44,19 +45,17 @@ struct PixelFill {
     int colour;
 };
 
-// The rectangles that paint one operation: a fill is one; a line is one along its pen; an outline is
-// its four edges. The game draws its lines along the axes only.
-std::array<PixelFill, 4> pixelFills(const DrawOp& op, const PixelTransform& t, std::size_t& count);
+// The rectangles that paint one operation, each handed to `fill`: a fill is one; a line along an axis
+// is one along its pen; a slanting line (the marks on yellow) is a chain of pen-sized squares a pen
+// apart along it; an outline is its four edges.
+void forEachPixelFill(const DrawOp& op, const PixelTransform& t, const std::function<void(const PixelFill&)>& fill);
 
 // Every operation of a drawing from `from` on, in order, as the rectangles that paint it.
 template <typename Fill>
 void forEachPixelFill(const DisplayList& drawing, const PixelTransform& t, std::size_t from, Fill&& fill) {
     const auto& ops = drawing.ops();
-    for (std::size_t i = from; i < ops.size(); ++i) {
-        std::size_t count = 0;
-        const auto fills = pixelFills(ops[i], t, count);
-        for (std::size_t n = 0; n < count; ++n) fill(fills[n]);
-    }
+    const std::function<void(const PixelFill&)> each = fill;
+    for (std::size_t i = from; i < ops.size(); ++i) forEachPixelFill(ops[i], t, each);
 }
 
 // A shape control (the preview square, the selection frame, the carried block, a key cursor): its

@@ -37,7 +37,7 @@ void showYellowArea(Game& g) {
 void placeFirstYellowSquare(Game& g) {
     GameState& s = g.state;
     const int top = kFieldCells + 1 - s.side;
-    fillSquare(g.canvas, 1, top, s.side, kYellowPaint);
+    fillSquare(g.canvas, 1, top, s.side, kYellowPaint, g.settings.marks);
     drawFrame(g.canvas);
     showYellowArea(g);
     fillCells(s.board, 1, top, s.side, kYellow);
@@ -48,7 +48,7 @@ void placeFirstYellowSquare(Game& g) {
 
 void placeYellowSquare(Game& g, const Place& place) {
     fillCells(g.state.board, place.x, place.y, g.state.side, kYellow);
-    fillSquare(g.canvas, place.x, place.y, g.state.side, kYellowPaint);
+    fillSquare(g.canvas, place.x, place.y, g.state.side, kYellowPaint, g.settings.marks);
 }
 
 void handBack(Game& g) {

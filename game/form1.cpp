@@ -43,7 +43,7 @@ void Form1::showKeptScreen(int k) {
     if (game_.settings.dankai3) {
         for (std::size_t f = 0; f < kDieFaces; ++f) view_.label3[f] = std::to_string(game_.record.usedcount[screen + 1][f]);
     }
-    paintKeptScreen(canvas_, game_.record.history[screen], game_.settings.dankai2);
+    paintKeptScreen(canvas_, game_.record.history[screen], game_.settings.dankai2, game_.settings.marks);
 }
 
 }  // namespace porukano

@@ -12,7 +12,7 @@ void newGameReset(Game& g) {
     g.view.label7 = "0";
     g.canvas.clear();
     g.view.label3.fill("0");
-    drawKeptScreens(g.canvas, g.record.history);
+    drawKeptScreens(g.canvas, g.record.history, g.settings.marks);
     clearPlayingArea(g.state.board);
 }
 

@@ -26,7 +26,7 @@ void paintBonusCell(Game& g, MouseButton button, double x, double y) {
     int& target = g.state.board[cell.column][cell.row];
     target = target == code ? kEmpty : code;
     const int colour = target == kRed ? kRedPaint : target == kYellow ? kYellowPaint : kLightGrey;
-    fillSquare(g.canvas, cell.column, cell.row, 1, colour);
+    fillSquare(g.canvas, cell.column, cell.row, 1, colour, g.settings.marks);
     g.drawGridIfChosen();
 }
 
@@ -44,7 +44,7 @@ void placeRedSquare(Game& g, double x, double y) {
     s.touchcount = found.occupied ? 1 : found.contact;
     if (!found.valid()) return;
 
-    fillSquare(g.canvas, cx + 1, cy + 1, s.side, kRedPaint);
+    fillSquare(g.canvas, cx + 1, cy + 1, s.side, kRedPaint, false);
     g.view.shape1.visible = false;
     fillCells(s.board, cx + 1, cy + 1, s.side, kRed);
     if (s.playmode != kLevel1) {
@@ -87,7 +87,7 @@ void pressOnBoard(Game& g, MouseButton button, double x, double y) {
 void placeFirstRedSquare(Game& g) {
     const int side = g.state.side;
     const int left = kFieldCells + 1 - side;
-    fillSquare(g.canvas, left, 1, side, kRedPaint);
+    fillSquare(g.canvas, left, 1, side, kRedPaint, false);
     fillCells(g.state.board, left, 1, side, kRed);
     countRedSquare(g);
 }

@@ -33,7 +33,7 @@ void Form1::printAnswered(bool ok) {
     } else {
         cells = game_.record.history[printscreen - 2u];
     }
-    const Page page = boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2);
+    const Page page = boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2, game_.settings.marks);
     const PrintOutcome outcome = game_.shell.print(page);
     if (outcome.kind != PrintOutcome::Kind::Printed) view_.label1 = printOutcomeMessage(outcome);
 }

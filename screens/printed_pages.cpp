@@ -1,6 +1,7 @@
 // The pages of the two prints, drawn from the top-left of the printable area.
 #include "screens/printed_pages.h"
 
+#include "base/board_drawing.h"
 #include "base/cell_geometry.h"
 
 namespace porukano {
@@ -18,7 +19,7 @@ int paperColour(int code) {
 
 // Grid lines, then the cells that codeAt gives a colour, then the frame on top: `cells` each way.
 template <typename CodeAt>
-Page drawPage(const std::string& title, int cells, bool gridLines, CodeAt codeAt) {
+Page drawPage(const std::string& title, int cells, bool gridLines, bool marks, CodeAt codeAt) {
     Page page;
     page.title = title;
     const CellGeometry& g = kPrintedPage;
@@ -33,7 +34,9 @@ Page drawPage(const std::string& title, int cells, bool gridLines, CodeAt codeAt
     for (int i = 1; i <= cells; ++i) {
         for (int j = 1; j <= cells; ++j) {
             const int colour = paperColour(codeAt(i, j));
-            if (colour >= 0) page.drawing.fill(g.lineAt(i - 1), g.lineAt(j - 1), g.lineAt(i), g.lineAt(j), colour);
+            if (colour < 0) continue;
+            fillMarked(page.drawing, g.lineAt(i - 1), g.lineAt(j - 1), g.lineAt(i), g.lineAt(j), colour, marks,
+                       g.pitch / 5);
         }
     }
     page.drawing.rect(g.origin, g.origin, end, end, kBlack);
@@ -51,13 +54,13 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines) {
-    return drawPage(title, kFieldCells, gridLines, [&](int i, int j) { return cells[i][j]; });
+Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks) {
+    return drawPage(title, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
 }
 
 Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines) {
     // Yellow codes in the grid are free space: only red is printed.
-    return drawPage("長方形に変換", kConversionCells + widthextra, gridLines,
+    return drawPage("長方形に変換", kConversionCells + widthextra, gridLines, false,
                     [&](int i, int j) { return grid[i][j] == kRed ? kRed : kEmpty; });
 }
 

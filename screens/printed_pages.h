@@ -13,8 +13,9 @@ namespace porukano {
 // Asked before every print.
 inline const std::string kPrintQuestion = "印刷をしていいですか？";
 
-// A board of 16 x 16 cells (the main board or a kept screen): red in magenta, yellow in yellow.
-Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines);
+// A board of 16 x 16 cells (the main board or a kept screen): red in magenta, yellow in yellow, marked
+// beside its colour when `marks`.
+Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks);
 
 // The whole conversion area, 21 + widthextra cells each way, so that no red cell is left off the paper.
 Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines);

@@ -83,10 +83,15 @@ private slots:
     void noKeyQuitsByAccident() {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
             QString focused;
-            onNextModal([key, &focused](QWidget*) {
-                QWidget* focus = QApplication::focusWidget();
-                if (auto* button = qobject_cast<QPushButton*>(focus)) focused = button->text();
-                QTest::keyClick(focus, key);
+            onNextModal([key, &focused](QWidget* modal) {
+                // The box takes the focus once the window system has made it active.
+                const bool ready = QTest::qWaitFor([] { return qobject_cast<QPushButton*>(QApplication::focusWidget()); });
+                if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); ready && button) {
+                    focused = button->text();
+                    QTest::keyClick(button, key);
+                } else {
+                    qobject_cast<QMessageBox*>(modal)->reject();  // no focus: the check below fails, nothing hangs
+                }
             });
             window().menuAction("gameend")->trigger();
             QCOMPARE(focused, QString("キャンセル"));

@@ -100,16 +100,17 @@ PdfInfo pdfInfo(const QString& path) {
     return result;
 }
 
-// The first page without smoothing, so that a thin line stays black and a fill keeps its colour.
-QImage renderPdf(const QString& path, const QString& workFolder) {
+// The first page without smoothing, so that a thin line stays black and a fill keeps its colour; in
+// shades of grey with "-gray", as a black-and-white printer would have it.
+QImage renderPdf(const QString& path, const QString& workFolder, const QStringList& mode = {"-png"}) {
     const QString prefix = QDir(workFolder).filePath("page");
-    const Finished render = run("pdftoppm", {"-r", QString::number(kRenderDpi), "-aa", "no", "-aaVector", "no", "-png",
-                                        "-singlefile", path, prefix});
+    const Finished render = run("pdftoppm", QStringList{"-r", QString::number(kRenderDpi), "-aa", "no", "-aaVector", "no"} +
+                                                mode + QStringList{"-singlefile", path, prefix});
     if (render.exitCode != 0) {
         ADD_FAILURE() << "pdftoppm " << path.toStdString() << ": " << render.err.toStdString();
         return {};
     }
-    return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+    return QImage(prefix + (mode.contains("-gray") ? ".pgm" : ".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 enum class Paint { Magenta, Yellow, White, Black };
@@ -239,7 +240,7 @@ std::vector<FitCase> fitCases() {
     tall.width = 1030;
     tall.height = 19030;
     return {
-        {"board: 9190 twips fit, true size", boardPage(cornersBoard(), "画面２", false), 1.0,
+        {"board: 9190 twips fit, true size", boardPage(cornersBoard(), "画面２", false, false), 1.0,
          {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
           {cellCentre(16), cellCentre(16), Paint::Yellow, "yellow cell (16, 16)"},
           {cellCentre(8), cellCentre(8), Paint::White, "empty cell (8, 8)"},
@@ -314,7 +315,7 @@ TEST_F(NoPrinter, SavesInTheFirstFolderThatTakesTheFile) {
         SCOPED_TRACE(c.name);
         QFile::remove(QDir(documents).filePath(kFileName));
         QFile::remove(QDir(home).filePath(kFileName));
-        const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), c.folders);
+        const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false, false), c.folders);
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.file, c.file.toStdString());
         if (c.kind != Kind::NotSaved) {
@@ -325,7 +326,7 @@ TEST_F(NoPrinter, SavesInTheFirstFolderThatTakesTheFile) {
 
 TEST_F(NoPrinter, ASecondPrintInTheSameSecondKeepsTheFirst) {
     const QString documents = folder("Documents");
-    const Page page = boardPage(cornersBoard(), "画面２", false);
+    const Page page = boardPage(cornersBoard(), "画面２", false, false);
     const PrintOutcome first = printAt(page, {documents});
     const PrintOutcome second = printAt(page, {documents});
     EXPECT_EQ(first.file, QDir(documents).filePath(kFileName).toStdString());
@@ -339,7 +340,7 @@ TEST_F(NoPrinter, UsesTheDocumentsFolderElseHome) {
     const QString home = folder("user");
     setenv("HOME", home.toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", folder("user/.config").toLocal8Bit().constData(), 1);
-    const Page page = boardPage(cornersBoard(), "画面１", false);
+    const Page page = boardPage(cornersBoard(), "画面１", false, false);
     const PrintOutcome homeOnly = printOnFreshThread([&] { return printPage(page); });
     EXPECT_EQ(homeOnly.kind, Kind::NoPrinterSavedPdf);
     EXPECT_EQ(QFileInfo(QString::fromStdString(homeOnly.file)).absolutePath(), home);
@@ -347,6 +348,32 @@ TEST_F(NoPrinter, UsesTheDocumentsFolderElseHome) {
     const PrintOutcome withDocuments = printOnFreshThread([&] { return printPage(page); });
     EXPECT_EQ(QFileInfo(QString::fromStdString(withDocuments.file)).absolutePath(), documents);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(withDocuments.file)).fileName().startsWith("ポルカノ_画面１_"));
+}
+
+// With the marks beside the colours, a print in grey still tells yellow from red: the yellow cell holds
+// the marks' black lines among its light grey, the red one is one even grey.
+TEST_F(NoPrinter, MarksTellYellowFromRedInGrey) {
+    const QString documents = folder("Documents");
+    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false, true), {documents});
+    ASSERT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+    const QImage grey = renderPdf(QString::fromStdString(outcome.file), work_.path(), {"-gray"});
+    ASSERT_FALSE(grey.isNull());
+    // The share of black pixels inside cell (i, i), away from its edges; the page lies 10 mm in.
+    const auto darkShare = [&grey](int i) {
+        const auto pixel = [](double twips) {
+            return static_cast<int>((10 / kMmPerInch + twips / kTwipsPerInch) * kRenderDpi);
+        };
+        int dark = 0, all = 0;
+        for (int x = pixel(cellCentre(i) - 200); x < pixel(cellCentre(i) + 200); ++x) {
+            for (int y = pixel(cellCentre(i) - 200); y < pixel(cellCentre(i) + 200); ++y) {
+                dark += qGray(grey.pixel(x, y)) < 40;
+                ++all;
+            }
+        }
+        return static_cast<double>(dark) / all;
+    };
+    EXPECT_EQ(darkShare(1), 0.0) << "the red cell is one even grey";
+    EXPECT_GT(darkShare(16), 0.05) << "the yellow cell holds the marks' lines";
 }
 
 // ---- A private print server --------------------------------------------------------------------
@@ -430,7 +457,7 @@ TEST_F(PrivateCups, StoppedQueueGivesAPdf) {
     addDefaultQueue("stopped");
     ASSERT_EQ(run("cupsdisable", {"stopped"}).exitCode, 0);
     const QString documents = folder("Documents");
-    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), {documents});
+    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false, false), {documents});
     EXPECT_EQ(outcome.kind, Kind::JobFailedSavedPdf);
     EXPECT_EQ(outcome.file, QDir(documents).filePath(kFileName).toStdString());
     EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
@@ -442,7 +469,7 @@ TEST_F(PrivateCups, QueueRefusingJobsGivesAPdf) {
     addDefaultQueue("refusing");
     ASSERT_EQ(run("cupsreject", {"refusing"}).exitCode, 0);
     const QString documents = folder("Documents");
-    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), {documents});
+    const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false, false), {documents});
     EXPECT_EQ(outcome.kind, Kind::JobFailedSavedPdf);
     EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
 }
@@ -453,7 +480,7 @@ TEST_F(PrivateCups, QueueRefusingJobsGivesAPdf) {
 TEST_F(PrivateCups, UnpluggedPrinterStopsItsQueueForTheNextPrint) {
     addDefaultQueue("unplugged", "serial:" + dir_.filePath("no-such-port"));
     const QString documents = folder("Documents");
-    const Page page = boardPage(cornersBoard(), "画面２", false);
+    const Page page = boardPage(cornersBoard(), "画面２", false, false);
     EXPECT_EQ(printAt(page, {documents}).kind, Kind::Printed);
     const bool stopped = waitFor([] { return run("lpstat", {"-p", "unplugged"}).out.contains("disabled"); });
     ASSERT_TRUE(stopped) << serverLog().toStdString();
@@ -468,7 +495,7 @@ TEST_F(PrivateCups, UnpluggedPrinterStopsItsQueueForTheNextPrint) {
 TEST_F(PrivateCups, BoardShrinksToThePrintersDefaultPaper) {
     addDefaultQueue("small");
     ASSERT_EQ(run("lpadmin", {"-p", "small", "-o", "PageSize=A5"}).exitCode, 0);
-    EXPECT_EQ(printAt(boardPage(cornersBoard(), "画面２", false), {folder("Documents")}).kind, Kind::Printed);
+    EXPECT_EQ(printAt(boardPage(cornersBoard(), "画面２", false, false), {folder("Documents")}).kind, Kind::Printed);
     const QString pdf = waitForPdf("small");
     ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote nothing\n" << serverLog().toStdString();
     const PdfInfo info = pdfInfo(pdf);

@@ -85,7 +85,8 @@ void chooseSettings(QtShell& shell, std::vector<CheckBox> ticked, const QDir* pi
     // The window waits in its own event loop, so the choice is made from inside that loop.
     QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder, pictureName] {
         if (pictureFolder) save(&settings, *pictureFolder, pictureName);
-        for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5}) {
+        for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5,
+                                   CheckBox::Aids, CheckBox::Marks}) {
             settings.checkBox(box)->setChecked(std::find(ticked.begin(), ticked.end(), box) != ticked.end());
         }
         settings.okButton()->click();
@@ -223,6 +224,18 @@ void shootConversion(QtShell& shell, const QDir& folder) {
     sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
 }
 
+// The marks beside the colours: the kept game's thumbnail, and the same game shown on 画面１.
+void shootMarks(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    chooseSettings(shell, {kGrid, CheckBox::Marks});
+    keepAFinishedGame(shell);
+    inNextModal([&](QWidget*) { click(shell.popupWindow().entry(1), QPointF(5, 5)); });
+    LabelButton* caption = window.caption(0);
+    sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
+    settle();
+    save(&window, folder, "marks.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,5 +265,8 @@ int main(int argc, char** argv) {
     shootPopup(shell, folder, "popup-2x.png");
     chooseSettings(shell, {kGrid}, &folder, "settings-2x.png");
     settle();
+    shell.mainWindow().resizeToScale(1.0 / 15);
+    settle();
+    shootMarks(shell, folder);
     return 0;
 }

@@ -112,6 +112,12 @@ public:
         first_ = false;
         return *this;
     }
+    // A cell as [column, row], or null when there is none.
+    Json& cell(const char* name, const std::optional<Cell>& c) {
+        key(name);
+        text_ += c ? "[" + std::to_string(c->column) + "," + std::to_string(c->row) + "]" : std::string("null");
+        return *this;
+    }
     Json& rectangle(const char* name, const Rectangle& r) {
         return open(name).field("left", r.left).field("top", r.top).field("width", r.width).field("height", r.height).close();
     }
@@ -163,6 +169,8 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("shape1Visible", v.shape1.visible)
         .field("label3", v.label3)
         .rectangle("shape1", v.shape1.place)
+        .cell("keyCursor", v.keyCursor)
+        .field("cursorText", boardCursorText(form1.state(), v))
         .drawing("canvas", form1.canvas())
         .close();
 }
@@ -175,6 +183,8 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("shape1Visible", v.shape1.visible)
         .field("shape1Opaque", v.shape1.opaque)
         .rectangle("shape1", v.shape1.place)
+        .cell("keyCursor", v.keyCursor)
+        .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
         .close();
 }
@@ -263,7 +273,12 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
     const PopupView& popup = program->form2().view();
-    json.open("popup").field("visible", popup.visible).field("left", popup.left).field("top", popup.top).close();
+    json.open("popup")
+        .field("visible", popup.visible)
+        .field("left", popup.left)
+        .field("top", popup.top)
+        .field("focusedEntry", popup.focusedEntry ? *popup.focusedEntry : -1)
+        .close();
     writeConversionView(json, program->form3());
     writeSettings(json, program->form4());
     for (const TimerId timer : kTimers) {
@@ -291,11 +306,12 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_pixels(int surface, double drawnBefore,
 }
 EMSCRIPTEN_KEEPALIVE int porukano_pixels_size() { return static_cast<int>(pixels.size() / 5); }
 
-// A shape control at (left, top) of width by height twips, in device pixels: 1 when it shows (else
-// 0), its interior, then its top, bottom, left and right border strips, four numbers each as above.
+// A shape control at (left, top) of width by height twips with a border of penTwips, in device pixels:
+// 1 when it shows (else 0), its interior, then its top, bottom, left and right border strips, four
+// numbers each as above.
 EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, double width, double height,
-                                                      double scale, double offsetX, double offsetY) {
-    const ShapePixels s = shapePixels({left, top, width, height}, {scale, offsetX, offsetY});
+                                                      double scale, double offsetX, double offsetY, double penTwips) {
+    const ShapePixels s = shapePixels({left, top, width, height}, {scale, offsetX, offsetY}, penTwips);
     shape[0] = s.shown ? 1 : 0;
     std::size_t at = 1;
     for (const PixelSpan& span : {s.interior, s.border[0], s.border[1], s.border[2], s.border[3]}) {
@@ -331,6 +347,8 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
         .field("previewBorder", cssColour(kPreviewBorder))
+        .field("keyCursor", cssColour(kKeyCursor))
+        .field("keyCursorPenTwips", kKeyCursorPenTwips)
         .field("shapeBorder", cssColour(kShapeBorder))
         .field("carriedBlock", cssColour(kCarriedBlock));
     layoutText = json.close().take();
@@ -406,6 +424,11 @@ EMSCRIPTEN_KEEPALIVE void porukano_answer(int ok) { program->handle(Answer{ok !=
 // timer: 0..3 for Timer1..Timer4.
 EMSCRIPTEN_KEEPALIVE void porukano_tick(int timer) { program->handle(TimerTick{static_cast<TimerId>(timer)}); }
 EMSCRIPTEN_KEEPALIVE void porukano_final_die_tick() { program->handle(FinalDieTick{}); }
+// A key on the window that has the focus, as scripts name it ("space", "left", ...), at the time of day
+// of the press in ms since midnight.
+EMSCRIPTEN_KEEPALIVE void porukano_key(const char* name, double timeOfDay) {
+    if (const auto key = keyNamed(name)) program->handle(KeyPress{*key, static_cast<long long>(timeOfDay)});
+}
 
 // --- tests: values 0 <= r < 1 that the random source hands out next, as the runner's `rand` queues them
 

@@ -62,9 +62,9 @@ export async function loadCore(shell) {
       return module.HEAP32.slice(at, at + f('pixels_size')() * 5);
     },
     // A shape control's pixels: shown, then interior, top, bottom, left and right as left, top, right, bottom.
-    shapePixels(shape, transform) {
+    shapePixels(shape, transform, penTwips = 15) {
       const at = f('shape_pixels')(shape.left, shape.top, shape.width, shape.height, transform.scale,
-        transform.offsetX, transform.offsetY) / 4;
+        transform.offsetX, transform.offsetY, penTwips) / 4;
       return module.HEAP32.slice(at, at + 21);
     },
     // A window's design (its name as the core has it, "Form1", ...) at `scale` CSS pixels per twip.
@@ -79,6 +79,7 @@ export async function loadCore(shell) {
     captionPress: call('caption_press'),
     tick: call('tick'),
     finalDieTick: call('final_die_tick'),
+    key: (name, timeOfDay) => module.ccall('porukano_key', null, ['string', 'number'], [name, timeOfDay]),
     answer: (ok) => f('answer')(ok ? 1 : 0),
     popup: call('popup'),
     convButton: call('conv_button'),

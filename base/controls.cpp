@@ -56,7 +56,7 @@ constexpr std::array kPopupControls{
 };
 
 constexpr std::array kConversionControls{
-    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クイックで９０度回転します。", ""},
+    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クリックで９０度回転します。", ""},
     Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", ""},
     Control{"Command1", "", {6720, 8040, 1095, 375}, gothic(9), "キャンセル", ""},
 };

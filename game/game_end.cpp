@@ -33,6 +33,7 @@ void endGame(Game& g) {
     drawKeptScreens(g.canvas, r.history);
     g.view.label1 = result;
     s.turn = kNoGame;
+    tellWhyTheGameEnded(g);
 }
 
 }  // namespace porukano

@@ -3,9 +3,11 @@
 
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
+#include "screens/printed_pages.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace porukano {
 
@@ -16,6 +18,26 @@ struct PreviewSquare {
     Rectangle place{1440, 1200, 1095, 1215};
 
     bool operator==(const PreviewSquare&) const = default;
+};
+
+// A text that the shells draw over the board, centred in its place: the equation of a square.
+struct BoardText {
+    Rectangle place;  // twips
+    double points;    // the font's size at design size
+    std::string text;
+
+    bool operator==(const BoardText&) const = default;
+};
+
+// What 学習サポート adds to the window: the equation in each square of the game on the board, the
+// record beside it, and why the game ended.
+struct MainAids {
+    bool shown = false;  // 学習サポート confirmed in the settings, or on from the start
+    std::vector<BoardText> equations;  // while the board shows the game's squares
+    std::vector<RecordLine> list1;     // the record: every square in order
+    std::string label8;                // why the last game ended, and what each side holds
+
+    bool operator==(const MainAids&) const = default;
 };
 
 struct MainView {
@@ -29,6 +51,7 @@ struct MainView {
     int image2Face = 6;  // the last number rolled, large
     PreviewSquare shape1;
     bool command1Enabled = true;  // 強制終了
+    MainAids aids;
 
     bool operator==(const MainView&) const = default;
 };

@@ -20,10 +20,11 @@ void replayDisplayList(QPainter& painter, const DisplayList& drawing, const Pixe
 }
 
 void drawShape(QPainter& painter, const Rectangle& shape, QColor border, std::optional<QColor> interior,
-               const PixelTransform& transform) {
+               const PixelTransform& transform, const DisplayList* inside) {
     const ShapePixels pixels = shapePixels(shape, transform);
     if (!pixels.shown) return;
     if (interior) painter.fillRect(qRect(pixels.interior), *interior);
+    if (inside) replayDisplayList(painter, *inside, transform);
     for (const PixelSpan& edge : pixels.border) painter.fillRect(qRect(edge), border);
 }
 

@@ -24,8 +24,9 @@ QRect qRect(const PixelSpan& span);
 void replayDisplayList(QPainter& painter, const DisplayList& drawing, const PixelTransform& transform,
                        std::size_t from = 0);
 
-// A shape control: its border drawn inside its rectangle, and its interior filled when given.
+// A shape control: its border drawn inside its rectangle, and its interior filled when given; a
+// drawing `inside` it goes between the two, so that the border stays whole.
 void drawShape(QPainter& painter, const Rectangle& shape, QColor border, std::optional<QColor> interior,
-               const PixelTransform& transform);
+               const PixelTransform& transform, const DisplayList* inside = nullptr);
 
 }  // namespace porukano

@@ -13,29 +13,48 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace porukano {
 
 // The game's name for a Qt mouse button.
 MouseButton gameButton(Qt::MouseButton button);
 
+// A text drawn over the drawing, centred in its place, in the gothic face: an equation in a square.
+struct SurfaceText {
+    Rectangle place;  // twips
+    double points;    // at design size; the font grows with the surface
+    QString text;
+
+    bool operator==(const SurfaceText&) const = default;
+};
+
 class TwipsSurface : public QWidget {
     Q_OBJECT
 
 public:
-    // The client area of a window of that design.
+    // The client area of a window of that design, whose controls can be placed.
     TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent = nullptr);
+    // The client area becomes that of another design with the same controls and perhaps more (a window
+    // with the teaching aids): the scale follows, and every placed control keeps its twips.
+    void setDesign(const WindowDesign& design);
 
     // The retained drawing shown on the surface; it must outlive the surface.
     void setDrawing(const DisplayList* drawing);
     // A shape control drawn over the drawing (the preview square, the carried block), or none; its
-    // interior is filled when a colour is given.
-    void setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior = std::nullopt);
+    // interior is filled when a colour is given, and `inside` is drawn over that within its border.
+    // `inside` must outlive the surface.
+    void setOverlay(std::optional<Rectangle> shape, QColor border, std::optional<QColor> interior = std::nullopt,
+                    const DisplayList* inside = nullptr);
+    // Texts over the drawing, beneath the shape control.
+    void setTexts(std::vector<SurfaceText> texts);
     // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
     void drawingChanged();
 
@@ -46,7 +65,7 @@ public:
     double pixelsPerTwip() const { return scale_; }
     QPointF toTwips(QPointF pixels) const;
     QPointF toPixels(QPointF twips) const;
-    QSizeF designTwips() const { return {design_.width, design_.height}; }
+    QSizeF designTwips() const { return {design_->width, design_->height}; }
     // The widget size that shows the design at the given scale.
     QSize sizeAtScale(double pixelsPerTwip) const;
 
@@ -78,9 +97,12 @@ private:
     // The widget pixels that a drawing in twips may touch, its pen included.
     QRect pixelsTouched(double x1, double y1, double x2, double y2) const;
     void updateShape(const std::optional<Rectangle>& shape);
+    void updateTexts();
     void bringPictureUpToDate();
+    void drawTexts(QPainter& painter) const;
+    QRect textPixels(const SurfaceText& text) const;
 
-    const WindowDesign& design_;
+    const WindowDesign* design_;
     QColor background_;
     double scale_ = 1.0 / 15;
     QPointF offset_;
@@ -95,6 +117,9 @@ private:
     std::optional<Rectangle> overlay_;
     QColor overlayBorder_;
     std::optional<QColor> overlayInterior_;
+    const DisplayList* overlayInside_ = nullptr;
+    std::uint64_t insideClears_ = 0;  // the clear count of `inside` when it was last shown
+    std::vector<SurfaceText> texts_;
 };
 
 }  // namespace porukano

@@ -18,23 +18,21 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       form3_(form3),
       send_(std::move(send)),
-      surface_(new TwipsSurface(conversionDesign(), palette().color(QPalette::Window), this)) {
+      surface_(new TwipsSurface(conversionDesignWithAids(), palette().color(QPalette::Window), this)) {
     setWindowTitle("長方形に変換");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
     surface_->setDrawing(&form3_.canvas());
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
 
     auto* label1 = new QLabel(surface_);
     label1->setText(QString::fromUtf8(surface_->place(label1, "Label1").text));
-    command2_ = new QPushButton(surface_);
-    command2_->setText(QString::fromUtf8(surface_->place(command2_, "Command2").text));
-    command1_ = new QPushButton(surface_);
-    command1_->setText(QString::fromUtf8(surface_->place(command1_, "Command1").text));
-    connect(command2_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Print}); });
-    connect(command1_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Cancel}); });
+    command2_ = addButton("Command2", ConversionButton::Print);
+    command1_ = addButton("Command1", ConversionButton::Cancel);
+    buildAidsControls();
+    // Without the aids the window is as designed; their controls wait below its bottom edge.
+    surface_->setDesign(conversionDesign());
 
     connect(surface_, &TwipsSurface::pressed, this,
             [this](Qt::MouseButton button, QPointF twips) { sendMouse(MouseAction::Press, button, twips); });
@@ -44,11 +42,44 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
             [this](Qt::MouseButton button, QPointF twips) { sendMouse(MouseAction::Release, button, twips); });
 }
 
+QPushButton* ConversionWindow::addButton(std::string_view name, ConversionButton button) {
+    auto* pushButton = new QPushButton(surface_);
+    const Control& control = surface_->place(pushButton, name);
+    pushButton->setText(QString::fromUtf8(control.text));
+    pushButton->setToolTip(QString::fromUtf8(control.toolTip));
+    connect(pushButton, &QPushButton::clicked, this, [this, button] { send_(ConversionButtonClick{button}); });
+    return pushButton;
+}
+
+void ConversionWindow::buildAidsControls() {
+    label2_ = new QLabel(surface_);
+    label2_->setToolTip(QString::fromUtf8(surface_->place(label2_, "Label2").toolTip));
+    command3_ = addButton("Command3", ConversionButton::Check);
+    command4_ = addButton("Command4", ConversionButton::Hint);
+    command5_ = addButton("Command5", ConversionButton::Undo);
+    label3_ = new QLabel(surface_);
+    surface_->place(label3_, "Label3");
+    label3_->setWordWrap(true);
+    label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label3_->setFrameShape(QFrame::Box);
+    label3_->setAutoFillBackground(true);
+    label3_->setBackgroundRole(QPalette::Base);
+    for (QWidget* control : aidsControls()) control->hide();
+}
+
+std::array<QWidget*, 5> ConversionWindow::aidsControls() const {
+    return {label2_, command3_, command4_, command5_, label3_};
+}
+
 void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips) {
     send_(MouseEvent{PointerWindow::Conversion, action, gameButton(button), twips.x(), twips.y()});
 }
 
 void ConversionWindow::runModally(double pixelsPerTwip) {
+    const bool aids = form3_.view().aids.shown;
+    surface_->setDesign(aids ? conversionDesignWithAids() : conversionDesign());
+    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    for (QWidget* control : aidsControls()) control->setVisible(aids);
     QSize size = surface_->sizeAtScale(pixelsPerTwip);
     // On a small screen the window opens smaller, in its proportions, rather than running off it.
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
@@ -65,11 +96,21 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
 }
 
 void ConversionWindow::refresh() {
-    const ConversionShape& shape = form3_.view().shape1;
+    const ConversionView& view = form3_.view();
+    const ConversionShape& shape = view.shape1;
     surface_->setOverlay(shape.visible ? std::optional(shape.place) : std::nullopt, qColor(kShapeBorder),
-                         shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt);
+                         shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt,
+                         view.aids.shown ? &form3_.carriedCells() : nullptr);
     surface_->drawingChanged();
+    showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();
+}
+
+void ConversionWindow::showAids(const ConversionAids& aids) {
+    if (!aids.shown) return;
+    label2_->setText(QString::fromStdString(aids.label2));
+    label3_->setText(QString::fromStdString(aids.label3));
+    command5_->setEnabled(aids.command5Enabled);
 }
 
 // The close box ends the window in the game, which then hides it.

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -194,13 +195,15 @@ void MainWindow::refresh(bool dieTicked) {
 void MainWindow::showAids(const MainAids& aids) {
     if (aids.shown != aidsShown_) {
         aidsShown_ = aids.shown;
-        const double scale = surface_->pixelsPerTwip();
-        surface_->setDesign(aids.shown ? mainDesignWithAids() : mainDesign());
-        surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
-        if (!isFullScreen() && !isMaximized()) resizeToScale(scale);
         frame2_->setVisible(aids.shown);
         label8_->setVisible(aids.shown);
         menuAction("kiroku")->setVisible(aids.shown);
+        const double scale = surface_->pixelsPerTwip();
+        surface_->setDesign(aids.shown ? mainDesignWithAids() : mainDesign());
+        surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+        // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
+        layout()->activate();
+        if (!isFullScreen() && !isMaximized()) resizeToScale(scale);
     }
     std::vector<SurfaceText> equations;
     if (aids.shown) {

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -79,6 +80,8 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
     const bool aids = form3_.view().aids.shown;
     surface_->setDesign(aids ? conversionDesignWithAids() : conversionDesign());
     surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    // The layout takes the surface's new minimum now, or it would hold the window at the old one.
+    layout()->activate();
     for (QWidget* control : aidsControls()) control->setVisible(aids);
     QSize size = surface_->sizeAtScale(pixelsPerTwip);
     // On a small screen the window opens smaller, in its proportions, rather than running off it.

@@ -336,6 +336,7 @@ Timings timeCarriedBlock(QtShell& shell, bool aids) {
 }
 
 void benchCarriedBlock(QtShell& shell) {
+    timeCarriedBlock(shell, false);  // the first run warms the caches for both that are compared
     const Timings plain = timeCarriedBlock(shell, false);
     printRow("carried block's move, conversion window at 2x", plain.summary(), "< 8 ms");
     const Timings withCells = timeCarriedBlock(shell, true);

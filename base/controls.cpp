@@ -58,7 +58,14 @@ constexpr std::array kMainControls{
     Control{"Label3(3)", "Frame1", {600, 1800, 615, 375}, rounded(18), "0", "", ""},
     Control{"Label3(4)", "Frame1", {600, 2280, 615, 375}, rounded(18), "0", "", ""},
     Control{"Label3(5)", "Frame1", {600, 2760, 615, 375}, rounded(18), "0", "", ""},
+    // With 学習サポート the window grows to the right by the record of the game and why it ended.
+    Control{"Frame2", "", {8640, 0, 3900, 5160}, gothic(9), "記録", "", ""},
+    Control{"List1", "Frame2", {120, 300, 3660, 4740}, gothic(9), "", "置いた正方形の順に、式と、その色のあわせた広さ", "記録"},
+    Control{"Label8", "", {8640, 5280, 3900, 975}, rounded(10.5), "", "", ""},
 };
+// The controls of the Parts come first; the aids' controls follow them.
+constexpr std::size_t kMainPartsControls = 25;
+static_assert(kMainControls[kMainPartsControls].name == "Frame2");
 
 constexpr std::array kPopupControls{
     Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします", ""},
@@ -68,10 +75,18 @@ constexpr std::array kPopupControls{
 
 constexpr std::array kConversionControls{
     Control{"Area", "", {90, 90, 6320, 6320}, kNoText, "", "", "長方形に変換のます"},
-    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クイックで９０度回転します。", kConversionKeys, ""},
+    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クリックで９０度回転します。", kConversionKeys, ""},
     Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", "", ""},
     Control{"Command1", "", {6720, 8040, 1095, 375}, gothic(9), "キャンセル", "", ""},
+    // With 学習サポート, a row beneath: the count of red cells and three buttons, then what they say.
+    Control{"Label2", "", {480, 8520, 2895, 375}, rounded(12), "", "運んでいるブロックもふくめた、赤のますの数", ""},
+    Control{"Command3", "", {3600, 8520, 1455, 375}, gothic(9), "たしかめる", "赤のますが長方形になっているか、しらべます", ""},
+    Control{"Command4", "", {5280, 8520, 1095, 375}, gothic(9), "ヒント", "この広さでできる長方形をおしえます", ""},
+    Control{"Command5", "", {6720, 8520, 1095, 375}, gothic(9), "もどす", "さいごに動かしたブロックを、もとにもどします", ""},
+    Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
+constexpr std::size_t kConversionPartsControls = 4;
+static_assert(kConversionControls[kConversionPartsControls].name == "Label2");
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
 constexpr std::array kSettingsControls{
@@ -96,11 +111,15 @@ constexpr std::array kSettingsControls{
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
-// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815).
+// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815). With the
+// aids the main window reaches past the record (x = 12540) and the conversion window past what its
+// buttons say (y = 9615); the Parts' controls are the same in both.
 constexpr WindowDesign kSplash{"frmSplash", 7380, 4245, kSplashControls};
-constexpr WindowDesign kMain{"Form1", 8685, 6375, kMainControls};
+constexpr WindowDesign kMain{"Form1", 8685, 6375, std::span(kMainControls).first(kMainPartsControls)};
+constexpr WindowDesign kMainWithAids{"Form1Aids", 12600, 6375, kMainControls};
 constexpr WindowDesign kPopup{"Form2", 1350, 1725, kPopupControls};
-constexpr WindowDesign kConversion{"Form3", 8010, 8550, kConversionControls};
+constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionPartsControls)};
+constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionControls};
 constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls};
 
 }  // namespace
@@ -114,8 +133,10 @@ const Control& WindowDesign::control(std::string_view controlName) const {
 
 const WindowDesign& splashDesign() { return kSplash; }
 const WindowDesign& mainDesign() { return kMain; }
+const WindowDesign& mainDesignWithAids() { return kMainWithAids; }
 const WindowDesign& popupDesign() { return kPopup; }
 const WindowDesign& conversionDesign() { return kConversion; }
+const WindowDesign& conversionDesignWithAids() { return kConversionWithAids; }
 const WindowDesign& settingsDesign() { return kSettings; }
 
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }

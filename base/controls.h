@@ -51,6 +51,10 @@ const WindowDesign& mainDesign();
 const WindowDesign& popupDesign();
 const WindowDesign& conversionDesign();
 const WindowDesign& settingsDesign();
+// The main and the conversion window with 学習サポート: the same controls and those of the aids, on a
+// larger client area.
+const WindowDesign& mainDesignWithAids();
+const WindowDesign& conversionDesignWithAids();
 
 // The caption Label2(k) of kept screen k on the main window.
 const Control& keptScreenCaption(int k);

@@ -8,11 +8,11 @@ namespace porukano {
 
 namespace {
 
-constexpr std::array<std::pair<MenuItem, std::string_view>, 10> kMenuNames{{
+constexpr std::array<std::pair<MenuItem, std::string_view>, 11> kMenuNames{{
     {MenuItem::Sinnki, "sinnki"}, {MenuItem::L1, "l1"},         {MenuItem::L2, "l2"},
     {MenuItem::Omake, "omake"},   {MenuItem::Settei, "settei"}, {MenuItem::Gameend, "gameend"},
     {MenuItem::Gamen1, "gamen1"}, {MenuItem::Gamen2, "gamen2"}, {MenuItem::Gamen3, "gamen3"},
-    {MenuItem::Gamen4, "gamen4"},
+    {MenuItem::Gamen4, "gamen4"}, {MenuItem::Kiroku, "kiroku"},
 }};
 
 constexpr std::array<std::pair<Key, std::string_view>, 10> kKeyNames{{

@@ -20,9 +20,10 @@ constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Tim
                                                    TimerId::Timer4};
 
 // The items of the main window's menus; Sinnki is the New-game menu opened and closed without a choice.
-enum class MenuItem { Sinnki, L1, L2, Omake, Settei, Gameend, Gamen1, Gamen2, Gamen3, Gamen4 };
+// Kiroku, 記録 of the Print menu, prints the record sheet of the game; it is there only with 学習サポート.
+enum class MenuItem { Sinnki, L1, L2, Omake, Settei, Gameend, Gamen1, Gamen2, Gamen3, Gamen4, Kiroku };
 
-// The menu items' names as scripts write them: "sinnki", "l1", ..., "gamen4".
+// The menu items' names as scripts write them: "sinnki", "l1", ..., "gamen4", "kiroku".
 std::string_view menuItemName(MenuItem item);
 std::optional<MenuItem> menuItemNamed(std::string_view name);
 
@@ -33,8 +34,9 @@ enum class MouseAction { Press, Move, Release };
 // The popup's entries, in the order they stand: "形をすっきり", "画面１に映す", "キャンセル".
 enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 
-// The conversion window's buttons "印刷" and "キャンセル".
-enum class ConversionButton { Print, Cancel };
+// The conversion window's buttons "印刷" and "キャンセル", and with 学習サポート "たしかめる", "ヒント"
+// and "もどす".
+enum class ConversionButton { Print, Cancel, Check, Hint, Undo };
 
 struct MenuChoice {
     MenuItem item;

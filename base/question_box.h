@@ -8,7 +8,7 @@
 
 namespace porukano {
 
-enum class Question { Quit, PrintBoard, PrintConversion };
+enum class Question { Quit, PrintBoard, PrintConversion, PrintRecord };
 
 class QuestionBox {
 public:

@@ -1,18 +1,28 @@
 // What the game needs from the program around it: timers, message boxes, the printer, the end.
 #pragma once
 
+#include "base/cell_geometry.h"
 #include "base/display_list.h"
 #include "base/event.h"
 
 #include <string>
+#include <vector>
 
 namespace porukano {
+
+// One line of text on a page, in black, from the left of its box and centred from top to bottom.
+struct PageText {
+    Rectangle box;  // twips
+    double points;
+    std::string text;
+};
 
 // One page for the printer: its drawing in twips from the top-left of the printable area.
 struct Page {
     std::string title;  // what the page shows, for a file name: "画面２", "長方形に変換"
     DisplayList drawing;
-    double width = 0;   // twips the drawing reaches to the right and downwards
+    std::vector<PageText> texts;  // drawn over the drawing; only the record sheet has any
+    double width = 0;   // twips the drawing and the texts reach to the right and downwards
     double height = 0;
 };
 

@@ -41,6 +41,7 @@ void placeFirstYellowSquare(Game& g) {
     drawFrame(g.canvas);
     showYellowArea(g);
     fillCells(s.board, 1, top, s.side, kYellow);
+    recordSquare(g, kYellow, 1, top);
     s.turn = kPlayersTurn;
     ++s.phase;
     g.view.label1 = kPlayersTurnText;
@@ -49,6 +50,7 @@ void placeFirstYellowSquare(Game& g) {
 void placeYellowSquare(Game& g, const Place& place) {
     fillCells(g.state.board, place.x, place.y, g.state.side, kYellow);
     fillSquare(g.canvas, place.x, place.y, g.state.side, kYellowPaint, g.settings.marks);
+    recordSquare(g, kYellow, place.x, place.y);
 }
 
 void handBack(Game& g) {
@@ -92,6 +94,7 @@ void computersPauseTick(Game& g) {
     s.work[2] = countValidPlaces(s.board, s.side, s.work[0]);
     if (s.work[2] == kNoPlace) {
         g.view.label1 = "あれれ！？置くとこがないぞ！";
+        noteNoPlace(g, kYellow);
         s.countdown = kNoPlaceCountdown;
         g.setTimer(TimerId::Timer3, kCountdownTickMs);
         return;

@@ -42,6 +42,7 @@ void postRollStep(Game& g) {
     if (countValidPlaces(s.board, s.side, s.work[0]) != kNoPlace) return;
 
     v.label1 = "置くところがありません。ゲーム終了です。";
+    noteNoPlace(g, kRed);
     g.setTimer(TimerId::Timer4, kCountdownTickMs);
     s.countdown = kNoPlaceCountdown;
     v.shape1.visible = false;

@@ -35,6 +35,10 @@ public:
     // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints.
     void askToPrint(int screen);
     void printAnswered(bool ok);
+    // 記録 of the Print menu, there only with 学習サポート: the board and the record of the game on one
+    // page, asked first like the other prints.
+    void askToPrintRecord();
+    void printRecordAnswered(bool ok);
 
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }
     void mouseMove(double x, double y);
@@ -49,6 +53,7 @@ public:
     // What other windows change on this one: the settings' OK and the popup's "画面１に映す".
     void showAreaLabels(bool shown) { view_.areaLabelsVisible = shown; }
     void showUsedDicePanel(bool shown) { view_.frame1Visible = shown; }
+    void showAids(bool shown) { view_.aids.shown = shown; }
     void showKeptScreen(int k);
 
     const GameState& state() const { return state_; }
@@ -57,6 +62,9 @@ public:
 
 private:
     friend class SetUp;
+
+    // Sends a page to the printer; the status line says where it went when no printer took it.
+    void print(const Page& page);
 
     GameState state_;
     MainView view_;

@@ -93,4 +93,17 @@ void countdownTick(Game& game, TimerId timer);
 // The cells are counted, the winner announced, the board moves into the kept screens.
 void endGame(Game& game);
 
+// --- the record of a game, which 学習サポート shows and prints
+
+// A game starts with an empty record.
+void startRecord(Game& game);
+// A square of `code` and the side just rolled is placed with its top-left cell at (column, row).
+void recordSquare(Game& game, int code, int column, int row);
+// A roll of the side of `code` found no place: the game will end for it.
+void noteNoPlace(Game& game, int code);
+// At the end of a game, after the count: why it ended and what each side holds.
+void tellWhyTheGameEnded(Game& game);
+// The record's lines: "1. 赤 4 × 4 ＝ 16 → あわせて 16", the running total of each side's own squares.
+std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares);
+
 }  // namespace porukano

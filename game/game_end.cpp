@@ -34,6 +34,7 @@ void endGame(Game& g) {
     drawKeptScreens(g.canvas, r.history, g.settings.marks);
     g.view.label1 = result;
     s.turn = kNoGame;
+    tellWhyTheGameEnded(g);
 }
 
 }  // namespace porukano

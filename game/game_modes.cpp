@@ -14,6 +14,7 @@ void newGameReset(Game& g) {
     g.view.label3.fill("0");
     drawKeptScreens(g.canvas, g.record.history, g.settings.marks);
     clearPlayingArea(g.state.board);
+    startRecord(g);
 }
 
 void startLevel1(Game& g) {

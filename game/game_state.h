@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace porukano {
 
@@ -29,6 +30,24 @@ constexpr int kWorkSlots = 10;
 
 enum class GameMode { Level1, Level2, Bonus };
 
+// A square placed in a game, in the order of placing: the record that 学習サポート shows and prints.
+struct PlacedSquare {
+    int code;    // kRed or kYellow
+    int column;  // its top-left cell
+    int row;
+    int side;
+
+    bool operator==(const PlacedSquare&) const = default;
+};
+
+// The square that a roll found no place for: the game ends for want of room for it.
+struct UnplacedSquare {
+    int code = kEmpty;  // kEmpty while every roll found a place
+    int side = 0;
+
+    bool operator==(const UnplacedSquare&) const = default;
+};
+
 struct GameState {
     Board board{};
     std::uint8_t turn = 0;
@@ -43,6 +62,8 @@ struct GameState {
     std::uint8_t printscreen = 0;  // the screen 1..4 chosen in the Print menu
     std::array<int, kTimerCount> intervals{};  // Timer1..Timer4 in ms as the game set them; 0 stopped
     bool finalTickPending = false;  // a stop click whose one further tick has not come yet
+    std::vector<PlacedSquare> squares;  // since the game started
+    UnplacedSquare unplaced;            // since a roll found no place, until the game's end
 
     int interval(TimerId timer) const { return intervals[static_cast<std::size_t>(timer)]; }
     bool operator==(const GameState&) const = default;

@@ -4,10 +4,12 @@
 #include "base/board_drawing.h"
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
+#include "screens/printed_pages.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace porukano {
 
@@ -19,6 +21,26 @@ struct PreviewSquare {
     bool movedByKeys = false;  // the keys have taken it up since it showed for this roll
 
     bool operator==(const PreviewSquare&) const = default;
+};
+
+// A text that the shells draw over the board, centred in its place: the equation of a square.
+struct BoardText {
+    Rectangle place;  // twips
+    double points;    // the font's size at design size
+    std::string text;
+
+    bool operator==(const BoardText&) const = default;
+};
+
+// What 学習サポート adds to the window: the equation in each square of the game on the board, the
+// record beside it, and why the game ended.
+struct MainAids {
+    bool shown = false;  // 学習サポート confirmed in the settings, or on from the start
+    std::vector<BoardText> equations;  // while the board shows the game's squares
+    std::vector<RecordLine> list1;     // the record: every square in order
+    std::string label8;                // why the last game ended, and what each side holds
+
+    bool operator==(const MainAids&) const = default;
 };
 
 struct MainView {
@@ -34,6 +56,7 @@ struct MainView {
     bool command1Enabled = true;  // 強制終了
     // The cell cursor of keyboard play in the Bonus mode, shown once a key has been pressed there.
     std::optional<Cell> keyCursor;
+    MainAids aids;
 
     bool operator==(const MainView&) const = default;
 };

@@ -47,6 +47,7 @@ void placeRedSquare(Game& g, double x, double y) {
     fillSquare(g.canvas, cx + 1, cy + 1, s.side, kRedPaint, false);
     g.view.shape1.visible = false;
     fillCells(s.board, cx + 1, cy + 1, s.side, kRed);
+    recordSquare(g, kRed, cx + 1, cy + 1);
     if (s.playmode != kLevel1) {
         s.turn = kComputersTurn;
         handOverToComputer(g);
@@ -89,6 +90,7 @@ void placeFirstRedSquare(Game& g) {
     const int left = kFieldCells + 1 - side;
     fillSquare(g.canvas, left, 1, side, kRedPaint, false);
     fillCells(g.state.board, left, 1, side, kRed);
+    recordSquare(g, kRed, left, 1);
     countRedSquare(g);
 }
 

@@ -1,17 +1,45 @@
-// The Print menu of the main window: 画面１ prints the board of the game, 画面２..４ a kept screen.
+// The Print menu of the main window: 画面１ prints the board of the game, 画面２..４ a kept screen,
+// and with 学習サポート 記録 the board with the record of the game.
 #include "game/form1.h"
 
 #include "base/question_box.h"
 #include "screens/printed_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace porukano {
 
 namespace {
 
 const std::array<std::string, 4> kScreenNames{"画面１", "画面２", "画面３", "画面４"};
+
+KeptScreen playingArea(const Board& board) {
+    KeptScreen cells{};
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) cells[x][y] = board[x][y];
+    }
+    return cells;
+}
+
+std::string modeName(int playmode) {
+    if (playmode == kLevel1) return "レベル１";
+    if (playmode == kBonus) return "おまけ";
+    return "レベル２";
+}
+
+// The lines of a label's text, which a line break divides.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -25,15 +53,24 @@ void Form1::askToPrint(int screen) {
 void Form1::printAnswered(bool ok) {
     const std::uint8_t printscreen = state_.printscreen;
     if (!ok || printscreen < 1 || printscreen > 4) return;
-    KeptScreen cells{};
-    if (printscreen == 1) {
-        for (int x = 1; x <= kFieldCells; ++x) {
-            for (int y = 1; y <= kFieldCells; ++y) cells[x][y] = state_.board[x][y];
-        }
-    } else {
-        cells = game_.record.history[printscreen - 2u];
-    }
-    const Page page = boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2, game_.settings.marks);
+    const KeptScreen cells = printscreen == 1 ? playingArea(state_.board) : game_.record.history[printscreen - 2u];
+    print(boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2, game_.settings.marks));
+}
+
+void Form1::askToPrintRecord() {
+    if (view_.aids.shown) questions_.ask(Question::PrintRecord, kPrintQuestion);
+}
+
+// The game of the board: the one in play, or the last one until the next starts.
+void Form1::printRecordAnswered(bool ok) {
+    if (!ok) return;
+    std::vector<std::string> heading{"記録（" + modeName(state_.playmode) + "）"};
+    const std::vector<std::string> why = linesOf(view_.aids.label8);
+    heading.insert(heading.end(), why.begin(), why.end());
+    print(recordSheetPage(playingArea(state_.board), heading, view_.aids.list1, game_.settings.dankai2, game_.settings.marks));
+}
+
+void Form1::print(const Page& page) {
     const PrintOutcome outcome = game_.shell.print(page);
     if (outcome.kind != PrintOutcome::Kind::Printed) view_.label1 = printOutcomeMessage(outcome);
 }

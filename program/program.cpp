@@ -3,6 +3,16 @@
 
 namespace porukano {
 
+void Program::splashLoad(const StartOptions& options) {
+    form4_.writeDefaultLimits();
+    if (options.learningAids) form4_.setCheck(CheckBox::Aids, true);
+}
+
+void Program::mainWindowLoad() {
+    form1_.load();
+    form1_.showAids(form4_.values().aids);
+}
+
 namespace {
 
 TopWindow windowOf(PointerWindow window) {
@@ -68,6 +78,7 @@ void Program::on(const MenuChoice& e) {
         case MenuItem::Gamen2: form1_.askToPrint(2); break;
         case MenuItem::Gamen3: form1_.askToPrint(3); break;
         case MenuItem::Gamen4: form1_.askToPrint(4); break;
+        case MenuItem::Kiroku: form1_.askToPrintRecord(); break;
     }
 }
 
@@ -98,12 +109,16 @@ void Program::on(const PopupClick& e) {
 }
 
 void Program::on(const ConversionButtonClick& e) {
-    if (e.button == ConversionButton::Print) {
-        form3_.askToPrint();
-        return;
+    switch (e.button) {
+        case ConversionButton::Print: form3_.askToPrint(); break;
+        case ConversionButton::Cancel:
+            form3_.cancel();
+            endConversion();
+            break;
+        case ConversionButton::Check: form3_.check(); break;
+        case ConversionButton::Hint: form3_.hint(); break;
+        case ConversionButton::Undo: form3_.undo(); break;
     }
-    form3_.cancel();
-    endConversion();
 }
 
 void Program::on(const CloseBoxClick& e) {
@@ -134,6 +149,7 @@ void Program::on(const KeyPress& e) {
 void Program::on(const SettingsOkClick&) {
     form1_.showAreaLabels(form4_.values().dankai5);
     form1_.showUsedDicePanel(form4_.values().dankai3);
+    form1_.showAids(form4_.values().aids);
     form4_.confirm();
 }
 
@@ -146,6 +162,7 @@ void Program::on(const Answer& e) {
             shell_.endProgram();
             break;
         case Question::PrintBoard: form1_.printAnswered(e.ok); break;
+        case Question::PrintRecord: form1_.printRecordAnswered(e.ok); break;
         case Question::PrintConversion: form3_.printAnswered(e.ok); break;
     }
 }

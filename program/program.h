@@ -17,15 +17,21 @@ namespace porukano {
 // The window that takes input now: a modal window or message box covers the ones beneath it.
 enum class TopWindow { Main, Settings, Popup, Conversion, MessageBox };
 
+// How the program is started: from the command line or a launcher's action.
+struct StartOptions {
+    bool learningAids = false;  // 学習サポート is on from the start, as if checked in the settings
+};
+
 class Program {
 public:
     explicit Program(Shell& shell);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Start-up: the splash window presets the settings; 2000 ms later the main window loads.
-    void splashLoad() { form4_.writeDefaultLimits(); }
-    void mainWindowLoad() { form1_.load(); }
+    // Start-up: the splash window presets the settings; 2000 ms later the main window loads and shows
+    // what they switch on.
+    void splashLoad(const StartOptions& options = {});
+    void mainWindowLoad();
 
     // An event aimed at a window beneath a modal window or message box is lost, as a window system
     // would lose it; so is everything once the program has ended.

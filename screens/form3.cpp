@@ -1,9 +1,11 @@
 // The conversion window: its opening, the selection state machine on the mouse events, the redraw
-// after every release, and leaving it. No sequence of events changes how many red cells it holds.
+// after every release, leaving it, and what 学習サポート adds. No sequence of events changes how many
+// red cells it holds.
 #include "screens/form3.h"
 
 #include "base/question_box.h"
 #include "screens/printed_pages.h"
+#include "screens/shape_judgement.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ int cellsIn(double twips) {
 // Hundreds of twips in a length, for the edges of the lifted and the put-down rectangle.
 double hundredsIn(double twips) { return 100 * std::floor(twips / 100); }
 
+const std::string kPutDownFirst = "運んでいるブロックを、先においてください";
+
 }  // namespace
 
 ConversionState Form3::state() const {
@@ -37,6 +41,15 @@ ConversionState Form3::state() const {
 
 int Form3::areaCells() const { return kBaseAreaCells + grid_.widthextra; }
 
+int Form3::redCells() const {
+    int red = 0;
+    for (int i = 1; i <= areaCells(); ++i) {
+        for (int j = 1; j <= areaCells(); ++j) red += grid_.shapegrid[i][j] == kRed;
+    }
+    if (state() == ConversionState::Carrying) red += cellsIn(view_.shape1.place.width) * cellsIn(view_.shape1.place.height);
+    return red;
+}
+
 double Form3::areaEnd() const { return kConversionArea.lineAt(areaCells()); }
 
 bool Form3::insideArea(int column, int row) const {
@@ -45,29 +58,46 @@ bool Form3::insideArea(int column, int row) const {
 
 void Form3::open() {
     grid_.widthextra = settings_.dankai4 ? kWideExtra : 0;
-    canvas_.clear();
-    const double outer = kConversionArea.origin - kAreaBorder;
-    canvas_.fill(outer, outer, areaEnd() + kAreaBorder, areaEnd() + kAreaBorder, kLightGrey);
-    drawGridIfChosen();
     const KeptScreen& screen = record_.history[static_cast<std::size_t>(pickedscreen_)];
-    for (int i = 1; i <= kFieldCells; ++i) {
-        for (int j = 1; j <= kFieldCells; ++j) {
-            if (screen[i][j] != kRed) continue;
-            canvas_.fill(kConversionArea.lineAt(i - 1) + kInset, kConversionArea.lineAt(j - 1) + kInset,
-                         kConversionArea.lineAt(i) - kInset, kConversionArea.lineAt(j) - kInset, kRedPaint);
-        }
-    }
-    drawFrame();
     for (auto& column : grid_.shapegrid) column.fill(kEmpty);
     // Yellow codes come along unchanged; they are never drawn and count as free.
     for (int i = 1; i <= kFieldCells; ++i) {
         for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
     }
     view_.keyCursor.reset();
+    paintArea();
+    aids_ = settings_.aids;
+    steps_.clear();
+    view_.aids = ConversionAids{};
+    view_.aids.shown = aids_;
     view_.visible = true;
+    showAids();
+}
+
+void Form3::paintArea() {
+    canvas_.clear();
+    const double outer = kConversionArea.origin - kAreaBorder;
+    canvas_.fill(outer, outer, areaEnd() + kAreaBorder, areaEnd() + kAreaBorder, kLightGrey);
+    drawGridIfChosen();
+    for (int i = 1; i <= areaCells(); ++i) {
+        for (int j = 1; j <= areaCells(); ++j) {
+            if (grid_.shapegrid[i][j] == kRed) paintCellInset(i, j, kRedPaint);
+        }
+    }
+    drawFrame();
+}
+
+void Form3::paintCellInset(int column, int row, int colour) {
+    canvas_.fill(kConversionArea.lineAt(column - 1) + kInset, kConversionArea.lineAt(row - 1) + kInset,
+                 kConversionArea.lineAt(column) - kInset, kConversionArea.lineAt(row) - kInset, colour);
 }
 
 void Form3::mousePress(MouseButton button, double x, double y) {
+    press(button, x, y);
+    showAids();
+}
+
+void Form3::press(MouseButton button, double x, double y) {
     const double start = kConversionArea.origin;
     if (!(x > start && x < areaEnd() && y > start && y < areaEnd())) return;
     Rectangle& shape = view_.shape1.place;
@@ -90,10 +120,13 @@ void Form3::mousePress(MouseButton button, double x, double y) {
 }
 
 void Form3::startSelection(int column, int row) {
+    if (state() == ConversionState::Idle) shapeBeforeSelection_ = view_.shape1;
     anchorcol_ = column;
     anchorrow_ = static_cast<std::uint8_t>(row);
     view_.shape1.visible = true;
-    view_.shape1.place = {kConversionArea.lineAt(column - 1), kConversionArea.lineAt(row - 1), 0, 0};
+    // With the aids the pressed cell is selected at once, so that a click without a move lifts it.
+    const double size = aids_ ? kConversionArea.pitch + kInset : 0;
+    view_.shape1.place = {kConversionArea.lineAt(column - 1), kConversionArea.lineAt(row - 1), size, size};
 }
 
 // The block snaps to the nearest grid lines; it stays carried where it would cover red or leave the area.
@@ -109,8 +142,10 @@ void Form3::putDown() {
             if (grid_.shapegrid[i][j] == kRed) return;
         }
     }
-    // An empty block (pressed and released without a move) ends carrying and draws nothing.
-    if (columns > 0 && rows > 0) {
+    beginStep(view_.shape1);
+    // An empty block (pressed and released without a move) ends carrying and draws nothing. With the
+    // aids every cell keeps the lines round it.
+    if (columns > 0 && rows > 0 && !aids_) {
         const double left = kConversionArea.lineAt(c0);
         const double top = kConversionArea.lineAt(r0);
         canvas_.fill(left, top, left - kInset + hundredsIn(shape.width), top - kInset + hundredsIn(shape.height),
@@ -119,11 +154,19 @@ void Form3::putDown() {
     view_.shape1.opaque = false;
     view_.shape1.visible = false;
     for (int i = c0 + 1; i <= c0 + columns; ++i) {
-        for (int j = r0 + 1; j <= r0 + rows; ++j) grid_.shapegrid[i][j] = kRed;
+        for (int j = r0 + 1; j <= r0 + rows; ++j) {
+            if (aids_) paintCellInset(i, j, kRedPaint);
+            writeCell(i, j, kRed);
+        }
     }
 }
 
 void Form3::mouseMove(double x, double y) {
+    move(x, y);
+    showAids();
+}
+
+void Form3::move(double x, double y) {
     const int column = kConversionArea.cellAt(x);
     const int row = kConversionArea.cellAt(y);
     if (state() == ConversionState::Selecting && x > kConversionArea.lineAt(anchorcol_ - 1) &&
@@ -152,6 +195,7 @@ void Form3::stretchSelection(int column, int row) {
 void Form3::mouseRelease(double, double) {
     if (state() == ConversionState::Selecting) lift();
     redraw();
+    showAids();
 }
 
 // The selection becomes the carried block: its cells turn grey and free.
@@ -159,14 +203,19 @@ void Form3::lift() {
     const Rectangle& shape = view_.shape1.place;
     const int columns = cellsIn(shape.width);
     const int rows = cellsIn(shape.height);
-    if (columns > 0 && rows > 0) {
+    beginStep(shapeBeforeSelection_);
+    // With the aids each cell is erased alone, so that the grid lines between them stay.
+    if (columns > 0 && rows > 0 && !aids_) {
         const double left = kConversionArea.lineAt(anchorcol_ - 1);
         const double top = kConversionArea.lineAt(anchorrow_ - 1);
         canvas_.fill(left + kInset, top + kInset, left - kInset + hundredsIn(shape.width),
                      top - kInset + hundredsIn(shape.height), kLightGrey);
     }
     for (int i = 1; i <= columns; ++i) {
-        for (int j = 1; j <= rows; ++j) grid_.shapegrid[anchorcol_ + i - 1][anchorrow_ + j - 1] = kEmpty;
+        for (int j = 1; j <= rows; ++j) {
+            if (aids_) paintCellInset(anchorcol_ + i - 1, anchorrow_ + j - 1, kLightGrey);
+            writeCell(anchorcol_ + i - 1, anchorrow_ + j - 1, kEmpty);
+        }
     }
     anchorcol_ = 0;
     anchorrow_ = 0;
@@ -174,14 +223,19 @@ void Form3::lift() {
     drawFrame();
 }
 
-// Paints every red cell again over what the picture shows; free cells keep their grey.
+// Paints every red cell again over what the picture shows; free cells keep their grey. Without the
+// aids a cell covers its left and top lines, so that neighbouring cells merge.
 void Form3::redraw() {
     drawGridIfChosen();
     for (int i = 1; i <= areaCells(); ++i) {
         for (int j = 1; j <= areaCells(); ++j) {
             if (grid_.shapegrid[i][j] != kRed) continue;
-            canvas_.fill(kConversionArea.lineAt(i - 1), kConversionArea.lineAt(j - 1),
-                         kConversionArea.lineAt(i) - kInset, kConversionArea.lineAt(j) - kInset, kRedPaint);
+            if (aids_) {
+                paintCellInset(i, j, kRedPaint);
+            } else {
+                canvas_.fill(kConversionArea.lineAt(i - 1), kConversionArea.lineAt(j - 1),
+                             kConversionArea.lineAt(i) - kInset, kConversionArea.lineAt(j) - kInset, kRedPaint);
+            }
         }
     }
     drawFrame();
@@ -218,6 +272,10 @@ void Form3::end() {
     view_.shape1.visible = false;
     for (auto& column : grid_.shapegrid) column.fill(kEmpty);
     view_.visible = false;
+    aids_ = false;
+    steps_.clear();
+    view_.aids = ConversionAids{};
+    carriedCells_.clear();
 }
 
 void Form3::pressKey(Key key) {
@@ -308,6 +366,66 @@ void Form3::printAnswered(bool ok) {
     if (!ok || !view_.visible) return;
     const PrintOutcome outcome = shell_.print(conversionPage(grid_.shapegrid, grid_.widthextra, settings_.dankai2));
     if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome));
+}
+
+// --- what 学習サポート adds
+
+void Form3::writeCell(int column, int row, int code) {
+    if (aids_) steps_.back().cells.push_back({column, row, grid_.shapegrid[column][row]});
+    grid_.shapegrid[column][row] = code;
+}
+
+// A lift or a put-down begins: what it writes can be taken back, and what was said no longer holds.
+void Form3::beginStep(const ConversionShape& shapeTakenBack) {
+    if (!aids_) return;
+    steps_.push_back({{}, shapeTakenBack});
+    view_.aids.label3.clear();
+}
+
+void Form3::check() {
+    if (!aids_) return;
+    view_.aids.label3 = state() == ConversionState::Carrying ? kPutDownFirst
+                                                             : judgementText(judgeShape(grid_.shapegrid, areaCells()));
+}
+
+void Form3::hint() {
+    if (aids_) view_.aids.label3 = hintText(redCells(), areaCells());
+}
+
+// The cells come back in the reverse order of their writing; a selection being dragged is dropped.
+void Form3::undo() {
+    if (!aids_ || steps_.empty()) return;
+    const Step step = std::move(steps_.back());
+    steps_.pop_back();
+    for (auto cell = step.cells.rbegin(); cell != step.cells.rend(); ++cell) {
+        grid_.shapegrid[cell->column][cell->row] = cell->code;
+    }
+    view_.shape1 = step.shape1;
+    anchorcol_ = 0;
+    anchorrow_ = 0;
+    view_.aids.label3.clear();
+    paintArea();
+    showAids();
+}
+
+void Form3::showAids() {
+    if (!aids_) return;
+    view_.aids.label2 = "赤のます " + std::to_string(redCells());
+    view_.aids.command5Enabled = !steps_.empty();
+    if (state() != ConversionState::Carrying) {
+        if (carriedCells_.drawnCount() > 0) carriedCells_.clear();
+        return;
+    }
+    carriedCells_.clear();
+    const Rectangle& block = view_.shape1.place;
+    const double pitch = kConversionArea.pitch;
+    for (int a = 0; a < cellsIn(block.width); ++a) {
+        for (int b = 0; b < cellsIn(block.height); ++b) {
+            const double left = block.left + pitch * a;
+            const double top = block.top + pitch * b;
+            carriedCells_.fill(left + kInset, top + kInset, left + pitch - kInset, top + pitch - kInset, kRedPaint);
+        }
+    }
 }
 
 }  // namespace porukano

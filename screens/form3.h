@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace porukano {
 
@@ -29,11 +30,20 @@ struct ConversionShape {
     Rectangle place{480, 960, 1095, 855};
 };
 
+// What 学習サポート adds to the window, when it was on as the window opened.
+struct ConversionAids {
+    bool shown = false;
+    std::string label2;  // the red cells, carried ones included: "赤のます 73"
+    std::string label3;  // what たしかめる or ヒント said last
+    bool command5Enabled = false;  // もどす: a lift or a put-down to take back
+};
+
 struct ConversionView {
     bool visible = false;
     ConversionShape shape1;
     // The cell cursor of keyboard play, shown once a key has been pressed in the window.
     std::optional<Cell> keyCursor;
+    ConversionAids aids;
 };
 
 enum class ConversionState { Idle, Selecting, Carrying };
@@ -48,11 +58,16 @@ public:
 
     const ConversionView& view() const { return view_; }
     const DisplayList& canvas() const { return canvas_; }
+    // With the aids, the cells of the carried block, drawn over its white interior (the shells draw it
+    // inside Shape1's border); empty otherwise.
+    const DisplayList& carriedCells() const { return carriedCells_; }
     int anchorcol() const { return anchorcol_; }
     std::uint8_t anchorrow() const { return anchorrow_; }
     ConversionState state() const;
     // Columns and rows of the conversion area: 21, or 26 with the wider area.
     int areaCells() const;
+    // The red cells of the area and of the carried block.
+    int redCells() const;
 
     // "形をすっきり" of the popup: the area is drawn afresh from the chosen kept screen.
     void open();
@@ -75,9 +90,32 @@ public:
     void askToPrint();
     void printAnswered(bool ok);
 
+    // The aids' buttons, which do nothing without them. "たしかめる" judges the red cells on the grid
+    // (once the carried block is down), "ヒント" names the rectangles of their number that fit, and
+    // "もどす" takes back the last lift or put-down.
+    void check();
+    void hint();
+    void undo();
+
 private:
+    // A cell of shapegrid as it was before a lift or a put-down wrote it.
+    struct WrittenCell {
+        int column;
+        int row;
+        int code;
+    };
+    // What もどす brings back: the cells one lift or put-down wrote, and Shape1 as it was before (idle
+    // before the selection that a lift ends, the carried block before a put-down); no selection is
+    // dragged then.
+    struct Step {
+        std::vector<WrittenCell> cells;
+        ConversionShape shape1;
+    };
+
     double areaEnd() const;  // twips of the area's last grid line
     bool insideArea(int column, int row) const;
+    void press(MouseButton button, double x, double y);
+    void move(double x, double y);
     void startSelection(int column, int row);
     void stretchSelection(int column, int row);
     void putDown();
@@ -89,6 +127,15 @@ private:
     Cell firstRedCell() const;
     void actOnKey(double x, double y);
     std::pair<double, double> keyPointer() const;
+    // The whole area from shapegrid: grey, the grid lines when chosen, the red cells, the frame.
+    void paintArea();
+    // A cell inset on every side, as the opening draws red cells: the lines round it stay visible.
+    void paintCellInset(int column, int row, int colour);
+    // Writes a cell of shapegrid, kept for もどす with the aids.
+    void writeCell(int column, int row, int code);
+    void beginStep(const ConversionShape& shapeTakenBack);
+    // After every event: the count, もどす and the carried block's cells.
+    void showAids();
 
     ConversionGrid& grid_;
     const GameRecord& record_;
@@ -99,8 +146,12 @@ private:
 
     ConversionView view_;
     DisplayList canvas_;
+    DisplayList carriedCells_;
     int anchorcol_ = 0;
     std::uint8_t anchorrow_ = 0;
+    bool aids_ = false;  // 学習サポート as the window opened
+    std::vector<Step> steps_;
+    ConversionShape shapeBeforeSelection_;  // Shape1 while idle, for もどす of the lift that follows
 };
 
 }  // namespace porukano

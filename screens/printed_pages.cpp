@@ -4,6 +4,9 @@
 #include "base/board_drawing.h"
 #include "base/cell_geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace porukano {
 
 namespace {
@@ -45,6 +48,39 @@ Page drawPage(const std::string& title, int cells, bool gridLines, bool marks, C
     return page;
 }
 
+// The record sheet beneath the board: the printable area of A4 with 10 mm margins is 10772 x 15704
+// twips; three columns of 3540 twips hold the longest line of the record at 9 points (18 em).
+constexpr double kSheetBottom = 15600;
+constexpr double kRecordColumns = 3;
+constexpr double kColumnTwips = 3540;
+constexpr double kHeadingPoints = 12;
+constexpr double kHeadingPitch = 330;
+constexpr double kRecordPoints = 9;
+constexpr double kRecordPitch = 240;
+constexpr double kSmallestRecordPitch = 135;  // 5 points: below that the whole page is shrunk instead
+
+// A column is filled down to the foot of the page before the next begins; a record longer than three
+// such columns is spread evenly over three, in a smaller hand.
+void writeRecord(Page& page, const std::vector<RecordLine>& record, double top) {
+    const double lines = static_cast<double>(record.size());
+    const double fullColumn = std::floor((kSheetBottom - top) / kRecordPitch);
+    const double rows = std::max(1.0, lines <= kRecordColumns * fullColumn ? std::min(lines, fullColumn)
+                                                                             : std::ceil(lines / kRecordColumns));
+    const double pitch = std::clamp((kSheetBottom - top) / rows, kSmallestRecordPitch, kRecordPitch);
+    const double points = kRecordPoints * pitch / kRecordPitch;
+    for (std::size_t n = 0; n < record.size(); ++n) {
+        const double left = kPrintedPage.origin + kColumnTwips * std::floor(n / rows);
+        const double y = top + pitch * std::fmod(static_cast<double>(n), rows);
+        const double mark = pitch * 0.6;
+        const double markTop = y + (pitch - mark) / 2;
+        page.drawing.fill(left, markTop, left + mark, markTop + mark, paperColour(record[n].code));
+        page.drawing.rect(left, markTop, left + mark, markTop + mark, kBlack);
+        page.texts.push_back({{left + pitch, y, kColumnTwips - pitch - 40, pitch}, points, record[n].text});
+        page.height = std::max(page.height, y + pitch);
+    }
+    if (!record.empty()) page.width = std::max(page.width, kPrintedPage.origin + kColumnTwips * kRecordColumns);
+}
+
 std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 std::string folderOf(const std::string& path) {
@@ -56,6 +92,19 @@ std::string folderOf(const std::string& path) {
 
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks) {
     return drawPage(title, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
+}
+
+Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& heading,
+                     const std::vector<RecordLine>& record, bool gridLines, bool marks) {
+    Page page = boardPage(cells, "記録", gridLines, marks);
+    double top = page.height + kHeadingPitch / 2;
+    for (const std::string& line : heading) {
+        page.texts.push_back({{kPrintedPage.origin, top, kColumnTwips * kRecordColumns, kHeadingPitch}, kHeadingPoints, line});
+        top += kHeadingPitch;
+    }
+    page.height = top;
+    writeRecord(page, record, top + kRecordPitch / 2);
+    return page;
 }
 
 Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines) {

@@ -7,6 +7,7 @@
 #include "base/shell.h"
 
 #include <string>
+#include <vector>
 
 namespace porukano {
 
@@ -19,6 +20,20 @@ Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines
 
 // The whole conversion area, 21 + widthextra cells each way, so that no red cell is left off the paper.
 Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines);
+
+// One line of a game's record: a square's text, and the cell code (red or yellow) of its side.
+struct RecordLine {
+    int code;
+    std::string text;
+
+    bool operator==(const RecordLine&) const = default;
+};
+
+// The record sheet: the board as the board print draws it, and beneath it the heading's lines and
+// the record in three columns, each line after a square of its side's colour. A long record is
+// written smaller, so that it stays on one A4 page with the board.
+Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& heading,
+                     const std::vector<RecordLine>& record, bool gridLines, bool marks);
 
 // One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
 std::string printOutcomeMessage(const PrintOutcome& outcome);

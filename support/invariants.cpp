@@ -82,6 +82,7 @@ std::vector<std::string> InvariantChecker::check() {
     const Snapshot now = snapshot();
     checkCodesAndRing(broken);
     checkAreas(broken);
+    checkRecord(broken);
     checkConversion(now, broken);
     checkPreview(broken);
     checkPostRollSteps(now, broken);
@@ -130,6 +131,29 @@ void InvariantChecker::checkAreas(std::vector<std::string>& broken) const {
     if (fromSquares != m.redarea) {
         broken.push_back("redarea " + std::to_string(m.redarea) + " but usedcount gives " + std::to_string(fromSquares));
     }
+}
+
+// The record of a Level game holds every square on the board: its cells are of its side, and the
+// squares of each side add up to that side's area.
+void InvariantChecker::checkRecord(std::vector<std::string>& broken) const {
+    const GameState& game = program_.form1().state();
+    if ((game.playmode != kLevel1 && game.playmode != kLevel2) || setUpInGame_) return;
+    const GameRecord& m = program_.module1().game;
+    int red = 0;
+    int yellow = 0;
+    for (const PlacedSquare& square : game.squares) {
+        (square.code == kRed ? red : yellow) += square.side * square.side;
+        bool onBoard = true;
+        for (int x = square.column; x < square.column + square.side; ++x) {
+            for (int y = square.row; y < square.row + square.side; ++y) onBoard = onBoard && game.board[x][y] == square.code;
+        }
+        if (!onBoard) broken.push_back("the record's square at " + cellName(square.column, square.row) + " is not on the board");
+    }
+    if (red != m.redarea || yellow != m.yellowarea) {
+        broken.push_back("the record adds up to " + std::to_string(red) + " red and " + std::to_string(yellow) +
+                         " yellow, the areas are " + std::to_string(m.redarea) + " and " + std::to_string(m.yellowarea));
+    }
+    if (program_.form1().view().aids.list1.size() != game.squares.size()) broken.push_back("the record shown is not the record");
 }
 
 void InvariantChecker::checkConversion(const Snapshot& now, std::vector<std::string>& broken) {

@@ -11,8 +11,8 @@ namespace porukano {
 
 class PlayedProgram {
 public:
-    PlayedProgram() {
-        program.splashLoad();
+    explicit PlayedProgram(const StartOptions& options = {}) {
+        program.splashLoad(options);
         program.mainWindowLoad();
     }
     PlayedProgram(const PlayedProgram&) = delete;

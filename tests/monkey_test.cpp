@@ -248,7 +248,16 @@ private:
         if (what < 8) return closeBox("the conversion window", &window);
         if (what < 11) return key(&window);
         if (what < 50) return conversionOnRed();
+        if (what < 56 && window.checkButton()->isVisible()) return aidsButton(window);
         mouse(window.surface());
+    }
+
+    // たしかめる, ヒント or もどす, shown with 学習サポート.
+    void aidsButton(ConversionWindow& window) {
+        const std::array<std::pair<const char*, QPushButton*>, 3> buttons{
+            {{"たしかめる", window.checkButton()}, {"ヒント", window.hintButton()}, {"もどす", window.undoButton()}}};
+        const auto& [name, button] = buttons[static_cast<std::size_t>(pick(3))];
+        click(name, button);
     }
 
     // Presses, moves and releases on and next to the red cells, where selections start and grow.

@@ -324,6 +324,53 @@ TEST_F(NoPrinter, SavesInTheFirstFolderThatTakesTheFile) {
     }
 }
 
+// The record sheet's texts travel beside its drawing and reach the paper: a short record at true size
+// (the board's cells where the board print has them), and the longest a game can leave (256 squares of
+// side 1) still on one page, every line of it there.
+TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
+    const auto lines = [](int count) {
+        std::vector<RecordLine> record;
+        for (int n = 1; n <= count; ++n) {
+            record.push_back({n % 2 ? kRed : kYellow, std::to_string(n) + ". " + (n % 2 ? "赤" : "黄") + " 1 × 1 ＝ 1 → あわせて " +
+                                                          std::to_string((n + 1) / 2)});
+        }
+        return record;
+    };
+    struct Case {
+        const char* name;
+        int squares;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"three squares", 3,
+         {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
+          {cellCentre(16), cellCentre(16), Paint::Yellow, "yellow cell (16, 16)"}}},
+        {"256 squares", 256, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString documents = folder(QStringLiteral("Documents-%1").arg(c.squares));
+        const Page page = recordSheetPage(cornersBoard(), {"記録（レベル１）", "「強制終了」でおわりました"},
+                                          lines(c.squares), false, false);
+        const PrintOutcome outcome = printAt(page, {documents});
+        ASSERT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+        const QString file = QString::fromStdString(outcome.file);
+        EXPECT_EQ(pdfInfo(file).pages, 1);
+        const Finished text = run("pdftotext", {"-layout", file, "-"});
+        ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+        // pdftotext may spread a line's words apart: the words are looked for, blanks aside.
+        QString words = text.out;
+        words.remove(QRegularExpression("\\s"));
+        EXPECT_TRUE(words.contains("記録（レベル１）")) << text.out.toStdString();
+        EXPECT_TRUE(words.contains("「強制終了」でおわりました"));
+        for (const RecordLine& line : {lines(c.squares).front(), lines(c.squares).back()}) {
+            QString wanted = QString::fromStdString(line.text);
+            wanted.remove(' ');
+            EXPECT_TRUE(words.contains(wanted)) << line.text;
+        }
+        if (!c.probes.empty()) expectProbes(renderPdf(file, work_.path()), {10, 1.0}, c.probes);
+    }
+}
+
 TEST_F(NoPrinter, ASecondPrintInTheSameSecondKeepsTheFirst) {
     const QString documents = folder("Documents");
     const Page page = boardPage(cornersBoard(), "画面２", false, false);

@@ -22,7 +22,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -396,7 +398,151 @@ private slots:
         QCOMPARE(colourAt(250, 100), QColor(0, 0, 0));    // and its top line above it
     }
 
+    // 学習サポート in the conversion window, through real mouse events at design size and twice it: the
+    // window grows by the aids' row; a click lifts one cell, whose carried block shows it; たしかめる,
+    // ヒント and もどす say and do what the core says, and a put-down cell keeps the seams round it.
+    void aidsInTheConversionWindowThroughTheMouse() {
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            keepRedCells({{1, 1}, {2, 1}, {1, 2}});
+            openConversionWindow([&](ConversionWindow& conversion) {
+                QCOMPARE(conversion.surface()->size(), conversion.surface()->sizeAtScale(factor / 15));
+                QCOMPARE(conversion.surface()->designTwips(), QSizeF(8010, 8550));
+                QVERIFY(!conversion.checkButton()->isVisible());
+                QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+            });
+            chooseAids(true);
+            // A failed comparison returns from the steps; the window closes all the same.
+            openConversionWindow([&](ConversionWindow& conversion) {
+                useAidsInTheConversionWindow(conversion, factor);
+                QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+            });
+            if (QTest::currentTestFailed()) return;
+            QVERIFY(!shell_->conversionWindow().isVisible());
+            chooseAids(false);
+        }
+    }
+
+    // 学習サポート on the main window at both sizes: it grows by the record, each placed square of side 2
+    // and more shows its equation in black over the red, and the record lists the squares in order.
+    void aidsOnTheMainWindow() {
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            chooseAids(true);
+            QCOMPARE(window().surface()->designTwips(), QSizeF(12600, 6375));
+            QCOMPARE(window().surface()->size(), window().surface()->sizeAtScale(factor / 15));
+            window().menuAction("l1")->trigger();
+            for (int i = 0; i < 200; ++i) shell_->program().random().queueFixed(0.2);  // every roll a 2
+            roll();
+            roll();
+            const QPoint target = window().surface()->toPixels(QPointF(100 + 300 * 12 + 150, 100 + 300 + 150)).toPoint();
+            QTest::mouseMove(window().surface(), target);
+            QTest::mouseClick(window().surface(), Qt::LeftButton, {}, target);
+            QCOMPARE(window().record()->count(), 2);
+            QCOMPARE(window().record()->item(1)->text(), QString("2. 赤 2 × 2 ＝ 4 → あわせて 8"));
+            // Columns 13..14, rows 2..3: black text in the middle of the red square.
+            QCOMPARE(blackPixelsIn(QRectF(3700, 400, 600, 600)) > 0, true);
+            chooseAids(false);
+            QCOMPARE(window().surface()->designTwips(), QSizeF(8685, 6375));
+            QCOMPARE(window().surface()->size(), window().surface()->sizeAtScale(factor / 15));
+            QCOMPARE(blackPixelsIn(QRectF(3700, 400, 600, 600)), 0);
+        }
+    }
+
+    // --learning-aids: the aids are on from the start, and the settings window shows them checked.
+    void startedWithTheAidsShowsThem() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start({true});
+        shell_->showMainWindow();
+        QCOMPARE(window().surface()->designTwips(), QSizeF(12600, 6375));
+        QVERIFY(window().record()->isVisible());
+        QVERIFY(window().menuAction("kiroku")->isVisible());
+        bool checked = false;
+        onNextModal([&](QWidget*) {
+            checked = shell_->settingsWindow().checkBox(CheckBox::Aids)->isChecked();
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QVERIFY(checked);
+    }
+
 private:
+    void useAidsInTheConversionWindow(ConversionWindow& conversion, double factor) {
+        TwipsSurface* surface = conversion.surface();
+        auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {
+            sendMouse(surface, type, surface->toPixels(QPointF(x, y)), button);
+        };
+        auto message = [&] { return conversion.messageLabel()->text(); };
+        const ShapeGrid& grid = shell_->program().module1().conversion.shapegrid;
+        QCOMPARE(surface->designTwips(), QSizeF(8010, 9720));
+        QCOMPARE(surface->size(), surface->sizeAtScale(factor / 15));
+        QCOMPARE(conversion.countLabel()->text(), QString("赤のます 3"));
+        QVERIFY(!conversion.undoButton()->isEnabled());
+        QTest::mouseClick(conversion.checkButton(), Qt::LeftButton);
+        QCOMPARE(message(), QString("たて 1 × よこ 2 ＝ 2、のこり 1 で 3 ます"));
+
+        send(QEvent::MouseButtonPress, 250, 550, Qt::LeftButton);  // (1, 2), no move
+        send(QEvent::MouseButtonRelease, 250, 550, Qt::LeftButton);
+        QCOMPARE(grid[1][2], kEmpty);
+        send(QEvent::MouseMove, 1000, 2000);
+        const QImage carried = surface->grab().toImage();
+        const auto colourAt = [&](const QImage& image, double x, double y) {
+            return image.pixelColor(surface->toPixels(QPointF(x, y)).toPoint());
+        };
+        // The carried cell inside the block, whose border stays over it: 310 twips centred on the pointer.
+        QCOMPARE(colourAt(carried, 1000, 2000), QColor(255, 0, 0));
+        QCOMPARE(colourAt(carried, 1000 - 155, 2000), QColor(192, 192, 0));
+        QCOMPARE(conversion.countLabel()->text(), QString("赤のます 3"));
+        QTest::mouseClick(conversion.checkButton(), Qt::LeftButton);
+        QCOMPARE(message(), QString("運んでいるブロックを、先においてください"));
+
+        send(QEvent::MouseMove, 850, 300);  // centred there the block snaps to (3, 1)
+        send(QEvent::MouseButtonPress, 850, 300, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, 850, 300, Qt::LeftButton);
+        QCOMPARE(grid[3][1], kRed);
+        const QImage placed = surface->grab().toImage();
+        QCOMPARE(colourAt(placed, 850, 250), QColor(255, 0, 0));
+        // The seam between (2, 1) and (3, 1), 690..710 twips: its first pixel at every size.
+        QCOMPARE(colourAt(placed, 695, 250), QColor(192, 192, 192));
+        QTest::mouseClick(conversion.checkButton(), Qt::LeftButton);
+        QCOMPARE(message(), QString("たて 1 ます × よこ 3 ます ＝ 3 ます の長方形です"));
+        QTest::mouseClick(conversion.hintButton(), Qt::LeftButton);
+        QCOMPARE(message(), QString("この中に入る 3 ます の長方形は、たて 1 × よこ 3 です。たてとよこを入れかえてもできます。"));
+
+        QTest::mouseClick(conversion.undoButton(), Qt::LeftButton);
+        QCOMPARE(grid[3][1], kEmpty);
+        QVERIFY(shell_->program().form3().state() == ConversionState::Carrying);
+        QTest::mouseClick(conversion.undoButton(), Qt::LeftButton);
+        QCOMPARE(grid[1][2], kRed);
+        QVERIFY(!conversion.undoButton()->isEnabled());
+        QCOMPARE(colourAt(surface->grab().toImage(), 250, 550), QColor(255, 0, 0));
+    }
+
+    // Black pixels of the board's picture within a rectangle in twips.
+    int blackPixelsIn(const QRectF& twips) {
+        TwipsSurface* surface = window().surface();
+        const QImage board = surface->grab().toImage();
+        const QRect pixels = QRectF(surface->toPixels(twips.topLeft()), surface->toPixels(twips.bottomRight()))
+                                 .toRect()
+                                 .adjusted(2, 2, -2, -2);
+        int black = 0;
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) black += board.pixelColor(x, y) == QColor(0, 0, 0);
+        }
+        return black;
+    }
+
+    // Switches 学習サポート through the settings window, as a teacher does.
+    void chooseAids(bool on) {
+        onNextModal([this, on](QWidget*) {
+            QCheckBox* aids = shell_->settingsWindow().checkBox(CheckBox::Aids);
+            if (aids->isChecked() != on) QTest::mouseClick(aids, Qt::LeftButton, {}, QPoint(5, aids->height() / 2));
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QCOMPARE(shell_->program().form1().view().aids.shown, on);
+    }
+
     static void checkOneWidth(const QImage& image, std::pair<QPoint, QPoint> span, std::size_t lines, double factor) {
         const std::vector<int> runs = blackRuns(image, span.first, span.second);
         QCOMPARE(runs.size(), lines);

@@ -122,10 +122,16 @@ void resizeAndSettle(QWidget* window, QSize size) {
 struct Timings {
     std::vector<double> ms;
 
+    double median() const {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+
     std::string summary() const {
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
-        const double median = sorted[sorted.size() / 2];
+        const double median = this->median();
         const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
         char text[96];
         std::snprintf(text, sizeof text, "median %.2f, mean %.2f, worst %.2f ms", median, mean, sorted.back());
@@ -288,10 +294,13 @@ void benchComputerMove() {
     printRow("computer's worst-case move (search + both strategies)", value, "< 100 us");
 }
 
-// A block carried across the conversion window at twice its size: each move repaints only where the
-// block was and is.
-void benchCarriedBlock(QtShell& shell) {
+// A block of 6 x 6 cells carried across the conversion window at twice its size: each move repaints
+// only where the block was and is. With 学習サポート the block shows its 36 cells too.
+Timings timeCarriedBlock(QtShell& shell, bool aids) {
     Program& program = shell.program();
+    program.handle(MenuChoice{MenuItem::Settei});
+    program.handle(CheckBoxClick{CheckBox::Aids, aids});
+    program.handle(SettingsOkClick{});
     program.handle(MenuChoice{MenuItem::L1});
     Board board{};
     for (int x = 1; x <= 6; ++x) {
@@ -321,9 +330,22 @@ void benchCarriedBlock(QtShell& shell) {
         window.surface()->repaint();
         timings.ms.push_back(millisecondsBetween(before, Clock::now()));
     }
-    printRow("carried block's move, conversion window at 2x", timings.summary(), "< 8 ms");
     program.handle(ConversionButtonClick{ConversionButton::Cancel});
     window.refresh();
+    return timings;
+}
+
+void benchCarriedBlock(QtShell& shell) {
+    timeCarriedBlock(shell, false);  // the first run warms the caches for both that are compared
+    const Timings plain = timeCarriedBlock(shell, false);
+    printRow("carried block's move, conversion window at 2x", plain.summary(), "< 8 ms");
+    const Timings withCells = timeCarriedBlock(shell, true);
+    char ratio[48];
+    std::snprintf(ratio, sizeof ratio, ", %.2f x without", withCells.median() / plain.median());
+    printRow("the same with 学習サポート (the block's 36 cells)", withCells.summary() + ratio, "< 8 ms");
+    shell.program().handle(MenuChoice{MenuItem::Settei});
+    shell.program().handle(CheckBoxClick{CheckBox::Aids, false});
+    shell.program().handle(SettingsOkClick{});
 }
 
 void benchRepaints(QtShell& shell) {

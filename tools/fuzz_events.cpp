@@ -131,7 +131,7 @@ private:
             case 3: menu(MenuItem::Omake); break;
             case 4: menu(MenuItem::Settei); break;
             case 5: menu(MenuItem::Gameend); break;
-            case 6: menu(static_cast<MenuItem>(static_cast<int>(MenuItem::Gamen1) + in.below(4))); break;
+            case 6: menu(static_cast<MenuItem>(static_cast<int>(MenuItem::Gamen1) + in.below(5))); break;
             case 7:
             case 8: die(in); break;
             case 9: key(in); break;
@@ -254,11 +254,15 @@ private:
         send(CaptionPress{k, x, y, b, left, top});
     }
 
+    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント and もどす.
     void conversionButton(Bytes& in) {
-        switch (in.below(3)) {
+        switch (in.below(6)) {
             case 0: send(ConversionButtonClick{ConversionButton::Print}); break;
             case 1: send(ConversionButtonClick{ConversionButton::Cancel}); break;
-            default: send(CloseBoxClick{PointerWindow::Conversion}); break;
+            case 2: send(CloseBoxClick{PointerWindow::Conversion}); break;
+            case 3: send(ConversionButtonClick{ConversionButton::Check}); break;
+            case 4: send(ConversionButtonClick{ConversionButton::Hint}); break;
+            default: send(ConversionButtonClick{ConversionButton::Undo}); break;
         }
     }
 
@@ -305,9 +309,9 @@ private:
 
     // Dumps change nothing; the runner's second play of the script prints them.
     void dump(Bytes& in) {
-        static const std::array<const char*, 9> kinds{"dump",       "dump history", "dump settings",
-                                                      "dump canvas", "dump conv",   "dump page",
-                                                      "dump panel",  "dump switches", "dump cursor"};
+        static const std::array<const char*, 12> kinds{
+            "dump",       "dump history",  "dump settings", "dump canvas",    "dump conv",      "dump page",
+            "dump panel", "dump switches", "dump cursor",   "dump record",    "dump equations", "dump conv-aids"};
         line(kinds[static_cast<std::size_t>(in.below(static_cast<int>(kinds.size())))]);
     }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <ostream>
@@ -37,6 +38,8 @@ struct ScenarioError : std::runtime_error {
 constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
 constexpr std::array<std::string_view, 3> kPopupNames{"convert", "show", "cancel"};
 constexpr std::array<std::string_view, 6> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5", "aids", "marks"};
+// The conversion window's buttons after "conv": 印刷, キャンセル, たしかめる, ヒント, もどす.
+constexpr std::array<std::string_view, 5> kConversionButtonNames{"print", "cancel", "check", "hint", "undo"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> named(const std::array<std::string_view, N>& names, std::string_view word) {
@@ -104,6 +107,10 @@ std::string formatNumber(double value) {
     return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
+std::string formatRectangle(const Rectangle& r) {
+    return formatNumber(r.left) + ' ' + formatNumber(r.top) + ' ' + formatNumber(r.width) + ' ' + formatNumber(r.height);
+}
+
 char cellLetter(int code) {
     switch (code) {
         case kEmpty: return '.';
@@ -159,7 +166,8 @@ int cellCode(char letter) {
 
 class Runner {
 public:
-    Runner(std::istream& script, std::ostream& out) : script_(script), out_(out), setUp_(played_.program) {}
+    Runner(std::istream& script, std::ostream& out)
+        : script_(script), out_(out), played_(std::make_unique<PlayedProgram>()) {}
 
     // Plays every line; a ScenarioError names the line it stopped at.
     void playAll() {
@@ -176,35 +184,47 @@ public:
 private:
     using Words = std::vector<std::string>;
 
-    const Program& program() const { return played_.program; }
+    const Program& program() const { return played_->program; }
 
     void play(const std::string& raw) {
         const auto [words, rest] = splitLine(raw);
         if (words.empty()) return;
         if (ended_) throw ScenarioError("the program has ended");
+        const bool first = !playedALine_;
+        playedALine_ = true;
+        if (words[0] == "start") return start(words, first);
         if (auto event = eventOf(words, rest)) {
             // A click on the die, or a key that may start a roll, carries the time of day it happens at.
-            if (auto* die = std::get_if<DieClick>(&*event)) die->timeOfDay = played_.shell.clock.now();
-            if (auto* key = std::get_if<KeyPress>(&*event)) key->timeOfDay = played_.shell.clock.now();
-            played_.play(*event);
+            if (auto* die = std::get_if<DieClick>(&*event)) die->timeOfDay = played_->shell.clock.now();
+            if (auto* key = std::get_if<KeyPress>(&*event)) key->timeOfDay = played_->shell.clock.now();
+            played_->play(*event);
         } else {
             command(words);
         }
         answerQuestion();
-        played_.deliverFinalTick();
+        played_->deliverFinalTick();
         if (program().hasEnded() && !ended_) {
             ended_ = true;
             out_ << "ended\n";
         }
     }
 
+    // start learning-aids: the program starts as the command line's --learning-aids starts it; only
+    // as the first line, before anything has happened.
+    void start(const Words& w, bool first) {
+        expectCount(w, 2);
+        if (w[1] != "learning-aids") throw ScenarioError("unknown start option '" + w[1] + "'");
+        if (!first) throw ScenarioError("'start' must be the first line");
+        played_ = std::make_unique<PlayedProgram>(StartOptions{true});
+    }
+
     // A message box shown by the line gets the next queued answer.
     void answerQuestion() {
         if (!program().questionWaiting()) return;
-        if (answers_.empty()) throw ScenarioError("message box \"" + played_.shell.question + "\" has no answer");
+        if (answers_.empty()) throw ScenarioError("message box \"" + played_->shell.question + "\" has no answer");
         const bool ok = answers_.front();
         answers_.pop_front();
-        played_.play(Answer{ok});
+        played_->play(Answer{ok});
     }
 
     // The words of a line without its comment, and for combo1/combo2 the verbatim rest after one blank.
@@ -298,8 +318,9 @@ private:
         const std::string& what = event[0];
         if (what == "press" || what == "release") return mouseButtonEvent(PointerWindow::Conversion, event);
         if (what == "move") return expectCount(event, 3), Event{mouseMove(PointerWindow::Conversion, event)};
-        if (what == "print") return expectCount(event, 1), Event{ConversionButtonClick{ConversionButton::Print}};
-        if (what == "cancel") return expectCount(event, 1), Event{ConversionButtonClick{ConversionButton::Cancel}};
+        if (const auto button = named<ConversionButton>(kConversionButtonNames, what)) {
+            return expectCount(event, 1), Event{ConversionButtonClick{*button}};
+        }
         if (what == "close") return expectCount(event, 1), Event{CloseBoxClick{PointerWindow::Conversion}};
         throw ScenarioError("unknown conversion event '" + what + "'");
     }
@@ -397,7 +418,7 @@ private:
         expectCount(w, 2);
         const long long ms = wholeNumber(w[1]);
         if (ms < 0) throw ScenarioError("bad number '" + w[1] + "'");
-        played_.wait(ms);
+        played_->wait(ms);
     }
 
     void rand(const Words& w) {
@@ -407,7 +428,7 @@ private:
             const double r = number(w[i].substr(0, times));
             const long long count = times == std::string::npos ? 1 : wholeNumber(w[i].substr(times + 1));
             if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value '" + w[i] + "'");
-            for (long long n = 0; n < count; ++n) played_.program.random().queueFixed(r);
+            for (long long n = 0; n < count; ++n) played_->program.random().queueFixed(r);
         }
     }
 
@@ -429,14 +450,14 @@ private:
             if (row.size() != kFieldCells) throw ScenarioError("a board row needs 16 cells");
             for (int x = 1; x <= kFieldCells; ++x) cells[x][y] = cellCode(row[x - 1]);
         }
-        setUp_.board(cells);
+        SetUp(played_->program).board(cells);
     }
 
     void set(const Words& w) {
         expectCount(w, 3);
         static const std::set<std::string> names{"turn", "phase", "playmode", "side", "redarea", "yellowarea"};
         if (!names.count(w[1])) throw ScenarioError("unknown name '" + w[1] + "'");
-        if (!setUp_.set(w[1], wholeNumber(w[2]))) throw ScenarioError("'" + w[1] + "' cannot be " + w[2]);
+        if (!SetUp(played_->program).set(w[1], wholeNumber(w[2]))) throw ScenarioError("'" + w[1] + "' cannot be " + w[2]);
     }
 
     // --- dumps
@@ -453,6 +474,9 @@ private:
         if (what == "panel") return dumpPanel();
         if (what == "switches") return dumpSwitches();
         if (what == "cursor") return dumpCursor();
+        if (what == "record") return dumpRecord();
+        if (what == "equations") return dumpEquations();
+        if (what == "conv-aids") return dumpConversionAids();
         throw ScenarioError("unknown dump '" + what + "'");
     }
 
@@ -514,12 +538,50 @@ private:
     }
 
 
+    // The texts follow the drawing; only the record sheet has any.
     void dumpPage() {
-        if (const auto& page = played_.shell.lastPage) {
+        if (const auto& page = played_->shell.lastPage) {
             printDrawing(out_, page->drawing);
+            for (const PageText& text : page->texts) {
+                out_ << "text " << formatRectangle(text.box) << ' ' << formatNumber(text.points) << ' ' << text.text
+                     << '\n';
+            }
         } else {
             out_ << "no page\n";
         }
+    }
+
+    // What 学習サポート shows of the game: the record beside the board and why the game ended.
+    void dumpRecord() {
+        const Form1& f = program().form1();
+        const MainAids& aids = f.view().aids;
+        const auto& squares = f.state().squares;
+        out_ << "record " << (aids.shown ? "shown" : "hidden") << " squares " << squares.size() << '\n';
+        for (std::size_t n = 0; n < squares.size() && n < aids.list1.size(); ++n) {
+            out_ << "at " << squares[n].column << ' ' << squares[n].row << ' ' << aids.list1[n].text << '\n';
+        }
+        std::istringstream why(aids.label8);
+        for (std::string line; std::getline(why, line);) out_ << "end " << line << '\n';
+    }
+
+    // The equations drawn inside the squares of the board: place and size in twips, points, text.
+    void dumpEquations() {
+        const auto& equations = program().form1().view().aids.equations;
+        out_ << "equations " << equations.size() << '\n';
+        for (const BoardText& e : equations) {
+            out_ << "equation " << formatRectangle(e.place) << ' ' << formatNumber(e.points) << ' ' << e.text << '\n';
+        }
+    }
+
+    // What 学習サポート shows in the conversion window: the count, もどす, what the buttons said, and how
+    // many cells the carried block shows.
+    void dumpConversionAids() {
+        const Form3& f = program().form3();
+        const ConversionAids& aids = f.view().aids;
+        out_ << "conv-aids " << (aids.shown ? "shown" : "hidden") << " undo "
+             << (aids.command5Enabled ? "enabled" : "disabled") << " carried " << f.carriedCells().ops().size() << '\n';
+        out_ << (aids.label2.empty() ? "label2" : "label2 " + aids.label2) << '\n';
+        out_ << (aids.label3.empty() ? "label3" : "label3 " + aids.label3) << '\n';
     }
 
     // The switches beside the Parts' settings: the teaching aids and the marks beside the colours.
@@ -544,11 +606,11 @@ private:
 
     std::istream& script_;
     std::ostream& out_;
-    PlayedProgram played_;
-    SetUp setUp_;
+    std::unique_ptr<PlayedProgram> played_;
     std::deque<bool> answers_;
     int lineNumber_ = 0;
     bool ended_ = false;
+    bool playedALine_ = false;  // a line other than a comment or a blank has been read
 };
 
 // The line of an event that has one: ticks and answers are written by whoever plays them.
@@ -568,7 +630,7 @@ struct LineOf {
     }
     std::string operator()(const PopupClick& e) const { return "popup " + nameOf(kPopupNames, e.entry); }
     std::string operator()(const ConversionButtonClick& e) const {
-        return e.button == ConversionButton::Print ? "conv print" : "conv cancel";
+        return "conv " + nameOf(kConversionButtonNames, e.button);
     }
     std::string operator()(const CloseBoxClick& e) const {
         return e.window == PointerWindow::Main ? "close" : "conv close";

@@ -16,10 +16,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -236,9 +240,115 @@ void shootMarks(QtShell& shell, const QDir& folder) {
     save(&window, folder, "marks.png");
 }
 
+// --- 学習サポート
+
+// The computer's whole turn in real time: its 30 ticks of the die land on `face`, and its strategy
+// draws its lot on the same value; a value it leaves over comes before the next roll's own two.
+void waitForComputersTurn(QtShell& shell, int face) {
+    for (int i = 0; i < 31; ++i) shell.program().random().queueFixed((face - 0.5) / kDieFaces);
+    QElapsedTimer waited;
+    waited.start();
+    while (shell.program().form1().state().turn != kPlayersTurn && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    expect(shell.program().form1().state().turn == kPlayersTurn, "the computer's turn did not end");
+}
+
+// Level 2 with the aids a few squares in: the equations in the squares and the record beside the
+// board; then the end of the game by 強制終了 with its sentence.
+void shootAidsOnTheMainWindow(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    chooseSettings(shell, {kGrid, kAreaLabels, CheckBox::Aids});
+    window.menuAction("l2")->trigger();
+    rollDie(shell, 4);  // red's corner: columns 13..16, rows 1..4
+    waitForComputersTurn(shell, 3);
+    rollAndPlace(shell, 3, 10, 1);
+    waitForComputersTurn(shell, 5);
+    rollAndPlace(shell, 2, 13, 5);
+    waitForComputersTurn(shell, 2);
+    rollAndPlace(shell, 5, 8, 4);
+    waitForComputersTurn(shell, 6);
+    rollAndPlace(shell, 1, 15, 5);
+    waitForComputersTurn(shell, 4);
+    window.refresh();
+    settle();
+    save(&window, folder, "aids-main.png");
+    click(window.quitButton(), QPointF(10, 10));
+    settle();
+    save(&window, folder, "aids-end.png");
+}
+
+// The record sheet of that game as the PDF that a classroom without a printer gets, as a picture.
+void shootRecordSheet(QtShell& shell, const QDir& folder) {
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    inNextModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+    shell.mainWindow().menuAction("kiroku")->trigger();
+    qputenv("HOME", realHome);
+    const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
+    expect(pdfs.size() == 1, "the record sheet did not go into a PDF file");
+    const QString png = folder.filePath("aids-record-sheet");
+    const int rendered = QProcess::execute("pdftoppm", {"-r", "60", "-png", "-singlefile",
+                                                        QDir(home.path()).filePath(pdfs.front()), png});
+    expect(rendered == 0, "pdftoppm could not draw the record sheet");
+    std::cout << png.toStdString() << ".png\n";
+}
+
+// A territory of 73 cells kept as 画面２: 8 x 7, a 2 x 8 block away to the right and one cell below.
+void keepSeventyThreeCells(QtShell& shell) {
+    shell.mainWindow().menuAction("l1")->trigger();
+    Board board{};
+    for (int x = 1; x <= 7; ++x) {
+        for (int y = 1; y <= 8; ++y) board[x][y] = kRed;
+    }
+    for (int x = 11; x <= 12; ++x) {
+        for (int y = 3; y <= 10; ++y) board[x][y] = kRed;
+    }
+    board[4][12] = kRed;
+    SetUp(shell.program()).board(board);
+    click(shell.mainWindow().quitButton(), QPointF(10, 10));
+}
+
+// The conversion window with the aids: the 2 x 8 block carried, its cells shown, and the hint; then the
+// block beside the 8 x 7, the single cell below them, and the check.
+void shootAidsInTheConversionWindow(QtShell& shell, const QDir& folder) {
+    inNextModal([&](QWidget*) {
+        inNextModal([&](QWidget*) {
+            ConversionWindow& conversion = shell.conversionWindow();
+            TwipsSurface* surface = conversion.surface();
+            auto at = [surface](double x, double y) { return surface->toPixels(QPointF(x, y)); };
+            auto clickAt = [&](double x, double y) {
+                sendMouse(surface, QEvent::MouseMove, at(x, y), Qt::NoButton);
+                click(surface, at(x, y));
+            };
+            // Cells (11, 3) to (12, 10): the block, two columns of eight.
+            sendMouse(surface, QEvent::MouseButtonPress, at(3250, 850), Qt::LeftButton);
+            sendMouse(surface, QEvent::MouseMove, at(3550, 2950), Qt::NoButton);
+            sendMouse(surface, QEvent::MouseButtonRelease, at(3550, 2950), Qt::LeftButton);
+            sendMouse(surface, QEvent::MouseMove, at(4400, 3900), Qt::NoButton);
+            click(conversion.hintButton(), QPointF(5, 5));
+            settle();
+            save(&conversion, folder, "aids-conversion-carrying.png");
+            clickAt(2555, 1355);  // centred there, the block snaps to columns 8..9, rows 1..8
+            clickAt(1150, 3550);  // the single cell (4, 12) lifted...
+            clickAt(300, 2650);   // ...and put down at (1, 9)
+            click(conversion.checkButton(), QPointF(5, 5));
+            settle();
+            save(&conversion, folder, "aids-conversion-check.png");
+            click(conversion.cancelButton(), QPointF(5, 5));
+        });
+        click(shell.popupWindow().entry(0), QPointF(5, 5));
+    });
+    LabelButton* caption = shell.mainWindow().caption(0);
+    sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // No page of the screenshots reaches a printer: the record sheet goes into a PDF file.
+    qputenv("CUPS_SERVER", "/nonexistent/porukano-screenshot.sock");
     QApplication app(argc, argv);
     setUpApplication();
     if (argc != 2) {
@@ -267,6 +377,11 @@ int main(int argc, char** argv) {
     settle();
     shell.mainWindow().resizeToScale(1.0 / 15);
     settle();
+    shootAidsOnTheMainWindow(shell, folder);
+    shootRecordSheet(shell, folder);
+    keepSeventyThreeCells(shell);
+    settle();
+    shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
     return 0;
 }

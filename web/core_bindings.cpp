@@ -118,6 +118,21 @@ public:
         text_ += c ? "[" + std::to_string(c->column) + "," + std::to_string(c->row) + "]" : std::string("null");
         return *this;
     }
+    // An array of objects, each written by `write(json, item)` between its braces.
+    template <typename Items, typename Write>
+    Json& objects(const char* name, const Items& items, Write write) {
+        key(name);
+        text_ += '[';
+        first_ = true;
+        for (const auto& item : items) {
+            open();
+            write(*this, item);
+            close();
+        }
+        text_ += ']';
+        first_ = false;
+        return *this;
+    }
     Json& rectangle(const char* name, const Rectangle& r) {
         return open(name).field("left", r.left).field("top", r.top).field("width", r.width).field("height", r.height).close();
     }
@@ -155,6 +170,19 @@ const char* topWindowName(TopWindow window) {
     return "main";
 }
 
+// 学習サポート on the main window: the equations drawn over the board (centred in their place, in the
+// gothic face at `points` at design size), the record beside it (List1, each line with the cell code of
+// its side) and why the game ended (Label8, lines divided by "\n").
+void writeMainAids(Json& json, const MainAids& aids) {
+    json.open("aids")
+        .field("shown", aids.shown)
+        .field("label8", aids.label8)
+        .objects("equations", aids.equations,
+                 [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
+        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("code", l.code).field("text", l.text); })
+        .close();
+}
+
 void writeMainView(Json& json, const Form1& form1) {
     const MainView& v = form1.view();
     json.open("main")
@@ -171,8 +199,9 @@ void writeMainView(Json& json, const Form1& form1) {
         .rectangle("shape1", v.shape1.place)
         .cell("keyCursor", v.keyCursor)
         .field("cursorText", boardCursorText(form1.state(), v))
-        .drawing("canvas", form1.canvas())
-        .close();
+        .drawing("canvas", form1.canvas());
+    writeMainAids(json, v.aids);
+    json.close();
 }
 
 void writeConversionView(Json& json, const Form3& form3) {
@@ -186,6 +215,15 @@ void writeConversionView(Json& json, const Form3& form3) {
         .cell("keyCursor", v.keyCursor)
         .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
+        // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take
+        // back, and the carried block's cells (surface 3), drawn inside Shape1's border.
+        .open("aids")
+        .field("shown", v.aids.shown)
+        .field("label2", v.aids.label2)
+        .field("label3", v.aids.label3)
+        .field("command5Enabled", v.aids.command5Enabled)
+        .drawing("carriedCells", form3.carriedCells())
+        .close()
         .close();
 }
 
@@ -213,7 +251,7 @@ std::string cssColour(Rgb rgb) {
 
 const WindowDesign* designNamed(std::string_view name) {
     for (const WindowDesign* design : {&splashDesign(), &mainDesign(), &popupDesign(), &conversionDesign(),
-                                       &settingsDesign()}) {
+                                       &settingsDesign(), &mainDesignWithAids(), &conversionDesignWithAids()}) {
         if (design->name == name) return design;
     }
     return nullptr;
@@ -241,6 +279,7 @@ const DisplayList* drawingOf(int surface) {
     if (!program) return nullptr;
     if (surface == 0) return &program->form1().canvas();
     if (surface == 1) return &program->form3().canvas();
+    if (surface == 3) return &program->form3().carriedCells();
     return shell.lastPage ? &shell.lastPage->drawing : nullptr;
 }
 
@@ -254,10 +293,11 @@ extern "C" {
 
 // --- start-up
 
-// The splash window's load presets the settings; its time-out loads the main window.
-EMSCRIPTEN_KEEPALIVE void porukano_splash_load() {
+// The splash window's load presets the settings, with 学習サポート on when learningAids is 1 (as the
+// desktop's --learning-aids starts it); its time-out loads the main window.
+EMSCRIPTEN_KEEPALIVE void porukano_splash_load(int learningAids) {
     program = std::make_unique<Program>(shell);
-    program->splashLoad();
+    program->splashLoad(StartOptions{learningAids == 1});
 }
 EMSCRIPTEN_KEEPALIVE void porukano_main_window_load() { program->mainWindowLoad(); }
 
@@ -281,6 +321,12 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .close();
     writeConversionView(json, program->form3());
     writeSettings(json, program->form4());
+    // The texts of the last printed page (the record sheet's), drawn over its drawing (surface 2):
+    // from the left of their box in twips, centred from top to bottom, in black, at `points`.
+    static const std::vector<PageText> kNoTexts;
+    json.objects("lastPageTexts", shell.lastPage ? shell.lastPage->texts : kNoTexts, [](Json& j, const PageText& t) {
+        j.rectangle("box", t.box).field("points", t.points).field("text", t.text);
+    });
     for (const TimerId timer : kTimers) {
         json.field(("timer" + std::to_string(static_cast<int>(timer) + 1)).c_str(), program->form1().state().interval(timer));
     }
@@ -289,7 +335,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
 }
 
 // The whole-pixel rectangles that paint the operations of a drawing (0 the main window, 1 the
-// conversion window, 2 the last printed page) drawn after the first `drawnBefore`, at `scale` device
+// conversion window, 2 the last printed page, 3 the carried block's cells with 学習サポート) drawn after the first `drawnBefore`, at `scale` device
 // pixels per twip with the twips origin at (offsetX, offsetY): five numbers each, left, top, right,
 // bottom (the pixels left..right-1, top..bottom-1) and the palette index. Valid until the next call;
 // porukano_pixels_size gives their count.
@@ -383,7 +429,7 @@ EMSCRIPTEN_KEEPALIVE double porukano_face_measure(int which) {
 // --- events: each call is one event of a window, handed to the program; windows, mouse actions,
 // buttons and entries are numbered in the order of their enums in base/event.h
 
-// item: as scripts name it, "l1", "gamen3", "settei", ...
+// item: as scripts name it, "l1", "gamen3", "settei", ..., "kiroku" (記録, with 学習サポート).
 EMSCRIPTEN_KEEPALIVE void porukano_menu(const char* item) {
     if (const auto known = menuItemNamed(item)) program->handle(MenuChoice{*known});
 }
@@ -405,7 +451,7 @@ EMSCRIPTEN_KEEPALIVE void porukano_caption_press(int k, double x, double y, int 
 }
 // entry: 0 形をすっきり, 1 画面１に映す, 2 キャンセル.
 EMSCRIPTEN_KEEPALIVE void porukano_popup(int entry) { program->handle(PopupClick{static_cast<PopupEntry>(entry)}); }
-// button: 0 印刷, 1 キャンセル.
+// button: 0 印刷, 1 キャンセル, and with 学習サポート 2 たしかめる, 3 ヒント, 4 もどす.
 EMSCRIPTEN_KEEPALIVE void porukano_conv_button(int button) {
     program->handle(ConversionButtonClick{static_cast<ConversionButton>(button)});
 }

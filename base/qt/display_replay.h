@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 class QPainter;
@@ -24,13 +25,16 @@ QRect qRect(const PixelSpan& span);
 void replayDisplayList(QPainter& painter, const DisplayList& drawing, const PixelTransform& transform,
                        std::size_t from = 0);
 
-// A shape control drawn over a picture: its border of `penTwips` inside its rectangle, and its
-// interior filled when given.
+// A shape control drawn over a picture: its border of `penTwips` inside its rectangle, its interior
+// filled when given, and a drawing `inside` it between the two, so that the border stays whole (the
+// cells of a carried block); `insideClears` tells that drawing's clears, to see it change.
 struct SurfaceShape {
     Rectangle place;
     QColor border;
     std::optional<QColor> interior;
     double penTwips = kPenTwips;
+    const DisplayList* inside = nullptr;
+    std::uint64_t insideClears = 0;
 
     bool operator==(const SurfaceShape&) const = default;
 };

@@ -43,9 +43,16 @@ std::optional<Key> gameKey(int qtKey) {
 }
 
 TwipsSurface::TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent)
-    : QWidget(parent), design_(design), background_(background) {
+    : QWidget(parent), design_(&design), background_(background) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TwipsSurface::setDesign(const WindowDesign& design) {
+    if (&design == design_) return;
+    design_ = &design;
+    resizeEvent(nullptr);
+    update();
 }
 
 void TwipsSurface::setDrawing(const DisplayList* drawing) {
@@ -59,6 +66,22 @@ void TwipsSurface::setShapes(std::vector<SurfaceShape> shapes) {
     for (const SurfaceShape& shape : shapes_) updateShape(shape.place, shape.penTwips);
     for (const SurfaceShape& shape : shapes) updateShape(shape.place, shape.penTwips);
     shapes_ = std::move(shapes);
+}
+
+void TwipsSurface::setTexts(std::vector<SurfaceText> texts) {
+    if (texts == texts_) return;
+    updateTexts();
+    texts_ = std::move(texts);
+    updateTexts();
+}
+
+void TwipsSurface::updateTexts() {
+    for (const SurfaceText& text : texts_) update(textPixels(text));
+}
+
+QRect TwipsSurface::textPixels(const SurfaceText& text) const {
+    const Rectangle& p = text.place;
+    return qRect(porukano::pixelsTouched(p.left, p.top, p.left + p.width, p.top + p.height, widgetTransform()));
 }
 
 void TwipsSurface::setFocusFrame(std::optional<Rectangle> twips) {
@@ -98,7 +121,7 @@ void TwipsSurface::drawingChanged() {
 const Control& TwipsSurface::place(QWidget* widget, std::string_view name) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    const Control& control = design_.control(name);
+    const Control& control = design_->control(name);
     controls_.push_back({widget, &control});
     layoutControl(controls_.back());
     return control;
@@ -109,15 +132,15 @@ QPointF TwipsSurface::toTwips(QPointF pixels) const { return (pixels - offset_) 
 QPointF TwipsSurface::toPixels(QPointF twips) const { return offset_ + twips * scale_; }
 
 QSize TwipsSurface::sizeAtScale(double pixelsPerTwip) const {
-    return {static_cast<int>(std::lround(design_.width * pixelsPerTwip)),
-            static_cast<int>(std::lround(design_.height * pixelsPerTwip))};
+    return {static_cast<int>(std::lround(design_->width * pixelsPerTwip)),
+            static_cast<int>(std::lround(design_->height * pixelsPerTwip))};
 }
 
 void TwipsSurface::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    if (event) QWidget::resizeEvent(event);
     // The design keeps its proportions; what is left over becomes an even margin.
-    scale_ = std::min(width() / design_.width, height() / design_.height);
-    offset_ = QPointF((width() - design_.width * scale_) / 2, (height() - design_.height * scale_) / 2);
+    scale_ = std::min(width() / design_->width, height() / design_->height);
+    offset_ = QPointF((width() - design_->width * scale_) / 2, (height() - design_->height * scale_) / 2);
     pictureValid_ = false;
     layoutControls();
     emit rescaled(scale_);
@@ -173,12 +196,24 @@ void TwipsSurface::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     const qreal ratio = devicePixelRatioF();
     painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    drawTexts(painter);
     // In device pixels, like the picture beneath.
     painter.scale(1 / ratio, 1 / ratio);
     for (const SurfaceShape& shape : shapes_) drawShape(painter, shape, deviceTransform());
     if (focusFrameShown()) {
         drawShape(painter, {*focusFrame_, palette().color(QPalette::Highlight), std::nullopt, kFocusPenTwips},
                   deviceTransform());
+    }
+}
+
+void TwipsSurface::drawTexts(QPainter& painter) const {
+    if (texts_.empty()) return;
+    painter.setPen(Qt::black);
+    for (const SurfaceText& text : texts_) {
+        painter.setFont(windowFont(FontFace::Gothic, text.points, scale_, true));
+        const Rectangle& p = text.place;
+        painter.drawText(QRectF(toPixels(QPointF(p.left, p.top)), toPixels(QPointF(p.left + p.width, p.top + p.height))),
+                         Qt::AlignCenter, text.text);
     }
 }
 

@@ -14,11 +14,14 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace porukano {
 
@@ -26,12 +29,24 @@ namespace porukano {
 MouseButton gameButton(Qt::MouseButton button);
 std::optional<Key> gameKey(int qtKey);
 
+// A text drawn over the drawing, centred in its place, in the gothic face: an equation in a square.
+struct SurfaceText {
+    Rectangle place;  // twips
+    double points;    // at design size; the font grows with the surface
+    QString text;
+
+    bool operator==(const SurfaceText&) const = default;
+};
+
 class TwipsSurface : public QWidget {
     Q_OBJECT
 
 public:
-    // The client area of a window of that design.
+    // The client area of a window of that design, whose controls can be placed.
     TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent = nullptr);
+    // The client area becomes that of another design with the same controls and perhaps more (a window
+    // with the teaching aids): the scale follows, and every placed control keeps its twips.
+    void setDesign(const WindowDesign& design);
 
     // The retained drawing shown on the surface; it must outlive the surface.
     void setDrawing(const DisplayList* drawing);
@@ -40,6 +55,8 @@ public:
     // Where a frame shows the keyboard's focus, drawn while the surface has the focus and a key, not
     // the mouse, was its last input; none for no frame.
     void setFocusFrame(std::optional<Rectangle> twips);
+    // Texts over the drawing, beneath the shapes.
+    void setTexts(std::vector<SurfaceText> texts);
     // The drawing may have grown: repaints the parts that new operations cover, or all after a clear.
     void drawingChanged();
 
@@ -50,7 +67,7 @@ public:
     double pixelsPerTwip() const { return scale_; }
     QPointF toTwips(QPointF pixels) const;
     QPointF toPixels(QPointF twips) const;
-    QSizeF designTwips() const { return {design_.width, design_.height}; }
+    QSizeF designTwips() const { return {design_->width, design_->height}; }
     // The widget size that shows the design at the given scale.
     QSize sizeAtScale(double pixelsPerTwip) const;
 
@@ -89,9 +106,12 @@ private:
     void updateShape(const Rectangle& shape, double penTwips);
     void updateFocusFrame();
     bool focusFrameShown() const;
+    void updateTexts();
     void bringPictureUpToDate();
+    void drawTexts(QPainter& painter) const;
+    QRect textPixels(const SurfaceText& text) const;
 
-    const WindowDesign& design_;
+    const WindowDesign* design_;
     QColor background_;
     double scale_ = 1.0 / 15;
     QPointF offset_;
@@ -106,6 +126,7 @@ private:
     std::vector<SurfaceShape> shapes_;
     std::optional<Rectangle> focusFrame_;
     bool keyboardInput_ = false;  // a key, not the mouse, was the last input: the focus frame shows
+    std::vector<SurfaceText> texts_;
 };
 
 }  // namespace porukano

@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -32,6 +34,9 @@ constexpr Rectangle kFocusFrame{40, 40, 4920, 4920};
 // at every scale as it does at design size.
 constexpr double kFrameLeftTwips = 60;
 constexpr double kFrameTopTwips = 630;
+// The record's lines in a light tint of their side's colour, so that the black text stays clear.
+const QColor kRedLine(255, 214, 214);
+const QColor kYellowLine(255, 250, 190);
 
 // What a screen reader says of a die picture: its name and the number it shows.
 QString spokenFace(std::string_view control, int face) {
@@ -44,7 +49,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     : QMainWindow(parent),
       form1_(form1),
       send_(std::move(send)),
-      surface_(new TwipsSurface(mainDesign(), kFaceColour, this)) {
+      surface_(new TwipsSurface(mainDesignWithAids(), kFaceColour, this)) {
     setWindowTitle("ポルカノ");
     QPalette face = surface_->palette();
     face.setColor(QPalette::Window, kFaceColour);
@@ -53,6 +58,9 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     surface_->setDrawing(&form1_.canvas());
     buildMenus();
     buildControls();
+    buildAidsControls();
+    // Without the aids the window is as designed; their controls wait beyond its right edge.
+    surface_->setDesign(mainDesign());
 
     connect(surface_, &TwipsSurface::pressed, this, [this](Qt::MouseButton button, QPointF twips) {
         send_(MouseEvent{PointerWindow::Main, MouseAction::Press, gameButton(button), twips.x(), twips.y()});
@@ -104,6 +112,9 @@ void MainWindow::buildMenus() {
     bind(insatu->addAction("画面２"), MenuItem::Gamen2);
     bind(insatu->addAction("画面３"), MenuItem::Gamen3);
     bind(insatu->addAction("画面４"), MenuItem::Gamen4);
+    QAction* kiroku = insatu->addAction("記録");
+    bind(kiroku, MenuItem::Kiroku);
+    kiroku->setVisible(false);
 
     bind(menuBar()->addAction("設定"), MenuItem::Settei);
     bind(menuBar()->addAction("終了"), MenuItem::Gameend);
@@ -173,6 +184,20 @@ void MainWindow::buildControls() {
     }
 }
 
+void MainWindow::buildAidsControls() {
+    frame2_ = new QGroupBox(surface_);
+    frame2_->setTitle(QString::fromUtf8(surface_->place(frame2_, "Frame2").text));
+    list1_ = new QListWidget(frame2_);
+    list1_->setToolTip(QString::fromUtf8(surface_->place(list1_, "List1").toolTip));
+    list1_->setSelectionMode(QAbstractItemView::NoSelection);
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list1_->setFocusPolicy(Qt::NoFocus);
+    label8_ = addLabel(surface_, "Label8", Qt::AlignLeft | Qt::AlignTop);
+    label8_->setWordWrap(true);
+    frame2_->hide();
+    label8_->hide();
+}
+
 void MainWindow::refresh(bool dieTicked) {
     const MainView& v = form1_.view();
     showStatus(QString::fromStdString(v.label1));
@@ -198,7 +223,42 @@ void MainWindow::refresh(bool dieTicked) {
                           kKeyCursorPenTwips});
     }
     surface_->setShapes(std::move(shapes));
+    showAids(v.aids);
     surface_->drawingChanged();
+}
+
+void MainWindow::showAids(const MainAids& aids) {
+    if (aids.shown != aidsShown_) {
+        aidsShown_ = aids.shown;
+        frame2_->setVisible(aids.shown);
+        label8_->setVisible(aids.shown);
+        menuAction("kiroku")->setVisible(aids.shown);
+        const double scale = surface_->pixelsPerTwip();
+        surface_->setDesign(aids.shown ? mainDesignWithAids() : mainDesign());
+        surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+        // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
+        layout()->activate();
+        if (!isFullScreen() && !isMaximized()) resizeToScale(scale);
+    }
+    std::vector<SurfaceText> equations;
+    if (aids.shown) {
+        for (const BoardText& e : aids.equations) equations.push_back({e.place, e.points, QString::fromStdString(e.text)});
+    }
+    surface_->setTexts(std::move(equations));
+    showRecord(aids.list1);
+    label8_->setText(QString::fromStdString(aids.label8));
+}
+
+// The list is made again only when the record changed, and shows its newest line.
+void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
+    if (lines == shownRecord_) return;
+    list1_->clear();
+    for (const RecordLine& line : lines) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line.text), list1_);
+        item->setBackground(line.code == kRed ? kRedLine : kYellowLine);
+    }
+    list1_->scrollToBottom();
+    shownRecord_ = lines;
 }
 
 // A text too long for the status line's one line (the name of a PDF file written instead of printing)

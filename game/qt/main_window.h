@@ -9,10 +9,12 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace porukano {
@@ -44,6 +46,8 @@ public:
     QLabel* statusLine() const { return label1_; }
     LabelButton* caption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
     QAction* menuAction(const QString& objectName) const;
+    QListWidget* record() const { return list1_; }
+    QLabel* endSentence() const { return label8_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +55,10 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    void buildAidsControls();
+    // 学習サポート: the window grows by the record, whose lines and the board's equations it shows.
+    void showAids(const MainAids& aids);
+    void showRecord(const std::vector<RecordLine>& lines);
     // A label at the place of the design's control of that name, with its text.
     QLabel* addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
@@ -71,6 +79,11 @@ private:
     QPushButton* command1_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     std::array<QLabel*, kDieFaces> label3_{};
+    QGroupBox* frame2_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLabel* label8_ = nullptr;
+    std::vector<RecordLine> shownRecord_;
+    bool aidsShown_ = false;
     int shownImage2Face_ = 6;  // the stored face it starts with
     bool programEnded_ = false;
 };

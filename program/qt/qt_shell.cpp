@@ -57,8 +57,8 @@ QtShell::QtShell()
 
 QtShell::~QtShell() = default;
 
-void QtShell::start() {
-    program_->splashLoad();
+void QtShell::start(const StartOptions& options) {
+    program_->splashLoad(options);
     // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
     for (int face = 1; face <= kDieFaces; ++face) {
         const QString path = findDieFace(face).path;

@@ -30,7 +30,7 @@ public:
     ~QtShell() override;
 
     // The splash window first; 2000 ms later, or at a key, the main window.
-    void start();
+    void start(const StartOptions& options = {});
     // The splash has gone: the main window is loaded and shown.
     void showMainWindow();
 

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -19,26 +20,24 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       form3_(form3),
       send_(std::move(send)),
-      surface_(new TwipsSurface(conversionDesign(), palette().color(QPalette::Window), this)) {
+      surface_(new TwipsSurface(conversionDesignWithAids(), palette().color(QPalette::Window), this)) {
     setWindowTitle("長方形に変換");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
     surface_->setDrawing(&form3_.canvas());
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
 
     auto* label1 = new QLabel(surface_);
     const Control& hint = surface_->place(label1, "Label1");
     label1->setText(QString::fromUtf8(hint.text));
     label1->setToolTip(QString::fromUtf8(hint.toolTip));
     setAccessible(surface_, QAccessible::Canvas, QString::fromUtf8(conversionDesign().control("Area").spoken));
-    command2_ = new QPushButton(surface_);
-    command2_->setText(QString::fromUtf8(surface_->place(command2_, "Command2").text));
-    command1_ = new QPushButton(surface_);
-    command1_->setText(QString::fromUtf8(surface_->place(command1_, "Command1").text));
-    connect(command2_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Print}); });
-    connect(command1_, &QPushButton::clicked, this, [this] { send_(ConversionButtonClick{ConversionButton::Cancel}); });
+    command2_ = addButton("Command2", ConversionButton::Print);
+    command1_ = addButton("Command1", ConversionButton::Cancel);
+    buildAidsControls();
+    // Without the aids the window is as designed; their controls wait below its bottom edge.
+    surface_->setDesign(conversionDesign());
 
     connect(surface_, &TwipsSurface::pressed, this,
             [this](Qt::MouseButton button, QPointF twips) { sendMouse(MouseAction::Press, button, twips); });
@@ -50,10 +49,39 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     // neither button is pressed by an Enter meant for the grid.
     connect(surface_, &TwipsSurface::keyPressed, this, [this](Key key) { send_(KeyPress{key}); });
     surface_->setFocusPolicy(Qt::StrongFocus);
-    for (QPushButton* button : {command2_, command1_}) {
+    for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
     }
+}
+
+QPushButton* ConversionWindow::addButton(std::string_view name, ConversionButton button) {
+    auto* pushButton = new QPushButton(surface_);
+    const Control& control = surface_->place(pushButton, name);
+    pushButton->setText(QString::fromUtf8(control.text));
+    pushButton->setToolTip(QString::fromUtf8(control.toolTip));
+    connect(pushButton, &QPushButton::clicked, this, [this, button] { send_(ConversionButtonClick{button}); });
+    return pushButton;
+}
+
+void ConversionWindow::buildAidsControls() {
+    label2_ = new QLabel(surface_);
+    label2_->setToolTip(QString::fromUtf8(surface_->place(label2_, "Label2").toolTip));
+    command3_ = addButton("Command3", ConversionButton::Check);
+    command4_ = addButton("Command4", ConversionButton::Hint);
+    command5_ = addButton("Command5", ConversionButton::Undo);
+    label3_ = new QLabel(surface_);
+    surface_->place(label3_, "Label3");
+    label3_->setWordWrap(true);
+    label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label3_->setFrameShape(QFrame::Box);
+    label3_->setAutoFillBackground(true);
+    label3_->setBackgroundRole(QPalette::Base);
+    for (QWidget* control : aidsControls()) control->hide();
+}
+
+std::array<QWidget*, 5> ConversionWindow::aidsControls() const {
+    return {label2_, command3_, command4_, command5_, label3_};
 }
 
 void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips) {
@@ -61,6 +89,12 @@ void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPo
 }
 
 void ConversionWindow::runModally(double pixelsPerTwip) {
+    const bool aids = form3_.view().aids.shown;
+    surface_->setDesign(aids ? conversionDesignWithAids() : conversionDesign());
+    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    // The layout takes the surface's new minimum now, or it would hold the window at the old one.
+    layout()->activate();
+    for (QWidget* control : aidsControls()) control->setVisible(aids);
     QSize size = surface_->sizeAtScale(pixelsPerTwip);
     // On a small screen the window opens smaller, in its proportions, rather than running off it.
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
@@ -78,22 +112,34 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
 }
 
 void ConversionWindow::refresh() {
+    const ConversionView& view = form3_.view();
     // Around the area's frame, outside its lines, for the size of this opening.
     const double outside = kConversionArea.lineAt(form3_.areaCells()) + 70;
     surface_->setFocusFrame(Rectangle{30, 30, outside - 30, outside - 30});
-    const ConversionShape& shape = form3_.view().shape1;
+    const ConversionShape& shape = view.shape1;
     std::vector<SurfaceShape> shapes;
     if (shape.visible) {
-        shapes.push_back({shape.place, qColor(kShapeBorder), shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt});
+        const DisplayList* carried = view.aids.shown ? &form3_.carriedCells() : nullptr;
+        shapes.push_back({shape.place, qColor(kShapeBorder),
+                          shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt, kPenTwips, carried,
+                          carried ? carried->clearCount() : 0});
     }
-    if (const auto& cursor = form3_.view().keyCursor) {
+    if (const auto& cursor = view.keyCursor) {
         shapes.push_back({kConversionArea.cell(cursor->column, cursor->row), qColor(kKeyCursor), std::nullopt,
                           kKeyCursorPenTwips});
     }
     surface_->setShapes(std::move(shapes));
     announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
     surface_->drawingChanged();
+    showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();
+}
+
+void ConversionWindow::showAids(const ConversionAids& aids) {
+    if (!aids.shown) return;
+    label2_->setText(QString::fromStdString(aids.label2));
+    label3_->setText(QString::fromStdString(aids.label3));
+    command5_->setEnabled(aids.command5Enabled);
 }
 
 // The close box ends the window in the game, which then hides it.

@@ -7,8 +7,11 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
+#include <string_view>
 
+class QLabel;
 class QPushButton;
 
 namespace porukano {
@@ -30,6 +33,12 @@ public:
     TwipsSurface* surface() const { return surface_; }
     QPushButton* printButton() const { return command2_; }
     QPushButton* cancelButton() const { return command1_; }
+    // 学習サポート's controls: the count, たしかめる, ヒント, もどす and what they say.
+    QLabel* countLabel() const { return label2_; }
+    QPushButton* checkButton() const { return command3_; }
+    QPushButton* hintButton() const { return command4_; }
+    QPushButton* undoButton() const { return command5_; }
+    QLabel* messageLabel() const { return label3_; }
 
 public slots:
     // Esc does nothing: the window is left by キャンセル or its close box.
@@ -40,12 +49,21 @@ protected:
 
 private:
     void sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips);
+    QPushButton* addButton(std::string_view name, ConversionButton button);
+    void buildAidsControls();
+    std::array<QWidget*, 5> aidsControls() const;
+    void showAids(const ConversionAids& aids);
 
     const Form3& form3_;
     std::function<void(const Event&)> send_;
     TwipsSurface* surface_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QLabel* label3_ = nullptr;
     bool placed_ = false;
 };
 

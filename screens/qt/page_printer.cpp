@@ -2,6 +2,7 @@
 #include "screens/qt/page_printer.h"
 
 #include "base/qt/display_replay.h"
+#include "base/qt/window_fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,11 +43,25 @@ PixelTransform pageTransform(const Page& page, int dpi, QSize printable) {
     return {pixelsPerTwip * fit, 0, 0};
 }
 
+// The texts in the gothic face, as large as the drawing is drawn: a point is 20 twips.
+void drawTexts(QPainter& painter, const std::vector<PageText>& texts, const PixelTransform& transform) {
+    painter.setPen(Qt::black);
+    for (const PageText& text : texts) {
+        painter.setFont(windowFont(FontFace::Gothic, text.points, transform.scale));
+        const Rectangle& box = text.box;
+        painter.drawText(QRectF(QPointF(transform.x(box.left), transform.y(box.top)),
+                                QPointF(transform.x(box.left + box.width), transform.y(box.top + box.height))),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(text.text));
+    }
+}
+
 // The painter's origin is the top-left of the printable area on a printer and a PDF writer alike.
 bool paintPage(QPagedPaintDevice& device, int dpi, const Page& page) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    replayDisplayList(painter, page.drawing, pageTransform(page, dpi, QSize(device.width(), device.height())));
+    const PixelTransform transform = pageTransform(page, dpi, QSize(device.width(), device.height()));
+    replayDisplayList(painter, page.drawing, transform);
+    drawTexts(painter, page.texts, transform);
     return painter.end();
 }
 

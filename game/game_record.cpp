@@ -1,0 +1,75 @@
+// The record of a game for 学習サポート: every square in order with its equation and the running total
+// of its side, the equations inside the squares on the board, and why the game ended.
+#include "game/game.h"
+
+#include "base/board_drawing.h"
+
+#include <array>
+#include <string>
+
+namespace porukano {
+
+namespace {
+
+// The equation's size inside a square of each side, at design size; a square of 1 is too small for one.
+constexpr std::array<double, kDieFaces + 1> kEquationPoints{0, 0, 9, 12, 14, 16, 18};
+
+std::string number(int n) { return std::to_string(n); }
+
+std::string sideName(int code) { return code == kRed ? "赤" : "黄"; }
+
+BoardText equationOf(const PlacedSquare& square) {
+    const Rectangle place{kMainBoard.lineAt(square.column - 1), kMainBoard.lineAt(square.row - 1),
+                          kCellTwips * square.side, kCellTwips * square.side};
+    return {place, kEquationPoints[static_cast<std::size_t>(square.side)],
+            number(square.side) + "×" + number(square.side)};
+}
+
+}  // namespace
+
+std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares) {
+    std::vector<RecordLine> lines;
+    int red = 0;
+    int yellow = 0;
+    for (const PlacedSquare& square : squares) {
+        const int area = square.side * square.side;
+        int& total = square.code == kRed ? red : yellow;
+        total += area;
+        lines.push_back({square.code, number(static_cast<int>(lines.size()) + 1) + ". " + sideName(square.code) + " " +
+                                          number(square.side) + " × " + number(square.side) + " ＝ " + number(area) +
+                                          " → あわせて " + number(total)});
+    }
+    return lines;
+}
+
+void recordSquare(Game& g, int code, int column, int row) {
+    const PlacedSquare square{code, column, row, g.state.side};
+    g.state.squares.push_back(square);
+    if (square.side > 1 && square.side <= kDieFaces) g.view.aids.equations.push_back(equationOf(square));
+    g.view.aids.list1 = recordLines(g.state.squares);
+}
+
+void startRecord(Game& g) {
+    g.state.squares.clear();
+    g.state.unplaced = {};
+    g.view.aids.equations.clear();
+    g.view.aids.list1.clear();
+    g.view.aids.label8.clear();
+}
+
+void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.side}; }
+
+// The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
+void tellWhyTheGameEnded(Game& g) {
+    const UnplacedSquare& unplaced = g.state.unplaced;
+    const std::string who = unplaced.code == kYellow ? "黄色の " : "";
+    const std::string why = unplaced.code == kEmpty ? "「強制終了」でおわりました"
+                                                    : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
+    std::string held = "赤 " + number(g.state.work[0]) + " ます";
+    if (g.state.work[1] > 0 || g.state.playmode == kLevel2) held += "、黄色 " + number(g.state.work[1]) + " ます";
+    g.view.aids.label8 = why + "\n" + held;
+    g.view.aids.equations.clear();
+    g.state.unplaced = {};
+}
+
+}  // namespace porukano

@@ -48,6 +48,11 @@ void InvariantChecker::beforeDieClick() {
 void InvariantChecker::before(const Event& event) {
     if (!program_.reaches(event)) return;
     if (std::holds_alternative<DieClick>(event)) beforeDieClick();
+    // Space or Enter on the board clicks the die when no square waits to be placed.
+    const auto* key = std::get_if<KeyPress>(&event);
+    if (key && (key->key == Key::Space || key->key == Key::Enter) && program_.topWindow() == TopWindow::Main) {
+        beforeDieClick();
+    }
     const auto* menu = std::get_if<MenuChoice>(&event);
     if (menu && (menu->item == MenuItem::L1 || menu->item == MenuItem::L2 || menu->item == MenuItem::Omake)) {
         beforeModeStart();

@@ -36,6 +36,23 @@ enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 // The conversion window's buttons "印刷" and "キャンセル".
 enum class ConversionButton { Print, Cancel };
 
+// The windows that print: the main window's Print menu and the conversion window's 印刷.
+enum class PrintingWindow { Main, Conversion };
+
+// What became of a page sent to the printer.
+struct PrintOutcome {
+    enum class Kind {
+        Printed,            // the default printer took the job
+        NoPrinterSavedPdf,  // there is no printer: the page went into a PDF file
+        NoAnswerSavedPdf,   // the print server did not answer in time: the page went into a PDF file
+        JobFailedSavedPdf,  // the printer refused the job: the page went into a PDF file
+        NotSaved,           // neither the printer nor the PDF file could take it
+    };
+    Kind kind = Kind::Printed;
+    std::string file;  // the PDF file written, or the one that could not be written
+};
+constexpr int kPrintOutcomeKinds = 5;
+
 struct MenuChoice {
     MenuItem item;
 };
@@ -95,9 +112,15 @@ struct TimerTick {
 };
 // The one further tick of the die that follows a stop click, as an event of its own.
 struct FinalDieTick {};
+// A page sent to the printer is done with, for the window that printed it: pages finish in the order
+// they were sent, and while one is on its way the program goes on.
+struct PrintFinished {
+    PrintingWindow window;
+    PrintOutcome outcome;
+};
 
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
-                           SettingsOkClick, Answer, TimerTick, FinalDieTick>;
+                           SettingsOkClick, Answer, TimerTick, FinalDieTick, PrintFinished>;
 
 }  // namespace porukano

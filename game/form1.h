@@ -32,9 +32,11 @@ public:
     void chooseNewGame(GameMode mode) { startGame(game_, mode); }
     // 終了 and the close box ask before the program ends.
     void askToQuit();
-    // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints.
+    // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints, and the status
+    // line says so once the page is done with when no printer took it.
     void askToPrint(int screen);
     void printAnswered(bool ok);
+    void printFinished(const PrintOutcome& outcome);
 
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }
     void mouseMove(double x, double y) { followPointer(game_, x, y); }

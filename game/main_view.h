@@ -18,6 +18,15 @@ struct PreviewSquare {
     bool operator==(const PreviewSquare&) const = default;
 };
 
+// The whole sentence of the last print that no printer took, shown as the status line's tool tip
+// while the status line still holds its short form.
+struct PrintNote {
+    std::string summary;
+    std::string message;
+
+    bool operator==(const PrintNote&) const = default;
+};
+
 struct MainView {
     std::string label1 = "ニューゲームを押してゲームを始めましょう！";  // the status line
     std::string label6 = "0";  // red's area
@@ -29,6 +38,10 @@ struct MainView {
     int image2Face = 6;  // the last number rolled, large
     PreviewSquare shape1;
     bool command1Enabled = true;  // 強制終了
+    PrintNote printNote;
+
+    // The status line's tool tip: the whole sentence of a print while its short form shows.
+    std::string label1ToolTip() const { return label1 == printNote.summary ? printNote.message : std::string(); }
 
     bool operator==(const MainView&) const = default;
 };

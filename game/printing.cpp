@@ -33,9 +33,14 @@ void Form1::printAnswered(bool ok) {
     } else {
         cells = game_.record.history[printscreen - 2u];
     }
-    const Page page = boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2);
-    const PrintOutcome outcome = game_.shell.print(page);
-    if (outcome.kind != PrintOutcome::Kind::Printed) view_.label1 = printOutcomeMessage(outcome);
+    game_.shell.print(boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2));
+}
+
+// A short sentence fits the status line; its tool tip holds the whole of it, with the file's path.
+void Form1::printFinished(const PrintOutcome& outcome) {
+    if (outcome.kind == PrintOutcome::Kind::Printed) return;
+    view_.label1 = printOutcomeSummary(outcome);
+    view_.printNote = {view_.label1, printOutcomeMessage(outcome)};
 }
 
 }  // namespace porukano

@@ -22,6 +22,8 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const Answer&) const { return TopWindow::MessageBox; }
     std::optional<TopWindow> operator()(const TimerTick&) const { return std::nullopt; }
     std::optional<TopWindow> operator()(const FinalDieTick&) const { return std::nullopt; }
+    // What became of a page reaches the window that printed it whatever covers it, like a tick.
+    std::optional<TopWindow> operator()(const PrintFinished&) const { return std::nullopt; }
     // The menus, the die, 強制終了 and the captions.
     std::optional<TopWindow> operator()(const auto&) const { return TopWindow::Main; }
 };
@@ -114,6 +116,14 @@ void Program::on(const CloseBoxClick& e) {
 }
 
 void Program::endConversion() { form2_.hide(); }
+
+void Program::on(const PrintFinished& e) {
+    if (e.window == PrintingWindow::Main) {
+        form1_.printFinished(e.outcome);
+    } else {
+        form3_.printFinished(e.outcome);
+    }
+}
 
 // The main window follows the check boxes that OK confirms.
 void Program::on(const SettingsOkClick&) {

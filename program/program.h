@@ -63,6 +63,7 @@ private:
     void on(const Answer& e);
     void on(const TimerTick& e) { form1_.tick(e.timer); }
     void on(const FinalDieTick&) { form1_.deliverFinalDieTick(); }
+    void on(const PrintFinished& e);
     // The conversion window has ended: the popup beneath it closes too.
     void endConversion();
 

@@ -4,6 +4,7 @@
 
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
+#include "base/event.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
 
@@ -58,9 +59,11 @@ public:
     // also unloads Shape1's place.
     void cancel();
     void close();
-    // "印刷": asks first, then prints the area's red cells.
+    // "印刷": asks first, then prints the area's red cells; a message box says where the page went
+    // once it is done with, when no printer took it.
     void askToPrint();
     void printAnswered(bool ok);
+    void printFinished(const PrintOutcome& outcome);
 
 private:
     double areaEnd() const;  // twips of the area's last grid line

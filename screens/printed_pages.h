@@ -21,5 +21,7 @@ Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines);
 
 // One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
 std::string printOutcomeMessage(const PrintOutcome& outcome);
+// The same in short, without the file, for the status line.
+std::string printOutcomeSummary(const PrintOutcome& outcome);
 
 }  // namespace porukano

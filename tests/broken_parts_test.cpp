@@ -134,12 +134,12 @@ public:
         if (game().state().turn != kNoGame) return "強制終了 did not end the game";
         onNextModal([this](QWidget*) {
             onNextModal([this](QWidget*) {
-                // 印刷 tells where the page went in a box of its own; then キャンセル.
+                // 印刷 tells where the page went in a box of its own once the page is done with;
+                // then キャンセル.
                 answerNextBox(QMessageBox::Ok);
                 QTest::mouseClick(shell_.conversionWindow().printButton(), Qt::LeftButton);
-                if (auto* told = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    told->button(QMessageBox::Ok)->click();
-                }
+                const auto told = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+                if (QTest::qWaitFor([&] { return told() != nullptr; }, 30000)) told()->button(QMessageBox::Ok)->click();
                 QTest::mouseClick(shell_.conversionWindow().cancelButton(), Qt::LeftButton);
             });
             QTest::mouseClick(shell_.popupWindow().entry(0), Qt::LeftButton);

@@ -1,8 +1,14 @@
 // Printing on paper and its fall-backs: PDF files without a printer, a printer that cannot take the
-// job, folders that cannot be written, and a whole game printed through a private CUPS server.
+// job, folders that cannot be written, a whole game printed through a private CUPS server, and a
+// server that stops answering while the windows go on.
+#include "game/qt/main_window.h"
+#include "program/qt/qt_shell.h"
+#include "support/invariants.h"
 #include "support/played_program.h"
 #include "screens/printed_pages.h"
 #include "screens/qt/page_printer.h"
+
+#include "tests/next_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +16,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <signal.h>
 #include <unistd.h>
 #include <vector>
 
@@ -569,12 +580,84 @@ TEST_F(PrivateCups, GamePrintedOnTheDefaultPrinter) {
     std::printf("end-to-end print took %lld ms\n", static_cast<long long>(clock.elapsed()));
 }
 
+// ---- A print server that stops answering, under the real windows -------------------------------
+
+// Runs the windows' events until `done` holds, for at most kPatienceMs.
+bool runWindowsUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kPatienceMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Chooses a Print menu item and answers OK, which returns once the page is on its way.
+void printFromMenu(QtShell& shell, const char* item) {
+    onNextModal([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+    });
+    shell.mainWindow().menuAction(item)->trigger();
+}
+
+// The server is stopped (kill -STOP) while 画面１ and then 画面２ are printed: both wait, one after the
+// other, while the die rolls and stops and red's first square is placed. 画面１ waits for the time
+// limit and goes into a PDF file in the home folder; the status line says the printer did not
+// answer. The server goes on, and 画面２, which waited behind it, goes to the printer.
+TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
+    addDefaultQueue("paused");
+    const QString home = folder("home");
+    setenv("HOME", home.toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", folder("home/.config").toLocal8Bit().constData(), 1);
+    QFile pidFile(dir_.filePath("cupsd.pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t server = static_cast<pid_t>(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(server, 0);
+    const QStringList ourPdfs{"*.pdf"};
+
+    QtShell shell;
+    shell.start();
+    shell.showMainWindow();
+    const Form1& game = shell.program().form1();
+    shell.mainWindow().menuAction("l1")->trigger();
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    printFromMenu(shell, "gamen1");
+    printFromMenu(shell, "gamen2");
+    // The Print menu came back at once: neither page is done with.
+    EXPECT_EQ(game.view().label1, "ひとりでできる練習モードです");
+    EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty());
+
+    shell.send(DieClick{0});
+    EXPECT_TRUE(runWindowsUntil([&] { return game.state().rollvalue != 0; })) << "the die did not tick";
+    shell.send(DieClick{0});
+    EXPECT_TRUE(runWindowsUntil([&] { return InvariantChecker::redHasItsFirstSquare(shell.program()); }))
+        << "the stop click was not answered";
+    EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty()) << "a page was done with too early";
+
+    const std::string noAnswer = printOutcomeSummary({Kind::NoAnswerSavedPdf, {}});
+    const bool told = runWindowsUntil([&] { return game.view().label1 == noAnswer; });
+    kill(server, SIGCONT);
+    ASSERT_TRUE(told) << game.view().label1;
+    const QStringList saved = QDir(home).entryList(ourPdfs, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved.front().startsWith("ポルカノ_画面１_")) << saved.front().toStdString();
+    EXPECT_EQ(shell.mainWindow().statusLine()->toolTip(),
+              "プリンターが時間内に応答しなかったので、PDF ファイル「" + saved.front() + "」（" + home + "）に保存しました。");
+
+    const QString printed = waitForPdf("paused");
+    EXPECT_FALSE(printed.isEmpty()) << "画面２ did not reach the printer\n" << serverLog().toStdString();
+    EXPECT_EQ(QDir(home).entryList(ourPdfs, QDir::Files).size(), 1) << "画面２ went into a PDF file too";
+    EXPECT_EQ(game.view().label1, noAnswer) << "a printed page says nothing";
+}
+
 }  // namespace
 }  // namespace porukano
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QCheckBox>
@@ -178,7 +179,8 @@ private slots:
     }
 
     // Without a printer the board goes into a PDF file in the documents folder (here, the home folder
-    // has none), and the status line names it; the game goes on as it was.
+    // has none): the status line says so on one line in its full font, its tool tip names the file
+    // and its folder; the game goes on as it was.
     void printWithoutAPrinterSaysWhereThePdfWent() {
         QTemporaryDir home;
         const QByteArray realHome = qgetenv("HOME");
@@ -187,13 +189,17 @@ private slots:
         QString text, title;
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().menuAction("gamen1")->trigger();
+        QTRY_COMPARE(game().view().label1, std::string("プリンターがないので、PDF に保存しました"));
         qputenv("HOME", realHome);
         QCOMPARE(text, QString("印刷をしていいですか？"));
         const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
         QVERIFY(pdfs.front().startsWith("ポルカノ_画面１_"));
-        const QString status = QString::fromStdString(game().view().label1);
-        QVERIFY2(status.startsWith("プリンターがないので") && status.contains(pdfs.front()), qPrintable(status));
+        QLabel* status = window().statusLine();
+        QCOMPARE(status->toolTip(),
+                 "プリンターがないので、PDF ファイル「" + pdfs.front() + "」（" + home.path() + "）に保存しました。");
+        QVERIFY(!status->wordWrap());
+        QCOMPARE(status->font().pixelSize(), fontPixels(12, kDesignPixelsPerTwip));
         QCOMPARE(int{game().state().turn}, int{kPlayersTurn});
         QCOMPARE(game().state().phase, kOpening);
     }

@@ -551,7 +551,8 @@ private:
     bool ended_ = false;
 };
 
-// The line of an event that has one: ticks and answers are written by whoever plays them.
+// The line of an event that has one: ticks and answers are written by whoever plays them; the end of a
+// print is the shell's, which no script writes.
 struct LineOf {
     std::string operator()(const MenuChoice& e) const { return "menu " + std::string(menuItemName(e.item)); }
     std::string operator()(const DieClick&) const { return "die"; }
@@ -582,6 +583,7 @@ struct LineOf {
     std::string operator()(const Answer& e) const { return e.ok ? "answer ok" : "answer cancel"; }
     std::string operator()(const TimerTick&) const { return {}; }
     std::string operator()(const FinalDieTick&) const { return {}; }
+    std::string operator()(const PrintFinished&) const { return {}; }
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     // The menus grow with the window, for a projector or a large screen.
     connect(surface_, &TwipsSurface::rescaled, this, [this](double pixelsPerTwip) {
         scaleMenus(pixelsPerTwip);
-        if (label1_) showStatus(label1_->text());
+        if (label1_) showStatus();
     });
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
@@ -149,7 +149,7 @@ void MainWindow::buildControls() {
 
 void MainWindow::refresh(bool dieTicked) {
     const MainView& v = form1_.view();
-    showStatus(QString::fromStdString(v.label1));
+    showStatus();
     label6_->setText(QString::fromStdString(v.label6));
     label7_->setText(QString::fromStdString(v.label7));
     for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
@@ -166,9 +166,11 @@ void MainWindow::refresh(bool dieTicked) {
     surface_->drawingChanged();
 }
 
-// A text too long for the status line's one line (the name of a PDF file written instead of printing)
-// runs onto two, drawn only as much smaller as that needs; the tool tip shows it whole.
-void MainWindow::showStatus(const QString& text) {
+// A text too long for the status line's one line runs onto two, drawn only as much smaller as that
+// needs; the tool tip shows it whole, or the whole sentence the game gives for it (a PDF's path).
+void MainWindow::showStatus() {
+    const QString text = QString::fromStdString(form1_.view().label1);
+    const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
     const bool oneLine = QFontMetrics(full).horizontalAdvance(text) <= room.width();
@@ -180,7 +182,7 @@ void MainWindow::showStatus(const QString& text) {
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     label1_->setText(text);
-    label1_->setToolTip(oneLine ? QString() : text);
+    label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);
 }
 
 void MainWindow::scaleMenus(double pixelsPerTwip) {

@@ -40,6 +40,7 @@ public:
 
     TwipsSurface* surface() const { return surface_; }
     PictureBox* die() const { return image1_; }
+    QLabel* statusLine() const { return label1_; }
     QPushButton* quitButton() const { return command1_; }
     LabelButton* caption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
     QAction* menuAction(const QString& objectName) const;
@@ -54,7 +55,7 @@ private:
     QLabel* addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
     void captionPressed(int k, Qt::MouseButton button, QPointF position);
-    void showStatus(const QString& text);
+    void showStatus();
     void scaleMenus(double pixelsPerTwip);
 
     const Form1& form1_;

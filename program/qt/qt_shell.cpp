@@ -7,8 +7,8 @@
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "screens/qt/conversion_window.h"
-#include "screens/qt/page_printer.h"
 #include "screens/qt/popup_window.h"
+#include "screens/qt/print_queue.h"
 #include "settings/qt/settings_window.h"
 
 #include <QApplication>
@@ -41,7 +41,8 @@ QtShell::QtShell()
                                                  mainWindow_.get())),
       conversionWindow_(std::make_unique<ConversionWindow>(program_->form3(), [this](const Event& e) { send(e); },
                                                            popupWindow_.get())),
-      splash_(std::make_unique<SplashWindow>()) {
+      splash_(std::make_unique<SplashWindow>()),
+      printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })) {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         // Precise timers keep the die's 50 ms cadence.
         timers_[i].setTimerType(Qt::PreciseTimer);
@@ -161,7 +162,7 @@ void QtShell::tell(const std::string& text) {
     box->open();
 }
 
-PrintOutcome QtShell::print(const Page& page) { return printPage(page); }
+void QtShell::print(const Page& page) { printQueue_->add(page); }
 
 void QtShell::endProgram() {
     for (QTimer& timer : timers_) timer.stop();

@@ -19,6 +19,7 @@ void setUpApplication();
 class ConversionWindow;
 class MainWindow;
 class PopupWindow;
+class PrintQueue;
 class SettingsWindow;
 class SplashWindow;
 
@@ -50,7 +51,7 @@ public:
     void postFinalDieTick() override;
     void ask(const std::string& text) override;
     void tell(const std::string& text) override;
-    PrintOutcome print(const Page& page) override;
+    void print(const Page& page) override;
     void endProgram() override;
 
 private:
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<PopupWindow> popupWindow_;
     std::unique_ptr<ConversionWindow> conversionWindow_;
     std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<PrintQueue> printQueue_;
     std::string question_;
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;

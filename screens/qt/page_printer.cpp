@@ -3,6 +3,7 @@
 
 #include "base/qt/display_replay.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace porukano {
 
@@ -30,7 +32,10 @@ constexpr double kPdfMarginMm = 10;
 constexpr int kPdfResolution = 1200;
 const QString kProgramName = QStringLiteral("ポルカノ");
 
-enum class PrinterResult { Printed, NoPrinter, Failed };
+// libcups asks the timeout callback again after each pause this long without an answer.
+constexpr double kServerPollSeconds = 0.1;
+
+enum class PrinterResult { Printed, NoPrinter, NoAnswer, Failed };
 
 // Twips to device pixels of a device with `dpi` whose printable area is `printable` pixels: true
 // size, or smaller with the proportions kept when the drawing would not fit.
@@ -52,32 +57,46 @@ bool paintPage(QPagedPaintDevice& device, int dpi, const Page& page) {
 
 QString documentName(const Page& page) { return kProgramName + ' ' + QString::fromStdString(page.title); }
 
-// Qt hands a job to CUPS without looking at the answer, so a queue that refuses jobs would lose the
-// page without a word: CUPS itself is asked whether the queue takes jobs.
-bool acceptsJobs(const QPrinterInfo& printer) {
-    const QByteArray name = printer.printerName().toLocal8Bit();
-    // Qt names an instance of a queue "queue/instance"; CUPS wants the two apart.
-    const QByteArray queue = name.left(name.indexOf('/') < 0 ? name.size() : name.indexOf('/'));
-    const QByteArray instance = name.indexOf('/') < 0 ? QByteArray() : name.mid(name.indexOf('/') + 1);
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest) return true;  // not a CUPS queue of its own: nothing more to ask
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool accepts = !accepting || std::strcmp(accepting, "false") != 0;
+struct ServerWait {
+    QDeadlineTimer deadline;
+    const std::atomic<bool>* giveUp;
+
+    bool over() const { return deadline.hasExpired() || (giveUp && giveUp->load()); }
+};
+
+// libcups's timeout callback: 1 waits on, 0 ends the wait as a time-out.
+int keepWaiting(http_t*, void* wait) { return static_cast<const ServerWait*>(wait)->over() ? 0 : 1; }
+
+bool optionIs(const cups_dest_t& dest, const char* name, const char* value) {
+    const char* found = cupsGetOption(name, dest.num_options, dest.options);
+    return found && std::strcmp(found, value) == 0;
+}
+
+// Qt asks the print server on libcups's own connection, which waits for as long as the server keeps
+// still, and hands a job to a queue that refuses jobs without a word. So the server is asked first,
+// on a connection of ours that gives up at the time limit, for the default printer and whether it
+// is stopped (printer-state 5) or refuses jobs. None when the printer can take the page.
+std::optional<PrinterResult> whyNotPrintable(const PrintServerWait& wait) {
+    ServerWait waiting{QDeadlineTimer(wait.timeLimitMs), wait.giveUp};
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, wait.timeLimitMs,
+                                nullptr);
+    if (!http) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;
+    httpSetTimeout(http, kServerPollSeconds, keepWaiting, &waiting);
+    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+    httpClose(http);
+    if (!dest) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;
+    const bool refuses = optionIs(*dest, "printer-is-accepting-jobs", "false") || optionIs(*dest, "printer-state", "5");
     cupsFreeDests(1, dest);
-    return accepts;
+    if (refuses) return PrinterResult::Failed;
+    return std::nullopt;
 }
 
-// A queue that CUPS has stopped reports Error, one that refuses jobs says so to CUPS only.
-bool cannotPrint(const QPrinterInfo& printer) {
-    const QPrinter::PrinterState state = printer.state();
-    return state == QPrinter::Error || state == QPrinter::Aborted || !acceptsJobs(printer);
-}
-
-PrinterResult printOnDefaultPrinter(const Page& page) {
+PrinterResult printOnDefaultPrinter(const Page& page, const PrintServerWait& wait) {
+    if (const auto reason = whyNotPrintable(wait)) return *reason;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) return PrinterResult::NoPrinter;
-    if (cannotPrint(info)) return PrinterResult::Failed;
+    // A queue that CUPS has stopped since reports Error.
+    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted) return PrinterResult::Failed;
 
     QPrinter printer(info, QPrinter::HighResolution);
     // Without a print plugin or a valid printer, Qt quietly makes a PDF printer instead.
@@ -147,15 +166,19 @@ QStringList pdfFolders() {
     return {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
 }
 
-PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when) {
-    switch (printOnDefaultPrinter(page)) {
+PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when,
+                       const PrintServerWait& wait) {
+    switch (printOnDefaultPrinter(page, wait)) {
         case PrinterResult::Printed: return {PrintOutcome::Kind::Printed, {}};
         case PrinterResult::NoPrinter: return savePdf(page, folders, when, PrintOutcome::Kind::NoPrinterSavedPdf);
+        case PrinterResult::NoAnswer: return savePdf(page, folders, when, PrintOutcome::Kind::NoAnswerSavedPdf);
         case PrinterResult::Failed: return savePdf(page, folders, when, PrintOutcome::Kind::JobFailedSavedPdf);
     }
     return {PrintOutcome::Kind::NotSaved, {}};
 }
 
-PrintOutcome printPage(const Page& page) { return printPage(page, pdfFolders(), QDateTime::currentDateTime()); }
+PrintOutcome printPage(const Page& page, const PrintServerWait& wait) {
+    return printPage(page, pdfFolders(), QDateTime::currentDateTime(), wait);
+}
 
 }  // namespace porukano

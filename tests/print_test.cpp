@@ -360,6 +360,84 @@ TEST_F(NoPrinter, UsesTheDocumentsFolderElseHome) {
     EXPECT_TRUE(QFileInfo(QString::fromStdString(withDocuments.file)).fileName().startsWith("ポルカノ_画面１_"));
 }
 
+// A file, a dangling link or a link to a file of someone else's, named like the PDF: each stays as it
+// was, nothing is written where a link points, and the page takes the next number.
+TEST_F(NoPrinter, NeverOverwritesNorWritesThroughALink) {
+    const QString documents = folder("Documents");
+    const QString elsewhere = folder("elsewhere");
+    const QString taken = QDir(documents).filePath(kFileName);
+    const QString target = QDir(elsewhere).filePath("target.pdf");
+    const QByteArray theirs = "someone else's file";
+    const auto write = [&](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(theirs) == theirs.size();
+    };
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        QString untouched;  // the file that must keep its bytes; empty: `target` must not exist
+    } cases[] = {
+        {"an existing file", [&] { return write(taken); }, taken},
+        {"a dangling link", [&] { return QFile::link(target, taken); }, {}},
+        {"a link to an existing file", [&] { return write(target) && QFile::link(target, taken); }, target},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(documents).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        folder("Documents");
+        folder("elsewhere");
+        ASSERT_TRUE(c.make());
+        const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false), {documents});
+        EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+        EXPECT_EQ(outcome.file, QDir(documents).filePath("ポルカノ_画面２_2026-12-20_04-15-30_2.pdf").toStdString());
+        EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
+        if (c.untouched.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(target)) << "written through the link";
+            EXPECT_TRUE(QFileInfo(taken).isSymLink());
+        } else {
+            EXPECT_EQ(contents(c.untouched), theirs);
+        }
+    }
+}
+
+// Without a home of one's own the page goes into the temporary folder, and the sentence names it;
+// never into the top folder, which is what Qt calls home when HOME is unset.
+TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
+    const QString temporary = folder("tmp");
+    setenv("TMPDIR", temporary.toLocal8Bit().constData(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    const QByteArray underAFile = work_.filePath("a-file/home").toLocal8Bit();
+    ASSERT_TRUE(QFile(work_.filePath("a-file")).open(QIODevice::WriteOnly));
+    const QStringList ours{"ポルカノ_*"};
+    const QStringList atTheTopBefore = QDir::root().entryList(ours, QDir::Files | QDir::System);
+    struct Case {
+        const char* name;
+        const char* home;  // null: HOME unset
+    } cases[] = {{"HOME unset", nullptr}, {"HOME empty", ""}, {"HOME the top folder", "/"},
+                 {"HOME under a regular file", underAFile.constData()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.home) {
+            setenv("HOME", c.home, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        const Page page = boardPage(cornersBoard(), "画面１", false);
+        const PrintOutcome outcome = printOnFreshThread([&] { return printPage(page); });
+        EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(outcome.file)).absolutePath(), temporary);
+        EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
+        EXPECT_NE(printOutcomeMessage(outcome).find("（" + temporary.toStdString() + "）"), std::string::npos);
+        QFile::remove(QString::fromStdString(outcome.file));
+    }
+    EXPECT_EQ(QDir::root().entryList(ours, QDir::Files | QDir::System), atTheTopBefore);
+}
+
 // ---- A private print server --------------------------------------------------------------------
 
 // cupsd with its own configuration, spool and socket in a folder of its own, so that it never meets

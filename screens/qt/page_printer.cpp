@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace porukano {
@@ -30,6 +31,8 @@ constexpr double kTwipsPerInch = 1440;
 // within what printers reach, so the file prints as it looks.
 constexpr double kPdfMarginMm = 10;
 constexpr int kPdfResolution = 1200;
+// Prints of one page within one second that a folder may hold, numbered from 2 after the first.
+constexpr int kMostPdfNumbers = 1000;
 const QString kProgramName = QStringLiteral("ポルカノ");
 
 // libcups asks the timeout callback again after each pause this long without an answer.
@@ -121,19 +124,30 @@ PrinterResult printOnDefaultPrinter(const Page& page, const PrintServerWait& wai
     return PrinterResult::Printed;
 }
 
-// A name that says what and when; a second print within the same second gets a number.
-QString freePdfPath(const QDir& folder, const Page& page, const QDateTime& when) {
+// A name that says what and when; a second print within the same second gets a number from 2.
+QString pdfName(const Page& page, const QDateTime& when, int number) {
     const QString stem = kProgramName + '_' + QString::fromStdString(page.title) + '_' +
                          when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString path = folder.filePath(stem + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n) path = folder.filePath(stem + '_' + QString::number(n) + ".pdf");
-    return path;
+    return stem + (number > 1 ? '_' + QString::number(number) : QString()) + QStringLiteral(".pdf");
 }
 
-bool writePdf(const Page& page, const QString& path) {
+// A new file in the folder, made exclusively: a name taken by a file or by a link, even a dangling
+// one, gets the next number, so nothing is overwritten and nothing is written where a link points.
+// None when the folder takes no file.
+std::unique_ptr<QFile> createPdfFile(const QDir& folder, const Page& page, const QDateTime& when) {
+    for (int number = 1; number <= kMostPdfNumbers; ++number) {
+        auto file = std::make_unique<QFile>(folder.filePath(pdfName(page, when, number)));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
+        const QFileInfo taken(file->fileName());
+        if (!taken.exists() && !taken.isSymLink()) return nullptr;
+    }
+    return nullptr;
+}
+
+bool writePdf(const Page& page, QFile& file) {
     bool written = false;
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
         writer.setTitle(documentName(page));
         writer.setCreator(kProgramName);
@@ -143,27 +157,44 @@ bool writePdf(const Page& page, const QString& path) {
         written = paintPage(writer, writer.resolution(), page);
     }
     // The writer reports no error of the disk: only a file with something in it counts.
-    written = written && QFileInfo(path).size() > 0;
-    if (!written) QFile::remove(path);
+    written = written && file.flush() && file.size() > 0;
+    file.close();
+    if (!written) file.remove();
     return written;
+}
+
+// The top folder of the file system is nobody's place for a page.
+bool isRootFolder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return (canonical.isEmpty() ? QDir::cleanPath(folder) : canonical) == QDir::rootPath();
 }
 
 PrintOutcome savePdf(const Page& page, const QStringList& folders, const QDateTime& when, PrintOutcome::Kind saved) {
     QString tried;  // the file last tried, or else where the first folder would have held it
     for (const QString& folder : folders) {
-        if (folder.isEmpty()) continue;
-        const QString path = freePdfPath(QDir(folder), page, when);
+        if (folder.isEmpty() || isRootFolder(folder)) continue;
         const bool there = QFileInfo(folder).isDir();
-        if (tried.isEmpty() || there) tried = path;
-        if (there && writePdf(page, path)) return {saved, QDir::toNativeSeparators(path).toStdString()};
+        if (tried.isEmpty() || there) tried = QDir(folder).filePath(pdfName(page, when, 1));
+        if (!there) continue;
+        if (const auto file = createPdfFile(QDir(folder), page, when)) {
+            if (writePdf(page, *file)) return {saved, QDir::toNativeSeparators(file->fileName()).toStdString()};
+            tried = file->fileName();
+        }
     }
     return {PrintOutcome::Kind::NotSaved, QDir::toNativeSeparators(tried).toStdString()};
 }
 
+// Whether HOME names a folder of one's own: it is set (without it Qt names the top folder), it is not
+// the top folder, and it is a folder.
+bool usableHome(const QString& home) { return !home.isEmpty() && !isRootFolder(home) && QFileInfo(home).isDir(); }
+
 }  // namespace
 
 QStringList pdfFolders() {
-    return {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
+    const QStringList last{QDir::tempPath()};
+    const QString home = qEnvironmentVariable("HOME");
+    if (!usableHome(home)) return last;
+    return QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home} + last;
 }
 
 PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when,

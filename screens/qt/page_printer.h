@@ -18,15 +18,17 @@ struct PrintServerWait {
     const std::atomic<bool>* giveUp = nullptr;
 };
 
-// Where a page goes when no printer takes it: the documents folder, then the home folder.
+// Where a page goes when no printer takes it: the documents folder, then the home folder, then the
+// temporary folder, which alone is left when there is no home of one's own (HOME unset, empty or /).
 QStringList pdfFolders();
 
 // Prints the page as one page on the default printer, without a dialog, at the printer's full
 // resolution: true size from the top-left of the printable area of the printer's default paper,
 // shrunk with its proportions kept only when it would not fit. Without a printer, when the print
 // server does not answer within the wait, or when the printer cannot take the job, the page goes the
-// same way onto A4 in a PDF file in the first of `folders` that exists and can be written, named for
-// the page and `when`. It may take as long as the wait: call it off the windows' thread.
+// same way onto A4 in a PDF file in the first of `folders` that exists and can be written (never the
+// top folder /), named for the page and `when`, as a new file: an existing file or link of that name
+// gets the next number. It may take as long as the wait: call it off the windows' thread.
 PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when,
                        const PrintServerWait& wait = {});
 

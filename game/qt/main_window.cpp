@@ -60,7 +60,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    surface_->setMinimumSize(surface_->sizeAtScale(smallestScale(this, kDesignPixelsPerTwip)));
     resizeToScale(kDesignPixelsPerTwip);
     refresh();
 }
@@ -69,6 +69,16 @@ void MainWindow::resizeToScale(double pixelsPerTwip) {
     // The menu bar takes its font for the new scale first, so that its height is known.
     scaleMenus(pixelsPerTwip);
     resize(surface_->sizeAtScale(pixelsPerTwip) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+// The menu bar's height at the wanted scale is room enough: at a smaller one its font is smaller too.
+void MainWindow::openAtScale(double pixelsPerTwip) {
+    scaleMenus(pixelsPerTwip);
+    const double fits =
+        scaleThatFits(this, surface_->designTwips(), QSize(0, menuBar()->sizeHint().height()), pixelsPerTwip);
+    surface_->setMinimumSize(surface_->sizeAtScale(smallestScale(this, fits)));
+    resizeToScale(fits);
+    centreOnScreen(this);
 }
 
 void MainWindow::buildMenus() {

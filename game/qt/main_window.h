@@ -37,6 +37,9 @@ public:
 
     // Sizes the window so that its client area shows the design at the given scale.
     void resizeToScale(double pixelsPerTwip);
+    // Sizes the window for opening: at the given scale, or smaller with its proportions kept where the
+    // screen has no room for it, and centres it on the screen.
+    void openAtScale(double pixelsPerTwip);
 
     TwipsSurface* surface() const { return surface_; }
     PictureBox* die() const { return image1_; }

@@ -4,9 +4,10 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    const double windowShare = porukano::takeScaleFactorBelowOne();
     QApplication app(argc, argv);
     porukano::setUpApplication();
-    porukano::QtShell shell;
+    porukano::QtShell shell(windowShare);
     shell.start();
     return QApplication::exec();
 }

@@ -32,7 +32,15 @@ void setUpApplication() {
     QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
 }
 
-QtShell::QtShell()
+double takeScaleFactorBelowOne() {
+    bool readable = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&readable);
+    if (!readable || factor <= 0 || factor >= 1) return 1;
+    qputenv("QT_SCALE_FACTOR", "1");
+    return factor;
+}
+
+QtShell::QtShell(double windowShare)
     : program_(std::make_unique<Program>(*this)),
       mainWindow_(std::make_unique<MainWindow>(program_->form1(), [this](const Event& e) { send(e); })),
       settingsWindow_(std::make_unique<SettingsWindow>(program_->form4(), [this](const Event& e) { send(e); },
@@ -42,7 +50,8 @@ QtShell::QtShell()
       conversionWindow_(std::make_unique<ConversionWindow>(program_->form3(), [this](const Event& e) { send(e); },
                                                            popupWindow_.get())),
       splash_(std::make_unique<SplashWindow>()),
-      printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })) {
+      printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })),
+      windowShare_(windowShare) {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         // Precise timers keep the die's 50 ms cadence.
         timers_[i].setTimerType(Qt::PreciseTimer);
@@ -64,13 +73,13 @@ void QtShell::start() {
         const QString path = findDieFace(face).path;
         qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
     }
-    splash_->start();
+    splash_->start(kDesignPixelsPerTwip * windowShare_);
 }
 
 void QtShell::showMainWindow() {
     program_->mainWindowLoad();
     mainWindow_->refresh();
-    centreOnScreen(mainWindow_.get());
+    mainWindow_->openAtScale(kDesignPixelsPerTwip * windowShare_);
     mainWindow_->show();
     splash_->close();
 }

@@ -16,6 +16,12 @@ namespace porukano {
 // The program's name, icon and Japanese default font, set once before any window is made.
 void setUpApplication();
 
+// Qt's widgets cannot paint below one device pixel to the pixel: at QT_SCALE_FACTOR 0.5 each window
+// shows a quarter of its contents at twice their size. Before the application starts, a factor below
+// 1 is taken out of Qt's hands (QT_SCALE_FACTOR becomes 1) and returned, for the windows to open at
+// that share of their design size themselves; 1 otherwise.
+double takeScaleFactorBelowOne();
+
 class ConversionWindow;
 class MainWindow;
 class PopupWindow;
@@ -27,7 +33,8 @@ class QtShell : public QObject, public Shell {
     Q_OBJECT
 
 public:
-    QtShell();
+    // The windows open at `windowShare` of their design size, or smaller where the screen has no room.
+    explicit QtShell(double windowShare = 1);
     ~QtShell() override;
 
     // The splash window first; 2000 ms later, or at a key, the main window.
@@ -72,6 +79,7 @@ private:
     std::unique_ptr<ConversionWindow> conversionWindow_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<PrintQueue> printQueue_;
+    double windowShare_;
     std::string question_;
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;

@@ -7,10 +7,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace porukano {
 
@@ -25,7 +22,6 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
     surface_->setDrawing(&form3_.canvas());
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
 
     auto* label1 = new QLabel(surface_);
     label1->setText(QString::fromUtf8(surface_->place(label1, "Label1").text));
@@ -49,13 +45,10 @@ void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPo
 }
 
 void ConversionWindow::runModally(double pixelsPerTwip) {
-    QSize size = surface_->sizeAtScale(pixelsPerTwip);
     // On a small screen the window opens smaller, in its proportions, rather than running off it.
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
-        const QSize room = screen->availableGeometry().size() * 0.9;
-        if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
-    }
-    resize(size);
+    const double fits = scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip);
+    surface_->setMinimumSize(surface_->sizeAtScale(smallestScale(this, fits)));
+    resize(surface_->sizeAtScale(fits));
     if (!placed_) {
         centreOnScreen(this);
         placed_ = true;

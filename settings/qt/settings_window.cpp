@@ -93,7 +93,7 @@ void SettingsWindow::showValues() {
 
 void SettingsWindow::runModally(double pixelsPerTwip) {
     showValues();
-    resize(surface_->sizeAtScale(pixelsPerTwip));
+    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     exec();
 }
 

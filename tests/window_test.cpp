@@ -8,6 +8,7 @@
 #include "game/qt/splash_window.h"
 #include "base/qt/label_button.h"
 #include "support/set_up.h"
+#include "screens/printed_pages.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -200,6 +202,13 @@ private slots:
                  "プリンターがないので、PDF ファイル「" + pdfs.front() + "」（" + home.path() + "）に保存しました。");
         QVERIFY(!status->wordWrap());
         QCOMPARE(status->font().pixelSize(), fontPixels(12, kDesignPixelsPerTwip));
+        // Every short sentence fits the status line's one line at design size, in its full font.
+        for (const auto kind : {PrintOutcome::Kind::NoPrinterSavedPdf, PrintOutcome::Kind::NoAnswerSavedPdf,
+                                PrintOutcome::Kind::JobFailedSavedPdf, PrintOutcome::Kind::NotSaved}) {
+            const QString summary = QString::fromStdString(printOutcomeSummary({kind, "/tmp/a.pdf"}));
+            QVERIFY2(QFontMetrics(status->font()).horizontalAdvance(summary) < status->contentsRect().width() - 4,
+                     qPrintable(summary));
+        }
         QCOMPARE(int{game().state().turn}, int{kPlayersTurn});
         QCOMPARE(game().state().phase, kOpening);
     }

@@ -4,6 +4,7 @@
 
 #include "base/pixels.h"
 
+#include <QFontDatabase>
 #include <QMargins>
 #include <QScreen>
 #include <QStringList>
@@ -22,9 +23,21 @@ QStringList gothicFamilies() {
             "TakaoGothic"};
 }
 
-QStringList roundedFamilies() {
-    QStringList families{"HG丸ｺﾞｼｯｸM-PRO", "HGMaruGothicMPRO", "MotoyaLMaru", "モトヤLマルベリ3等幅"};
-    return families + gothicFamilies();
+QStringList ownRoundedFamilies() { return {"HG丸ｺﾞｼｯｸM-PRO", "HGMaruGothicMPRO", "MotoyaLMaru", "モトヤLマルベリ3等幅"}; }
+
+QStringList roundedFamilies() { return ownRoundedFamilies() + gothicFamilies(); }
+
+bool anyInstalled(const QStringList& families) {
+    return std::any_of(families.begin(), families.end(), [](const QString& f) { return QFontDatabase::hasFamily(f); });
+}
+
+JapaneseFaces findJapaneseFaces() {
+    JapaneseFaces found;
+    if (!anyInstalled(gothicFamilies())) found.missing << "IPAGothic";
+    if (!anyInstalled(ownRoundedFamilies())) found.missing << "MotoyaLMaru";
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (!found.missing.isEmpty() && !japanese.isEmpty()) found.standIn = japanese.front();
+    return found;
 }
 
 // Room for the window system's frame: known once the window has been shown; before, a title bar and
@@ -40,9 +53,30 @@ QMargins frameAround(const QWidget* window) {
 
 }  // namespace
 
+const JapaneseFaces& japaneseFaces() {
+    static const JapaneseFaces found = findJapaneseFaces();
+    return found;
+}
+
+QString missingFacesMessage() {
+    const JapaneseFaces& faces = japaneseFaces();
+    if (faces.missing.isEmpty()) return {};
+    const QString names = faces.missing.join("、");
+    const QString japanese = faces.standIn.isEmpty()
+                                 ? "日本語の書体 " + names + " が見つからず、日本語の文字を表示できる書体もありません。"
+                                 : "日本語の書体 " + names + " が見つからないので、" + faces.standIn + " で表示します。";
+    const QString english = "Japanese fonts not installed: " + faces.missing.join(", ") + ". " +
+                            (faces.standIn.isEmpty() ? QString("No font with Japanese glyphs is installed.")
+                                                     : "The windows use " + faces.standIn + " instead.");
+    return japanese + "\n" + english +
+           "\nInstall them with: sudo apt install fonts-ipafont-gothic fonts-motoya-l-maruberi";
+}
+
 QFont windowFont(FontFace face, double points, double pixelsPerTwip, bool bold, bool italic) {
     QFont font;
-    font.setFamilies(face == FontFace::Gothic ? gothicFamilies() : roundedFamilies());
+    QStringList families = face == FontFace::Gothic ? gothicFamilies() : roundedFamilies();
+    if (!japaneseFaces().standIn.isEmpty()) families << japaneseFaces().standIn;
+    font.setFamilies(families);
     font.setPixelSize(fontPixels(points, pixelsPerTwip));
     font.setBold(bold);
     font.setItalic(italic);

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace porukano {
 
 namespace {
@@ -68,6 +70,10 @@ QtShell::~QtShell() = default;
 
 void QtShell::start() {
     program_->splashLoad();
+    // A missing face is said once: here on standard error, over the main window once it shows.
+    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) {
+        std::fprintf(stderr, "porukano: %s\n", qPrintable(QString(faces).replace("\n", "\nporukano: ")));
+    }
     // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
     for (int face = 1; face <= kDieFaces; ++face) {
         const QString path = findDieFace(face).path;
@@ -82,6 +88,7 @@ void QtShell::showMainWindow() {
     mainWindow_->openAtScale(kDesignPixelsPerTwip * windowShare_);
     mainWindow_->show();
     splash_->close();
+    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(faces.toStdString());
 }
 
 void QtShell::send(const Event& event) {

@@ -393,6 +393,37 @@ private slots:
         QCOMPARE(surface->grab().toImage().pixelColor(cell), QColor(255, 0, 0));
     }
 
+    // A window keeps one picture of its drawing, no larger than the window, and none once closed: the
+    // conversion window lets go of its picture and of its native window with the window system's
+    // copy; the settings window, which has no drawing, never keeps one.
+    void closedWindowsKeepNoPicture() {
+        resizeBy(2);
+        keepRedCells({{1, 1}});
+        QSize shownPicture, shownDevice;
+        openConversionWindow([&](ConversionWindow& conversion) {
+            conversion.surface()->grab();
+            shownPicture = conversion.surface()->pictureSize();
+            shownDevice = conversion.surface()->size() * conversion.surface()->devicePixelRatio();
+            QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+        });
+        QVERIFY(!shownPicture.isEmpty());
+        QVERIFY(shownPicture.width() <= shownDevice.width() && shownPicture.height() <= shownDevice.height());
+        QVERIFY(shell_->conversionWindow().surface()->pictureSize().isEmpty());
+        QVERIFY(!shell_->conversionWindow().windowHandle());
+        QVERIFY(!shell_->popupWindow().windowHandle());
+
+        QSize settingsPicture(1, 1);
+        onNextModal([&](QWidget* modal) {
+            auto* surface = modal->findChild<TwipsSurface*>();
+            surface->grab();
+            settingsPicture = surface->pictureSize();
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QVERIFY(settingsPicture.isEmpty());
+        QVERIFY(!shell_->settingsWindow().windowHandle());
+    }
+
     // 画面１に映す paints a kept cell across the frame's line, and then the frame again, which the
     // game had drawn at its start: the frame must show over the cell.
     void frameDrawnAgainShowsOverTheShownScreen() {

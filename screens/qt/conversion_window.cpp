@@ -55,6 +55,9 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
     }
     refresh();
     exec();
+    // Closed, the window gives back what the window system keeps of it, as large as the window; its
+    // surface has let go of its picture already.
+    destroy();
 }
 
 void ConversionWindow::refresh() {

@@ -60,6 +60,8 @@ void PopupWindow::runModally(double pixelsPerTwip) {
     }
     move(place);
     exec();
+    // Closed, the popup gives back what the window system keeps of it.
+    destroy();
 }
 
 void PopupWindow::refresh() {

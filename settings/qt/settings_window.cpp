@@ -95,6 +95,8 @@ void SettingsWindow::runModally(double pixelsPerTwip) {
     showValues();
     resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     exec();
+    // Closed, the window gives back what the window system keeps of it, as large as the window.
+    destroy();
 }
 
 void SettingsWindow::refresh() {

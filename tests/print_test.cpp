@@ -503,6 +503,20 @@ protected:
         return dir_.filePath(name);
     }
 
+    // A home folder of the test's own for the program's PDF files.
+    QString useHomeFolder() {
+        const QString home = folder("home");
+        setenv("HOME", home.toLocal8Bit().constData(), 1);
+        setenv("XDG_CONFIG_HOME", folder("home/.config").toLocal8Bit().constData(), 1);
+        return home;
+    }
+
+    // The server's process, for kill -STOP and -CONT; 0 when unknown.
+    pid_t serverProcess() const {
+        QFile pidFile(dir_.filePath("cupsd.pid"));
+        return pidFile.open(QIODevice::ReadOnly) ? static_cast<pid_t>(pidFile.readAll().trimmed().toInt()) : 0;
+    }
+
     static constexpr int kSkip = 77;
     // Short and under /tmp whatever TMPDIR says: a socket's path has room for about 100 bytes.
     QTemporaryDir dir_{QStringLiteral("/tmp/porukano-cups-XXXXXX")};
@@ -686,12 +700,8 @@ void printFromMenu(QtShell& shell, const char* item) {
 // answer. The server goes on, and 画面２, which waited behind it, goes to the printer.
 TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     addDefaultQueue("paused");
-    const QString home = folder("home");
-    setenv("HOME", home.toLocal8Bit().constData(), 1);
-    setenv("XDG_CONFIG_HOME", folder("home/.config").toLocal8Bit().constData(), 1);
-    QFile pidFile(dir_.filePath("cupsd.pid"));
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    const pid_t server = static_cast<pid_t>(pidFile.readAll().trimmed().toInt());
+    const QString home = useHomeFolder();
+    const pid_t server = serverProcess();
     ASSERT_GT(server, 0);
     const QStringList ourPdfs{"*.pdf"};
 
@@ -728,6 +738,28 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     EXPECT_FALSE(printed.isEmpty()) << "画面２ did not reach the printer\n" << serverLog().toStdString();
     EXPECT_EQ(QDir(home).entryList(ourPdfs, QDir::Files).size(), 1) << "画面２ went into a PDF file too";
     EXPECT_EQ(game.view().label1, noAnswer) << "a printed page says nothing";
+}
+
+// The program ends while the stopped server holds up two pages: neither is lost, both go into PDF
+// files as the windows close, without waiting for the time limit.
+TEST_F(PrivateCups, PagesLeftWhenTheProgramEndsGoIntoPdfFiles) {
+    addDefaultQueue("paused");
+    const QString home = useHomeFolder();
+    const pid_t server = serverProcess();
+    ASSERT_GT(server, 0);
+    {
+        QtShell shell;
+        shell.start();
+        shell.showMainWindow();
+        ASSERT_EQ(kill(server, SIGSTOP), 0);
+        printFromMenu(shell, "gamen1");
+        printFromMenu(shell, "gamen2");
+    }
+    kill(server, SIGCONT);
+    QStringList saved = QDir(home).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(saved.size(), 2) << saved.join(' ').toStdString();
+    EXPECT_TRUE(saved[0].startsWith("ポルカノ_画面１_")) << saved[0].toStdString();
+    EXPECT_TRUE(saved[1].startsWith("ポルカノ_画面２_")) << saved[1].toStdString();
 }
 
 }  // namespace

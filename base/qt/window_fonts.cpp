@@ -23,10 +23,12 @@ QStringList gothicFamilies() {
             "TakaoGothic"};
 }
 
+// The rounded faces alone, without the gothic ones that stand in for them.
 QStringList ownRoundedFamilies() { return {"HG丸ｺﾞｼｯｸM-PRO", "HGMaruGothicMPRO", "MotoyaLMaru", "モトヤLマルベリ3等幅"}; }
 
 QStringList roundedFamilies() { return ownRoundedFamilies() + gothicFamilies(); }
 
+// Whether one of the families is installed.
 bool anyInstalled(const QStringList& families) {
     return std::any_of(families.begin(), families.end(), [](const QString& f) { return QFontDatabase::hasFamily(f); });
 }

@@ -60,6 +60,7 @@ bool paintPage(QPagedPaintDevice& device, int dpi, const Page& page) {
 
 QString documentName(const Page& page) { return kProgramName + ' ' + QString::fromStdString(page.title); }
 
+// One question to the print server: its time limit, and the program's wish to stop waiting.
 struct ServerWait {
     QDeadlineTimer deadline;
     const std::atomic<bool>* giveUp;
@@ -81,6 +82,7 @@ bool optionIs(const cups_dest_t& dest, const char* name, const char* value) {
 // is stopped (printer-state 5) or refuses jobs. None when the printer can take the page.
 std::optional<PrinterResult> whyNotPrintable(const PrintServerWait& wait) {
     ServerWait waiting{QDeadlineTimer(wait.timeLimitMs), wait.giveUp};
+    if (waiting.over()) return PrinterResult::NoAnswer;
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, wait.timeLimitMs,
                                 nullptr);
     if (!http) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;

@@ -15,6 +15,7 @@ PrintQueue::PrintQueue(Finished finished, PrintServerWait wait) : finished_(std:
 PrintQueue::~PrintQueue() {
     giveUp_ = true;
     if (sender_.joinable()) sender_.join();
+    for (std::size_t i = 1; i < pages_.size(); ++i) printPage(pages_[i], wait_);
 }
 
 void PrintQueue::add(const Page& page) {

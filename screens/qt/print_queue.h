@@ -22,7 +22,8 @@ public:
 
     // `finished` is called on the thread that made the queue, once for every page added.
     explicit PrintQueue(Finished finished, PrintServerWait wait = {});
-    // Stops waiting for the print server and waits for the page on its way, if any.
+    // Stops waiting for the print server and waits for the page on its way, if any; the pages still
+    // waiting go into PDF files, so that none is lost when the program ends.
     ~PrintQueue() override;
 
     // The page goes after those still waiting; a copy is kept until it is done with.

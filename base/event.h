@@ -38,6 +38,23 @@ enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 // and "もどす".
 enum class ConversionButton { Print, Cancel, Check, Hint, Undo };
 
+// The windows that print: the main window's Print menu and the conversion window's 印刷.
+enum class PrintingWindow { Main, Conversion };
+
+// What became of a page sent to the printer.
+struct PrintOutcome {
+    enum class Kind {
+        Printed,            // the default printer took the job
+        NoPrinterSavedPdf,  // there is no printer: the page went into a PDF file
+        NoAnswerSavedPdf,   // the print server did not answer in time: the page went into a PDF file
+        JobFailedSavedPdf,  // the printer refused the job: the page went into a PDF file
+        NotSaved,           // neither the printer nor the PDF file could take it
+    };
+    Kind kind = Kind::Printed;
+    std::string file;  // the PDF file written, or the one that could not be written
+};
+constexpr int kPrintOutcomeKinds = 5;
+
 struct MenuChoice {
     MenuItem item;
 };
@@ -101,6 +118,12 @@ struct TimerTick {
 };
 // The one further tick of the die that follows a stop click, as an event of its own.
 struct FinalDieTick {};
+// A page sent to the printer is done with, for the window that printed it: pages finish in the order
+// they were sent, and while one is on its way the program goes on.
+struct PrintFinished {
+    PrintingWindow window;
+    PrintOutcome outcome;
+};
 
 // The keys of keyboard play: Space and Enter act, the arrows move, R turns a block, Y paints yellow,
 // Delete clears a painted cell, Tab moves through the popup's entries.
@@ -126,6 +149,6 @@ struct KeyPress {
 
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
-                           SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress>;
+                           SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress, PrintFinished>;
 
 }  // namespace porukano

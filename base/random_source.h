@@ -1,6 +1,7 @@
 // The one random source of the die and the computer: a small seeded generator whose values tests can fix.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -15,6 +16,7 @@ public:
 
     // Values 0 <= r < 1 handed out before any value of the generator, in order.
     void queueFixed(double r) { fixed_.push_back(r); }
+    std::size_t queuedCount() const { return fixed_.size(); }
 
     // The next r with 0 <= r < 1.
     double next();

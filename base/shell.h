@@ -20,22 +20,11 @@ struct PageText {
 // One page for the printer: its drawing in twips from the top-left of the printable area.
 struct Page {
     std::string title;  // what the page shows, for a file name: "画面２", "長方形に変換"
+    PrintingWindow window = PrintingWindow::Main;  // which window's print it is
     DisplayList drawing;
     std::vector<PageText> texts;  // drawn over the drawing; only the record sheet has any
     double width = 0;   // twips the drawing and the texts reach to the right and downwards
     double height = 0;
-};
-
-// What became of a page sent to the printer.
-struct PrintOutcome {
-    enum class Kind {
-        Printed,            // the default printer took the job
-        NoPrinterSavedPdf,  // there is no printer: the page went into a PDF file
-        JobFailedSavedPdf,  // the printer refused the job: the page went into a PDF file
-        NotSaved,           // neither the printer nor the PDF file could take it
-    };
-    Kind kind = Kind::Printed;
-    std::string file;  // the PDF file written, or the one that could not be written
 };
 
 // Implemented by the Qt windows, by the scenario runner and by tests; the game only calls it.
@@ -52,8 +41,9 @@ public:
     virtual void ask(const std::string& text) = 0;
     // A message box with OK alone, for what a teacher must know; nothing waits for it.
     virtual void tell(const std::string& text) = 0;
-    // Sends one page to the default printer, or where it can go without one.
-    virtual PrintOutcome print(const Page& page) = 0;
+    // Sends one page to the default printer, or where it can go without one, and returns at once:
+    // what became of it comes back later as a PrintFinished event (Program::handle).
+    virtual void print(const Page& page) = 0;
     // The whole program ends: every window closes.
     virtual void endProgram() = 0;
 };

@@ -32,13 +32,15 @@ public:
     void chooseNewGame(GameMode mode) { startGame(game_, mode); }
     // 終了 and the close box ask before the program ends.
     void askToQuit();
-    // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints.
+    // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints, and the status
+    // line says so once the page is done with when no printer took it.
     void askToPrint(int screen);
     void printAnswered(bool ok);
     // 記録 of the Print menu, there only with 学習サポート: the board and the record of the game on one
     // page, asked first like the other prints.
     void askToPrintRecord();
     void printRecordAnswered(bool ok);
+    void printFinished(const PrintOutcome& outcome);
 
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }
     void mouseMove(double x, double y);
@@ -62,9 +64,6 @@ public:
 
 private:
     friend class SetUp;
-
-    // Sends a page to the printer; the status line says where it went when no printer took it.
-    void print(const Page& page);
 
     GameState state_;
     MainView view_;

@@ -43,6 +43,15 @@ struct MainAids {
     bool operator==(const MainAids&) const = default;
 };
 
+// The whole sentence of the last print that no printer took, shown as the status line's tool tip
+// while the status line still holds its short form.
+struct PrintNote {
+    std::string summary;
+    std::string message;
+
+    bool operator==(const PrintNote&) const = default;
+};
+
 struct MainView {
     std::string label1 = "ニューゲームを押してゲームを始めましょう！";  // the status line
     std::string label6 = "0";  // red's area
@@ -57,6 +66,10 @@ struct MainView {
     // The cell cursor of keyboard play in the Bonus mode, shown once a key has been pressed there.
     std::optional<Cell> keyCursor;
     MainAids aids;
+    PrintNote printNote;
+
+    // The status line's tool tip: the whole sentence of a print while its short form shows.
+    std::string label1ToolTip() const { return label1 == printNote.summary ? printNote.message : std::string(); }
 
     bool operator==(const MainView&) const = default;
 };

@@ -54,7 +54,7 @@ void Form1::printAnswered(bool ok) {
     const std::uint8_t printscreen = state_.printscreen;
     if (!ok || printscreen < 1 || printscreen > 4) return;
     const KeptScreen cells = printscreen == 1 ? playingArea(state_.board) : game_.record.history[printscreen - 2u];
-    print(boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2, game_.settings.marks));
+    game_.shell.print(boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2, game_.settings.marks));
 }
 
 void Form1::askToPrintRecord() {
@@ -67,12 +67,14 @@ void Form1::printRecordAnswered(bool ok) {
     std::vector<std::string> heading{"記録（" + modeName(state_.playmode) + "）"};
     const std::vector<std::string> why = linesOf(view_.aids.label8);
     heading.insert(heading.end(), why.begin(), why.end());
-    print(recordSheetPage(playingArea(state_.board), heading, view_.aids.list1, game_.settings.dankai2, game_.settings.marks));
+    game_.shell.print(recordSheetPage(playingArea(state_.board), heading, view_.aids.list1, game_.settings.dankai2, game_.settings.marks));
 }
 
-void Form1::print(const Page& page) {
-    const PrintOutcome outcome = game_.shell.print(page);
-    if (outcome.kind != PrintOutcome::Kind::Printed) view_.label1 = printOutcomeMessage(outcome);
+// A short sentence fits the status line; its tool tip holds the whole of it, with the file's path.
+void Form1::printFinished(const PrintOutcome& outcome) {
+    if (outcome.kind == PrintOutcome::Kind::Printed) return;
+    view_.label1 = printOutcomeSummary(outcome);
+    view_.printNote = {view_.label1, printOutcomeMessage(outcome)};
 }
 
 }  // namespace porukano

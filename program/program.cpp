@@ -34,6 +34,8 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const FinalDieTick&) const { return std::nullopt; }
     // A key goes to the window that has the focus, whichever it is.
     std::optional<TopWindow> operator()(const KeyPress&) const { return std::nullopt; }
+    // What became of a page reaches the window that printed it whatever covers it, like a tick.
+    std::optional<TopWindow> operator()(const PrintFinished&) const { return std::nullopt; }
     // The menus, the die, 強制終了 and the captions.
     std::optional<TopWindow> operator()(const auto&) const { return TopWindow::Main; }
 };
@@ -142,6 +144,14 @@ void Program::on(const KeyPress& e) {
             break;
         case TopWindow::Settings:
         case TopWindow::MessageBox: break;
+    }
+}
+
+void Program::on(const PrintFinished& e) {
+    if (e.window == PrintingWindow::Main) {
+        form1_.printFinished(e.outcome);
+    } else {
+        form3_.printFinished(e.outcome);
     }
 }
 

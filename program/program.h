@@ -70,6 +70,7 @@ private:
     void on(const TimerTick& e) { form1_.tick(e.timer); }
     void on(const FinalDieTick&) { form1_.deliverFinalDieTick(); }
     void on(const KeyPress& e);
+    void on(const PrintFinished& e);
     // The conversion window has ended: the popup beneath it closes too.
     void endConversion();
 

@@ -364,7 +364,11 @@ void Form3::askToPrint() {
 // The window may have closed while the box waited: then nothing is printed.
 void Form3::printAnswered(bool ok) {
     if (!ok || !view_.visible) return;
-    const PrintOutcome outcome = shell_.print(conversionPage(grid_.shapegrid, grid_.widthextra, settings_.dankai2));
+    shell_.print(conversionPage(grid_.shapegrid, grid_.widthextra, settings_.dankai2));
+}
+
+// The box is told also when the window has closed since: the teacher learns where the page is.
+void Form3::printFinished(const PrintOutcome& outcome) {
     if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome));
 }
 

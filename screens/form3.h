@@ -86,9 +86,11 @@ public:
     // also unloads Shape1's place.
     void cancel();
     void close();
-    // "印刷": asks first, then prints the area's red cells.
+    // "印刷": asks first, then prints the area's red cells; a message box says where the page went
+    // once it is done with, when no printer took it.
     void askToPrint();
     void printAnswered(bool ok);
+    void printFinished(const PrintOutcome& outcome);
 
     // The aids' buttons, which do nothing without them. "たしかめる" judges the red cells on the grid
     // (once the carried block is down), "ヒント" names the rectangles of their number that fit, and

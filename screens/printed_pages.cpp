@@ -22,9 +22,10 @@ int paperColour(int code) {
 
 // Grid lines, then the cells that codeAt gives a colour, then the frame on top: `cells` each way.
 template <typename CodeAt>
-Page drawPage(const std::string& title, int cells, bool gridLines, bool marks, CodeAt codeAt) {
+Page drawPage(const std::string& title, PrintingWindow window, int cells, bool gridLines, bool marks, CodeAt codeAt) {
     Page page;
     page.title = title;
+    page.window = window;
     const CellGeometry& g = kPrintedPage;
     const double end = g.lineAt(cells);
     if (gridLines) {
@@ -85,13 +86,14 @@ std::string fileName(const std::string& path) { return path.substr(path.find_las
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
 
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks) {
-    return drawPage(title, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
+    return drawPage(title, PrintingWindow::Main, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
 }
 
 Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& heading,
@@ -109,7 +111,7 @@ Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& he
 
 Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines) {
     // Yellow codes in the grid are free space: only red is printed.
-    return drawPage("長方形に変換", kConversionCells + widthextra, gridLines, false,
+    return drawPage("長方形に変換", PrintingWindow::Conversion, kConversionCells + widthextra, gridLines, false,
                     [&](int i, int j) { return grid[i][j] == kRed ? kRed : kEmpty; });
 }
 
@@ -118,8 +120,22 @@ std::string printOutcomeMessage(const PrintOutcome& outcome) {
     switch (outcome.kind) {
         case PrintOutcome::Kind::Printed: return {};
         case PrintOutcome::Kind::NoPrinterSavedPdf: return "プリンターがないので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::JobFailedSavedPdf: return "印刷できなかったので、PDF ファイル" + where + "に保存しました。";
+        case PrintOutcome::Kind::NoAnswerSavedPdf:
+            return "プリンターが時間内に応答しなかったので、PDF ファイル" + where + "に保存しました。";
+        case PrintOutcome::Kind::JobFailedSavedPdf:
+            return "プリンターが印刷を受け付けなかったので、PDF ファイル" + where + "に保存しました。";
         case PrintOutcome::Kind::NotSaved: return "印刷できず、PDF ファイル" + where + "にも保存できませんでした。";
+    }
+    return {};
+}
+
+std::string printOutcomeSummary(const PrintOutcome& outcome) {
+    switch (outcome.kind) {
+        case PrintOutcome::Kind::Printed: return {};
+        case PrintOutcome::Kind::NoPrinterSavedPdf: return "プリンターがないので、PDF に保存しました";
+        case PrintOutcome::Kind::NoAnswerSavedPdf: return "プリンターが応答せず、PDF に保存しました";
+        case PrintOutcome::Kind::JobFailedSavedPdf: return "プリンターが受け付けず、PDF に保存しました";
+        case PrintOutcome::Kind::NotSaved: return "印刷できず、PDF にも保存できませんでした";
     }
     return {};
 }

@@ -37,5 +37,7 @@ Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& he
 
 // One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
 std::string printOutcomeMessage(const PrintOutcome& outcome);
+// The same in short, without the file, for the status line.
+std::string printOutcomeSummary(const PrintOutcome& outcome);
 
 }  // namespace porukano

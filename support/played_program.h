@@ -18,7 +18,15 @@ public:
     PlayedProgram(const PlayedProgram&) = delete;
     PlayedProgram& operator=(const PlayedProgram&) = delete;
 
-    void play(const Event& event) { program.handle(event); }
+    // The event, then the outcome of every page it printed, as a shell's print hands them back.
+    void play(const Event& event) {
+        program.handle(event);
+        while (!shell.finishedPrints.empty()) {
+            const PrintFinished finished = shell.finishedPrints.front();
+            shell.finishedPrints.pop_front();
+            program.handle(finished);
+        }
+    }
     // A click on the die at the virtual time of day.
     void clickDie() { play(DieClick{shell.clock.now()}); }
     // The one further tick of a stop click, when one is on its way; true when it came.

@@ -5,6 +5,7 @@
 #include "base/shell.h"
 #include "support/virtual_clock.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,10 +22,11 @@ public:
     }
     void ask(const std::string& text) override { question = text; }
     void tell(const std::string& text) override { told.push_back(text); }
-    PrintOutcome print(const Page& page) override {
+    // A page is done with at once; the driver hands its outcome back to the program.
+    void print(const Page& page) override {
         lastPage = page;
         ++pagesPrinted;
-        return printer ? printer(page) : PrintOutcome{};
+        finishedPrints.push_back({page.window, printer ? printer(page) : PrintOutcome{}});
     }
     void endProgram() override { ended = true; }
 
@@ -37,6 +39,7 @@ public:
     int pagesPrinted = 0;
     // What becomes of a page; none: every page is printed.
     std::function<PrintOutcome(const Page&)> printer;
+    std::deque<PrintFinished> finishedPrints;  // the outcomes not yet handed back
     bool ended = false;
 };
 

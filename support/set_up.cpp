@@ -3,7 +3,19 @@
 
 #include "program/program.h"
 
+#include <limits>
+
 namespace porukano {
+
+namespace {
+
+// Whether the variable's type holds the value, so that nothing is cut off silently.
+template <typename T>
+bool holds(long long value) {
+    return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+}
+
+}  // namespace
 
 void SetUp::board(const Board& cells) {
     Board& board = program_.form1_.state_.board;
@@ -16,18 +28,18 @@ void SetUp::board(const Board& cells) {
 bool SetUp::set(const std::string& name, long long value) {
     GameState& state = program_.form1_.state_;
     GameRecord& record = program_.module1_.game;
-    if (name == "turn" && value >= 0 && value <= 255) {
-        state.turn = static_cast<std::uint8_t>(value);
-    } else if (name == "phase") {
+    if (name == "turn" && holds<decltype(state.turn)>(value)) {
+        state.turn = static_cast<decltype(state.turn)>(value);
+    } else if (name == "phase" && holds<decltype(state.phase)>(value)) {
         state.phase = static_cast<int>(value);
-    } else if (name == "playmode") {
+    } else if (name == "playmode" && holds<decltype(state.playmode)>(value)) {
         state.playmode = static_cast<int>(value);
     } else if (name == "side" && value >= 1 && value <= 6) {
         state.side = static_cast<int>(value);
-    } else if (name == "redarea") {
+    } else if (name == "redarea" && holds<decltype(record.redarea)>(value)) {
         record.redarea = static_cast<int>(value);
-    } else if (name == "yellowarea") {
-        record.yellowarea = static_cast<std::int16_t>(value);
+    } else if (name == "yellowarea" && holds<decltype(record.yellowarea)>(value)) {
+        record.yellowarea = static_cast<decltype(record.yellowarea)>(value);
     } else {
         return false;
     }

@@ -17,7 +17,8 @@ public:
     // The playing area takes the given cells; the border ring becomes 200. Nothing is drawn.
     void board(const Board& cells);
     // NAME is turn, phase, playmode, side, redarea or yellowarea; false for another name or a value
-    // that the game never holds (a side outside 1..6, a turn outside a byte).
+    // that the game never holds (a side outside 1..6) or that the variable's type cannot hold (a turn
+    // outside a byte, a yellowarea outside 16 bits, the others outside an int).
     bool set(const std::string& name, long long value);
 
 private:

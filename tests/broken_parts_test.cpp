@@ -1,6 +1,6 @@
 // Broken and missing parts around the game: die pictures that are empty, cut short, noise, huge,
-// unreadable, folders, pipes or dangling links; no fonts at all; a home folder that cannot be
-// written. Each row breaks one part and plays a short game through the real windows, in a process of
+// unreadable, folders, pipes or dangling links; no fonts at all, or no Japanese face of the windows'
+// own; a home folder that cannot be written. Each row breaks one part and plays a short game through the real windows, in a process of
 // its own: the game must play on, and no die picture may take long to load.
 #include "assets/qt/face_pictures.h"
 #include "base/qt/label_button.h"
@@ -21,6 +21,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
@@ -87,11 +90,17 @@ bool breakDiePictures(const QString& kind, const QDir& folder) {
     return true;
 }
 
-// A fontconfig setup that knows no folder of fonts.
-QString noFontsConfig(const QDir& folder) {
+// The proportional IPA face: it has Japanese glyphs, and the windows name it nowhere.
+const QString kForeignJapaneseFace = QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf");
+
+// A fontconfig setup that knows only the fonts of folder/fonts, which holds `faces` as links.
+QString fontsConfig(const QDir& folder, const QStringList& faces) {
+    folder.mkdir("fonts");
+    for (const QString& face : faces) QFile::link(face, folder.filePath("fonts/" + QFileInfo(face).fileName()));
     const QString path = folder.filePath("fonts.conf");
-    writeFile(path, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>" +
-                        folder.filePath("font-cache").toUtf8() + "</cachedir></fontconfig>\n");
+    writeFile(path, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" +
+                        folder.filePath("fonts").toUtf8() + "</dir><cachedir>" + folder.filePath("font-cache").toUtf8() +
+                        "</cachedir></fontconfig>\n");
     return path;
 }
 
@@ -110,6 +119,12 @@ public:
         shell_.start();
         QTest::keyClick(&shell_.splashWindow(), Qt::Key_Space);
         if (!QTest::qWaitFor([this] { return window().isVisible(); }, 3000)) return "no main window";
+        // A box over the main window says what it found missing; the pupil dismisses it.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::printf("told at start: %s\n", qPrintable(box->text().replace('\n', ' ')));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+        std::printf("status line face: %s\n", qPrintable(QFontInfo(window().statusLine()->font()).family()));
         if (std::string slow = slowFaces(); !slow.empty()) return slow;
 
         checker_.beforeModeStart();
@@ -134,12 +149,12 @@ public:
         if (game().state().turn != kNoGame) return "強制終了 did not end the game";
         onNextModal([this](QWidget*) {
             onNextModal([this](QWidget*) {
-                // 印刷 tells where the page went in a box of its own; then キャンセル.
+                // 印刷 tells where the page went in a box of its own once the page is done with;
+                // then キャンセル.
                 answerNextBox(QMessageBox::Ok);
                 QTest::mouseClick(shell_.conversionWindow().printButton(), Qt::LeftButton);
-                if (auto* told = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    told->button(QMessageBox::Ok)->click();
-                }
+                const auto told = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+                if (QTest::qWaitFor([&] { return told() != nullptr; }, 30000)) told()->button(QMessageBox::Ok)->click();
                 QTest::mouseClick(shell_.conversionWindow().cancelButton(), Qt::LeftButton);
             });
             QTest::mouseClick(shell_.popupWindow().entry(0), Qt::LeftButton);
@@ -239,23 +254,35 @@ class BrokenPartsTest : public QObject {
 private slots:
     void gamePlaysOn_data() {
         QTest::addColumn<QString>("pictures");  // how the die pictures in the working folder are broken
-        QTest::addColumn<bool>("noFonts");
+        // The fonts the row leaves: "" the machine's, "none", or "foreign" only a Japanese face that
+        // the windows name nowhere; and what the row must say of them, once on standard error and in
+        // a box at start (empty: nothing).
+        QTest::addColumn<QString>("fonts");
+        QTest::addColumn<QString>("toldOfFaces");
         QTest::addColumn<bool>("homeUnderAFile");
-        QTest::newRow("die pictures empty") << "empty" << false << false;
-        QTest::newRow("die pictures cut short") << "cut short" << false << false;
-        QTest::newRow("die pictures of random bytes") << "noise" << false << false;
-        QTest::newRow("die pictures of 50 MB") << "huge" << false << false;
-        QTest::newRow("die pictures unreadable") << "unreadable" << false << false;
-        QTest::newRow("die pictures are folders") << "folder" << false << false;
-        QTest::newRow("die pictures are named pipes") << "pipe" << false << false;
-        QTest::newRow("die pictures are dangling links") << "dangling link" << false << false;
-        QTest::newRow("no fonts at all") << "" << true << false;
-        QTest::newRow("a home folder under a regular file") << "" << false << true;
+        QTest::newRow("die pictures empty") << "empty" << "" << "" << false;
+        QTest::newRow("die pictures cut short") << "cut short" << "" << "" << false;
+        QTest::newRow("die pictures of random bytes") << "noise" << "" << "" << false;
+        QTest::newRow("die pictures of 50 MB") << "huge" << "" << "" << false;
+        QTest::newRow("die pictures unreadable") << "unreadable" << "" << "" << false;
+        QTest::newRow("die pictures are folders") << "folder" << "" << "" << false;
+        QTest::newRow("die pictures are named pipes") << "pipe" << "" << "" << false;
+        QTest::newRow("die pictures are dangling links") << "dangling link" << "" << "" << false;
+        QTest::newRow("no fonts at all") << "" << "none"
+                                         << "Japanese fonts not installed: IPAGothic, MotoyaLMaru. No font with "
+                                            "Japanese glyphs is installed."
+                                         << false;
+        QTest::newRow("only a Japanese face of no list") << "" << "foreign"
+                                                         << "Japanese fonts not installed: IPAGothic, MotoyaLMaru. "
+                                                            "The windows use IPAPGothic instead."
+                                                         << false;
+        QTest::newRow("a home folder under a regular file") << "" << "" << "" << true;
     }
 
     void gamePlaysOn() {
         QFETCH(QString, pictures);
-        QFETCH(bool, noFonts);
+        QFETCH(QString, fonts);
+        QFETCH(QString, toldOfFaces);
         QFETCH(bool, homeUnderAFile);
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -270,7 +297,11 @@ private slots:
         environment.insert("CUPS_SERVER", folder.filePath("no-print-server"));
         environment.insert("HOME", folder.filePath("home"));
         QVERIFY(folder.mkdir("home"));
-        if (noFonts) environment.insert("FONTCONFIG_FILE", noFontsConfig(folder));
+        if (fonts == "none") environment.insert("FONTCONFIG_FILE", fontsConfig(folder, {}));
+        if (fonts == "foreign") {
+            if (!QFileInfo::exists(kForeignJapaneseFace)) QSKIP("the proportional IPA face is not installed");
+            environment.insert("FONTCONFIG_FILE", fontsConfig(folder, {kForeignJapaneseFace}));
+        }
         if (homeUnderAFile) {
             QVERIFY(writeFile(folder.filePath("a-file"), "not a folder"));
             environment.insert("HOME", folder.filePath("a-file/home"));
@@ -288,6 +319,15 @@ private slots:
         QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  qPrintable("exit " + QString::number(child.exitCode()) + ": " + QString::fromUtf8(errors.right(2000))));
         QVERIFY(output.contains(kPlayed));
+        const QString out = QString::fromUtf8(output);
+        const QString err = QString::fromUtf8(errors);
+        QCOMPARE(err.count("Japanese fonts not installed"), toldOfFaces.isEmpty() ? 0 : 1);
+        QCOMPARE(out.count("told at start:"), toldOfFaces.isEmpty() ? 0 : 1);
+        if (!toldOfFaces.isEmpty()) {
+            QVERIFY2(err.contains("porukano: " + toldOfFaces), qPrintable(err.right(2000)));
+            QVERIFY2(out.contains(toldOfFaces), qPrintable(out));
+        }
+        if (fonts == "foreign") QVERIFY2(out.contains("status line face: IPAPGothic"), qPrintable(out));
     }
 };
 

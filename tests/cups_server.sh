@@ -138,6 +138,8 @@ command_stop() {
   [[ -f "$dir/cupsd.pid" ]] || return 0
   pid="$(cat "$dir/cupsd.pid")"
   kill "$pid" 2>/dev/null || true
+  # A server a test has paused (kill -STOP) takes its TERM once it goes on.
+  kill -CONT "$pid" 2>/dev/null || true
   for ((i = 0; i < 50; ++i)); do
     kill -0 "$pid" 2>/dev/null || { rm -f "$dir/cupsd.pid"; return 0; }
     sleep 0.1

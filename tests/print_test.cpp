@@ -1,8 +1,14 @@
 // Printing on paper and its fall-backs: PDF files without a printer, a printer that cannot take the
-// job, folders that cannot be written, and a whole game printed through a private CUPS server.
+// job, folders that cannot be written, a whole game printed through a private CUPS server, and a
+// server that stops answering while the windows go on.
+#include "game/qt/main_window.h"
+#include "program/qt/qt_shell.h"
+#include "support/invariants.h"
 #include "support/played_program.h"
 #include "screens/printed_pages.h"
 #include "screens/qt/page_printer.h"
+
+#include "tests/next_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +16,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <signal.h>
 #include <unistd.h>
 #include <vector>
 
@@ -423,6 +434,84 @@ TEST_F(NoPrinter, MarksTellYellowFromRedInGrey) {
     EXPECT_GT(darkShare(16), 0.05) << "the yellow cell holds the marks' lines";
 }
 
+// A file, a dangling link or a link to a file of someone else's, named like the PDF: each stays as it
+// was, nothing is written where a link points, and the page takes the next number.
+TEST_F(NoPrinter, NeverOverwritesNorWritesThroughALink) {
+    const QString documents = folder("Documents");
+    const QString elsewhere = folder("elsewhere");
+    const QString taken = QDir(documents).filePath(kFileName);
+    const QString target = QDir(elsewhere).filePath("target.pdf");
+    const QByteArray theirs = "someone else's file";
+    const auto write = [&](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(theirs) == theirs.size();
+    };
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        QString untouched;  // the file that must keep its bytes; empty: `target` must not exist
+    } cases[] = {
+        {"an existing file", [&] { return write(taken); }, taken},
+        {"a dangling link", [&] { return QFile::link(target, taken); }, {}},
+        {"a link to an existing file", [&] { return write(target) && QFile::link(target, taken); }, target},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(documents).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        folder("Documents");
+        folder("elsewhere");
+        ASSERT_TRUE(c.make());
+        const PrintOutcome outcome = printAt(boardPage(cornersBoard(), "画面２", false, false), {documents});
+        EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+        EXPECT_EQ(outcome.file, QDir(documents).filePath("ポルカノ_画面２_2026-12-20_04-15-30_2.pdf").toStdString());
+        EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
+        if (c.untouched.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(target)) << "written through the link";
+            EXPECT_TRUE(QFileInfo(taken).isSymLink());
+        } else {
+            EXPECT_EQ(contents(c.untouched), theirs);
+        }
+    }
+}
+
+// Without a home of one's own the page goes into the temporary folder, and the sentence names it;
+// never into the top folder, which is what Qt calls home when HOME is unset.
+TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
+    const QString temporary = folder("tmp");
+    setenv("TMPDIR", temporary.toLocal8Bit().constData(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    const QByteArray underAFile = work_.filePath("a-file/home").toLocal8Bit();
+    ASSERT_TRUE(QFile(work_.filePath("a-file")).open(QIODevice::WriteOnly));
+    const QStringList ours{"ポルカノ_*"};
+    const QStringList atTheTopBefore = QDir::root().entryList(ours, QDir::Files | QDir::System);
+    struct Case {
+        const char* name;
+        const char* home;  // null: HOME unset
+    } cases[] = {{"HOME unset", nullptr}, {"HOME empty", ""}, {"HOME the top folder", "/"},
+                 {"HOME under a regular file", underAFile.constData()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.home) {
+            setenv("HOME", c.home, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        const Page page = boardPage(cornersBoard(), "画面１", false, false);
+        const PrintOutcome outcome = printOnFreshThread([&] { return printPage(page); });
+        EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(outcome.file)).absolutePath(), temporary);
+        EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
+        EXPECT_NE(printOutcomeMessage(outcome).find("（" + temporary.toStdString() + "）"), std::string::npos);
+        QFile::remove(QString::fromStdString(outcome.file));
+    }
+    EXPECT_EQ(QDir::root().entryList(ours, QDir::Files | QDir::System), atTheTopBefore);
+}
+
 // ---- A private print server --------------------------------------------------------------------
 
 // cupsd with its own configuration, spool and socket in a folder of its own, so that it never meets
@@ -486,6 +575,20 @@ protected:
     QString folder(const QString& name) {
         QDir(dir_.path()).mkpath(name);
         return dir_.filePath(name);
+    }
+
+    // A home folder of the test's own for the program's PDF files.
+    QString useHomeFolder() {
+        const QString home = folder("home");
+        setenv("HOME", home.toLocal8Bit().constData(), 1);
+        setenv("XDG_CONFIG_HOME", folder("home/.config").toLocal8Bit().constData(), 1);
+        return home;
+    }
+
+    // The server's process, for kill -STOP and -CONT; 0 when unknown.
+    pid_t serverProcess() const {
+        QFile pidFile(dir_.filePath("cupsd.pid"));
+        return pidFile.open(QIODevice::ReadOnly) ? static_cast<pid_t>(pidFile.readAll().trimmed().toInt()) : 0;
     }
 
     static constexpr int kSkip = 77;
@@ -643,12 +746,102 @@ TEST_F(PrivateCups, GamePrintedOnTheDefaultPrinter) {
     std::printf("end-to-end print took %lld ms\n", static_cast<long long>(clock.elapsed()));
 }
 
+// ---- A print server that stops answering, under the real windows -------------------------------
+
+// Runs the windows' events until `done` holds, for at most kPatienceMs.
+bool runWindowsUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kPatienceMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Chooses a Print menu item and answers OK, which returns once the page is on its way.
+void printFromMenu(QtShell& shell, const char* item) {
+    onNextModal([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+    });
+    shell.mainWindow().menuAction(item)->trigger();
+}
+
+// The server is stopped (kill -STOP) while 画面１ and then 画面２ are printed: both wait, one after the
+// other, while the die rolls and stops and red's first square is placed. 画面１ waits for the time
+// limit and goes into a PDF file in the home folder; the status line says the printer did not
+// answer. The server goes on, and 画面２, which waited behind it, goes to the printer.
+TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
+    addDefaultQueue("paused");
+    const QString home = useHomeFolder();
+    const pid_t server = serverProcess();
+    ASSERT_GT(server, 0);
+    const QStringList ourPdfs{"*.pdf"};
+
+    QtShell shell;
+    shell.start();
+    shell.showMainWindow();
+    const Form1& game = shell.program().form1();
+    shell.mainWindow().menuAction("l1")->trigger();
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    printFromMenu(shell, "gamen1");
+    printFromMenu(shell, "gamen2");
+    // The Print menu came back at once: neither page is done with.
+    EXPECT_EQ(game.view().label1, "ひとりでできる練習モードです");
+    EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty());
+
+    shell.send(DieClick{0});
+    EXPECT_TRUE(runWindowsUntil([&] { return game.state().rollvalue != 0; })) << "the die did not tick";
+    shell.send(DieClick{0});
+    EXPECT_TRUE(runWindowsUntil([&] { return InvariantChecker::redHasItsFirstSquare(shell.program()); }))
+        << "the stop click was not answered";
+    EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty()) << "a page was done with too early";
+
+    const std::string noAnswer = printOutcomeSummary({Kind::NoAnswerSavedPdf, {}});
+    const bool told = runWindowsUntil([&] { return game.view().label1 == noAnswer; });
+    kill(server, SIGCONT);
+    ASSERT_TRUE(told) << game.view().label1;
+    const QStringList saved = QDir(home).entryList(ourPdfs, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved.front().startsWith("ポルカノ_画面１_")) << saved.front().toStdString();
+    EXPECT_EQ(shell.mainWindow().statusLine()->toolTip(),
+              "プリンターが時間内に応答しなかったので、PDF ファイル「" + saved.front() + "」（" + home + "）に保存しました。");
+
+    const QString printed = waitForPdf("paused");
+    EXPECT_FALSE(printed.isEmpty()) << "画面２ did not reach the printer\n" << serverLog().toStdString();
+    EXPECT_EQ(QDir(home).entryList(ourPdfs, QDir::Files).size(), 1) << "画面２ went into a PDF file too";
+    EXPECT_EQ(game.view().label1, noAnswer) << "a printed page says nothing";
+}
+
+// The program ends while the stopped server holds up two pages: neither is lost, both go into PDF
+// files as the windows close, without waiting for the time limit.
+TEST_F(PrivateCups, PagesLeftWhenTheProgramEndsGoIntoPdfFiles) {
+    addDefaultQueue("paused");
+    const QString home = useHomeFolder();
+    const pid_t server = serverProcess();
+    ASSERT_GT(server, 0);
+    {
+        QtShell shell;
+        shell.start();
+        shell.showMainWindow();
+        ASSERT_EQ(kill(server, SIGSTOP), 0);
+        printFromMenu(shell, "gamen1");
+        printFromMenu(shell, "gamen2");
+    }
+    kill(server, SIGCONT);
+    QStringList saved = QDir(home).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(saved.size(), 2) << saved.join(' ').toStdString();
+    EXPECT_TRUE(saved[0].startsWith("ポルカノ_画面１_")) << saved[0].toStdString();
+    EXPECT_TRUE(saved[1].startsWith("ポルカノ_画面２_")) << saved[1].toStdString();
+}
+
 }  // namespace
 }  // namespace porukano
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

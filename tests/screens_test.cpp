@@ -327,5 +327,60 @@ TEST(QuestionAnsweredLater, PrintTakesTheBoardOfTheAnswer) {
     EXPECT_EQ(game.turn, kPlayersTurn);
 }
 
+// What became of a page reaches the window that printed it, also while another window covers it:
+// the main window's status line in short with the whole sentence as its tool tip, the conversion
+// window's in a message box. A printed page says nothing.
+TEST(PrintFinished, ReachesTheWindowThatPrinted) {
+    using Kind = PrintOutcome::Kind;
+    struct Case {
+        const char* name;
+        PrintingWindow window;
+        PrintOutcome outcome;
+        std::string status;  // Label1 afterwards
+        std::string toolTip;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"printed: nothing", PrintingWindow::Main, {Kind::Printed, {}}, "ひとりでできる練習モードです", "", {}},
+        {"no printer", PrintingWindow::Main, {Kind::NoPrinterSavedPdf, "/home/sensei/Documents/a.pdf"},
+         "プリンターがないので、PDF に保存しました",
+         "プリンターがないので、PDF ファイル「a.pdf」（/home/sensei/Documents）に保存しました。", {}},
+        {"no answer, in the temporary folder", PrintingWindow::Main, {Kind::NoAnswerSavedPdf, "/tmp/a.pdf"},
+         "プリンターが応答せず、PDF に保存しました",
+         "プリンターが時間内に応答しなかったので、PDF ファイル「a.pdf」（/tmp）に保存しました。", {}},
+        {"refused, a file at the top folder names it", PrintingWindow::Main, {Kind::JobFailedSavedPdf, "/a.pdf"},
+         "プリンターが受け付けず、PDF に保存しました",
+         "プリンターが印刷を受け付けなかったので、PDF ファイル「a.pdf」（/）に保存しました。", {}},
+        {"not saved", PrintingWindow::Main, {Kind::NotSaved, "/x/a.pdf"}, "印刷できず、PDF にも保存できませんでした",
+         "印刷できず、PDF ファイル「a.pdf」（/x）にも保存できませんでした。", {}},
+        {"conversion: a message box", PrintingWindow::Conversion, {Kind::NoAnswerSavedPdf, "/tmp/b.pdf"},
+         "ひとりでできる練習モードです", "",
+         {"プリンターが時間内に応答しなかったので、PDF ファイル「b.pdf」（/tmp）に保存しました。"}},
+        {"conversion printed: nothing", PrintingWindow::Conversion, {Kind::Printed, {}}, "ひとりでできる練習モードです",
+         "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Started s;
+        s.play(MenuChoice{MenuItem::L1});
+        s.play(CaptionPress{0, 0, 0, MouseButton::Left});
+        s.play(PopupClick{PopupEntry::Convert});
+        ASSERT_EQ(s.program.topWindow(), TopWindow::Conversion);
+        s.play(PrintFinished{c.window, c.outcome});
+        EXPECT_EQ(s.form1().view().label1, c.status);
+        EXPECT_EQ(s.form1().view().label1ToolTip(), c.toolTip);
+        EXPECT_EQ(s.shell.told, c.told);
+    }
+}
+
+// The tool tip belongs to the short sentence: once the game says something else, it is gone.
+TEST(PrintFinished, ToolTipGoesWithTheSentence) {
+    Started s;
+    s.play(MenuChoice{MenuItem::L1});
+    s.play(PrintFinished{PrintingWindow::Main, {PrintOutcome::Kind::NoPrinterSavedPdf, "/tmp/a.pdf"}});
+    ASSERT_FALSE(s.form1().view().label1ToolTip().empty());
+    s.play(MenuChoice{MenuItem::L2});
+    EXPECT_EQ(s.form1().view().label1ToolTip(), "");
+}
+
 }  // namespace
 }  // namespace porukano

@@ -8,6 +8,7 @@
 #include "game/qt/splash_window.h"
 #include "base/qt/label_button.h"
 #include "support/set_up.h"
+#include "screens/printed_pages.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
@@ -17,7 +18,9 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QCheckBox>
@@ -180,7 +183,8 @@ private slots:
     }
 
     // Without a printer the board goes into a PDF file in the documents folder (here, the home folder
-    // has none), and the status line names it; the game goes on as it was.
+    // has none): the status line says so on one line in its full font, its tool tip names the file
+    // and its folder; the game goes on as it was.
     void printWithoutAPrinterSaysWhereThePdfWent() {
         QTemporaryDir home;
         const QByteArray realHome = qgetenv("HOME");
@@ -189,13 +193,24 @@ private slots:
         QString text, title;
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().menuAction("gamen1")->trigger();
+        QTRY_COMPARE(game().view().label1, std::string("プリンターがないので、PDF に保存しました"));
         qputenv("HOME", realHome);
         QCOMPARE(text, QString("印刷をしていいですか？"));
         const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
         QVERIFY(pdfs.front().startsWith("ポルカノ_画面１_"));
-        const QString status = QString::fromStdString(game().view().label1);
-        QVERIFY2(status.startsWith("プリンターがないので") && status.contains(pdfs.front()), qPrintable(status));
+        QLabel* status = window().statusLine();
+        QCOMPARE(status->toolTip(),
+                 "プリンターがないので、PDF ファイル「" + pdfs.front() + "」（" + home.path() + "）に保存しました。");
+        QVERIFY(!status->wordWrap());
+        QCOMPARE(status->font().pixelSize(), fontPixels(12, kDesignPixelsPerTwip));
+        // Every short sentence fits the status line's one line at design size, in its full font.
+        for (const auto kind : {PrintOutcome::Kind::NoPrinterSavedPdf, PrintOutcome::Kind::NoAnswerSavedPdf,
+                                PrintOutcome::Kind::JobFailedSavedPdf, PrintOutcome::Kind::NotSaved}) {
+            const QString summary = QString::fromStdString(printOutcomeSummary({kind, "/tmp/a.pdf"}));
+            QVERIFY2(QFontMetrics(status->font()).horizontalAdvance(summary) < status->contentsRect().width() - 4,
+                     qPrintable(summary));
+        }
         QCOMPARE(int{game().state().turn}, int{kPlayersTurn});
         QCOMPARE(game().state().phase, kOpening);
     }
@@ -378,6 +393,37 @@ private slots:
         QTest::mouseClick(surface, Qt::LeftButton, {}, cell);
         QCOMPARE(game().state().board[5][5], kRed);
         QCOMPARE(surface->grab().toImage().pixelColor(cell), QColor(255, 0, 0));
+    }
+
+    // A window keeps one picture of its drawing, no larger than the window, and none once closed: the
+    // conversion window lets go of its picture and of its native window with the window system's
+    // copy; the settings window, which has no drawing, never keeps one.
+    void closedWindowsKeepNoPicture() {
+        resizeBy(2);
+        keepRedCells({{1, 1}});
+        QSize shownPicture, shownDevice;
+        openConversionWindow([&](ConversionWindow& conversion) {
+            conversion.surface()->grab();
+            shownPicture = conversion.surface()->pictureSize();
+            shownDevice = conversion.surface()->size() * conversion.surface()->devicePixelRatio();
+            QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+        });
+        QVERIFY(!shownPicture.isEmpty());
+        QVERIFY(shownPicture.width() <= shownDevice.width() && shownPicture.height() <= shownDevice.height());
+        QVERIFY(shell_->conversionWindow().surface()->pictureSize().isEmpty());
+        QVERIFY(!shell_->conversionWindow().windowHandle());
+        QVERIFY(!shell_->popupWindow().windowHandle());
+
+        QSize settingsPicture(1, 1);
+        onNextModal([&](QWidget* modal) {
+            auto* surface = modal->findChild<TwipsSurface*>();
+            surface->grab();
+            settingsPicture = surface->pictureSize();
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QVERIFY(settingsPicture.isEmpty());
+        QVERIFY(!shell_->settingsWindow().windowHandle());
     }
 
     // 画面１に映す paints a kept cell across the frame's line, and then the frame again, which the

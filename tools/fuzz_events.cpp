@@ -84,7 +84,7 @@ std::string comboText(Bytes& in) {
 // What the windows make of a print: every kind of outcome comes back in turn, so that each message is
 // shown some time.
 PrintOutcome everyOutcomeInTurn(const Page& page, int& pages) {
-    return {static_cast<PrintOutcome::Kind>(pages++ % 4), page.title + ".pdf"};
+    return {static_cast<PrintOutcome::Kind>(pages++ % kPrintOutcomeKinds), page.title + ".pdf"};
 }
 
 class EventPlayer {

@@ -34,6 +34,25 @@ struct ScenarioError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a script may ask for at most: a wait of one hour of virtual time (72,000 ticks of a running
+// die), a random value repeated 100,000 times in one word, and a million random values queued at once.
+constexpr long long kLongestWaitMs = 3'600'000;
+constexpr long long kMostRepeats = 100'000;
+constexpr std::size_t kMostQueuedRandomValues = 1'000'000;
+// An error line quotes at most this many bytes of a word, so that a runaway word does not fill it.
+constexpr std::size_t kLongestQuotedWord = 40;
+
+// A word of the script as an error line shows it: cut after kLongestQuotedWord bytes, at the start of
+// a UTF-8 character.
+std::string shortened(std::string_view word) {
+    if (word.size() <= kLongestQuotedWord) return std::string(word);
+    std::size_t cut = kLongestQuotedWord;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(word.substr(0, cut)) + "...";
+}
+
+std::string quoted(std::string_view word) { return "'" + shortened(word) + "'"; }
+
 // The names a script gives to the buttons and the popup's entries, in the order of their enums.
 constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
 constexpr std::array<std::string_view, 3> kPopupNames{"convert", "show", "cancel"};
@@ -213,7 +232,7 @@ private:
     // as the first line, before anything has happened.
     void start(const Words& w, bool first) {
         expectCount(w, 2);
-        if (w[1] != "learning-aids") throw ScenarioError("unknown start option '" + w[1] + "'");
+        if (w[1] != "learning-aids") throw ScenarioError("unknown start option " + quoted(w[1]));
         if (!first) throw ScenarioError("'start' must be the first line");
         played_ = std::make_unique<PlayedProgram>(StartOptions{true});
     }
@@ -251,7 +270,7 @@ private:
         if (command == "menu") {
             expectCount(w, 2);
             const auto item = menuItemNamed(w[1]);
-            if (!item) throw ScenarioError("unknown menu item '" + w[1] + "'");
+            if (!item) throw ScenarioError("unknown menu item " + quoted(w[1]));
             return MenuChoice{*item};
         }
         if (command == "die") return expectCount(w, 1), Event{DieClick{}};
@@ -272,7 +291,7 @@ private:
     static KeyPress key(const Words& w) {
         expectCount(w, 2);
         const auto pressed = keyNamed(w[1]);
-        if (!pressed) throw ScenarioError("unknown key '" + w[1] + "'");
+        if (!pressed) throw ScenarioError("unknown key " + quoted(w[1]));
         return {*pressed};
     }
 
@@ -284,8 +303,8 @@ private:
 
     // press|release X Y [BUTTON]
     static MouseEvent mouseButtonEvent(PointerWindow window, const Words& w) {
-        if (w.size() < 3) throw ScenarioError("missing argument to '" + w[0] + "'");
-        if (w.size() > 4) throw ScenarioError("unexpected argument '" + w[4] + "'");
+        if (w.size() < 3) throw ScenarioError("missing argument to " + quoted(w[0]));
+        if (w.size() > 4) throw ScenarioError("unexpected argument " + quoted(w[4]));
         const MouseAction action = w[0] == "press" ? MouseAction::Press : MouseAction::Release;
         const double x = number(w[1]);
         const double y = number(w[2]);
@@ -295,9 +314,9 @@ private:
     // caption K, caption K BUTTON, caption K X Y [BUTTON]
     static CaptionPress caption(const Words& w) {
         if (w.size() < 2) throw ScenarioError("missing argument to 'caption'");
-        if (w.size() > 5) throw ScenarioError("unexpected argument '" + w[5] + "'");
+        if (w.size() > 5) throw ScenarioError("unexpected argument " + quoted(w[5]));
         const long long k = wholeNumber(w[1]);
-        if (k < 0 || k >= kKeptScreens) throw ScenarioError("bad caption '" + w[1] + "'");
+        if (k < 0 || k >= kKeptScreens) throw ScenarioError("bad caption " + quoted(w[1]));
         const bool placed = w.size() >= 4;
         const bool buttonGiven = w.size() == 5 || (!placed && w.size() == 3);
         const MouseButton pressed = buttonGiven ? button(w, w.size() - 1) : MouseButton::Left;
@@ -308,7 +327,7 @@ private:
     static PopupClick popup(const Words& w) {
         expectCount(w, 2);
         const auto entry = named<PopupEntry>(kPopupNames, w[1]);
-        if (!entry) throw ScenarioError("unknown popup entry '" + w[1] + "'");
+        if (!entry) throw ScenarioError("unknown popup entry " + quoted(w[1]));
         return {*entry};
     }
 
@@ -322,21 +341,21 @@ private:
             return expectCount(event, 1), Event{ConversionButtonClick{*button}};
         }
         if (what == "close") return expectCount(event, 1), Event{CloseBoxClick{PointerWindow::Conversion}};
-        throw ScenarioError("unknown conversion event '" + what + "'");
+        throw ScenarioError("unknown conversion event " + quoted(what));
     }
 
     static OptionClick option1(const Words& w) {
         expectCount(w, 2);
         const long long choice = wholeNumber(w[1]);
-        if (choice != kRandomStrategy && choice != kObstructingStrategy) throw ScenarioError("bad option '" + w[1] + "'");
+        if (choice != kRandomStrategy && choice != kObstructingStrategy) throw ScenarioError("bad option " + quoted(w[1]));
         return {static_cast<int>(choice)};
     }
 
     static CheckBoxClick check(const Words& w) {
         expectCount(w, 3);
         const auto box = named<CheckBox>(kCheckBoxNames, w[1]);
-        if (!box) throw ScenarioError("unknown check box '" + w[1] + "'");
-        if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value '" + w[2] + "'");
+        if (!box) throw ScenarioError("unknown check box " + quoted(w[1]));
+        if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value " + quoted(w[2]));
         return {*box, w[2] == "1"};
     }
 
@@ -350,14 +369,14 @@ private:
         if (command == "board") return expectCount(w, 1), readBoard();
         if (command == "set") return set(w);
         if (command == "dump") return dump(w);
-        throw ScenarioError("unknown command '" + command + "'");
+        throw ScenarioError("unknown command " + quoted(command));
     }
 
     // --- reading arguments
 
     static void expectCount(const Words& w, std::size_t count) {
-        if (w.size() < count) throw ScenarioError("missing argument to '" + w[0] + "'");
-        if (w.size() > count) throw ScenarioError("unexpected argument '" + w[count] + "'");
+        if (w.size() < count) throw ScenarioError("missing argument to " + quoted(w[0]));
+        if (w.size() > count) throw ScenarioError("unexpected argument " + quoted(w[count]));
     }
 
     // The numbers a script writes: an optional minus, digits with an optional point, an optional
@@ -391,7 +410,7 @@ private:
         const bool readable = isDecimalNumber(word);
         const double value = readable ? std::strtod(word.c_str(), nullptr) : 0;
         if (!readable || !std::isfinite(value) || (value == 0 && errno == ERANGE)) {
-            throw ScenarioError("bad number '" + word + "'");
+            throw ScenarioError("bad number " + quoted(word));
         }
         return value;
     }
@@ -400,7 +419,7 @@ private:
         long long value = 0;
         const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
         if (result.ec != std::errc() || result.ptr != word.data() + word.size()) {
-            throw ScenarioError("bad number '" + word + "'");
+            throw ScenarioError("bad number " + quoted(word));
         }
         return value;
     }
@@ -408,7 +427,7 @@ private:
     static MouseButton button(const Words& w, std::size_t at) {
         if (w.size() <= at) return MouseButton::Left;
         const auto pressed = named<MouseButton>(kButtonNames, w[at]);
-        if (!pressed) throw ScenarioError("bad button '" + w[at] + "'");
+        if (!pressed) throw ScenarioError("bad button " + quoted(w[at]));
         return *pressed;
     }
 
@@ -417,7 +436,10 @@ private:
     void wait(const Words& w) {
         expectCount(w, 2);
         const long long ms = wholeNumber(w[1]);
-        if (ms < 0) throw ScenarioError("bad number '" + w[1] + "'");
+        if (ms < 0) throw ScenarioError("bad number " + quoted(w[1]));
+        if (ms > kLongestWaitMs) {
+            throw ScenarioError("wait " + quoted(w[1]) + " is longer than " + std::to_string(kLongestWaitMs) + " ms");
+        }
         played_->wait(ms);
     }
 
@@ -427,14 +449,21 @@ private:
             const std::size_t times = w[i].find('x');
             const double r = number(w[i].substr(0, times));
             const long long count = times == std::string::npos ? 1 : wholeNumber(w[i].substr(times + 1));
-            if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value '" + w[i] + "'");
-            for (long long n = 0; n < count; ++n) played_->program.random().queueFixed(r);
+            if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value " + quoted(w[i]));
+            if (count > kMostRepeats) {
+                throw ScenarioError(quoted(w[i]) + " repeats more than " + std::to_string(kMostRepeats) + " times");
+            }
+            RandomSource& random = played_->program.random();
+            if (random.queuedCount() + static_cast<std::size_t>(count) > kMostQueuedRandomValues) {
+                throw ScenarioError("more than " + std::to_string(kMostQueuedRandomValues) + " random values queued");
+            }
+            for (long long n = 0; n < count; ++n) random.queueFixed(r);
         }
     }
 
     void answer(const Words& w) {
         expectCount(w, 2);
-        if (w[1] != "ok" && w[1] != "cancel") throw ScenarioError("bad answer '" + w[1] + "'");
+        if (w[1] != "ok" && w[1] != "cancel") throw ScenarioError("bad answer " + quoted(w[1]));
         answers_.push_back(w[1] == "ok");
     }
 
@@ -456,14 +485,14 @@ private:
     void set(const Words& w) {
         expectCount(w, 3);
         static const std::set<std::string> names{"turn", "phase", "playmode", "side", "redarea", "yellowarea"};
-        if (!names.count(w[1])) throw ScenarioError("unknown name '" + w[1] + "'");
-        if (!SetUp(played_->program).set(w[1], wholeNumber(w[2]))) throw ScenarioError("'" + w[1] + "' cannot be " + w[2]);
+        if (!names.count(w[1])) throw ScenarioError("unknown name " + quoted(w[1]));
+        if (!SetUp(played_->program).set(w[1], wholeNumber(w[2]))) throw ScenarioError(quoted(w[1]) + " cannot be " + shortened(w[2]));
     }
 
     // --- dumps
 
     void dump(const Words& w) {
-        if (w.size() > 2) throw ScenarioError("unexpected argument '" + w[2] + "'");
+        if (w.size() > 2) throw ScenarioError("unexpected argument " + quoted(w[2]));
         const std::string what = w.size() == 2 ? w[1] : "";
         if (what.empty()) return dumpState();
         if (what == "history") return dumpHistory();
@@ -477,7 +506,7 @@ private:
         if (what == "record") return dumpRecord();
         if (what == "equations") return dumpEquations();
         if (what == "conv-aids") return dumpConversionAids();
-        throw ScenarioError("unknown dump '" + what + "'");
+        throw ScenarioError("unknown dump " + quoted(what));
     }
 
     void dumpState() {
@@ -613,7 +642,8 @@ private:
     bool playedALine_ = false;  // a line other than a comment or a blank has been read
 };
 
-// The line of an event that has one: ticks and answers are written by whoever plays them.
+// The line of an event that has one: ticks and answers are written by whoever plays them; the end of a
+// print is the shell's, which no script writes.
 struct LineOf {
     std::string operator()(const MenuChoice& e) const { return "menu " + std::string(menuItemName(e.item)); }
     std::string operator()(const DieClick&) const { return "die"; }
@@ -645,6 +675,7 @@ struct LineOf {
     std::string operator()(const TimerTick&) const { return {}; }
     std::string operator()(const FinalDieTick&) const { return {}; }
     std::string operator()(const KeyPress& e) const { return "key " + std::string(keyName(e.key)); }
+    std::string operator()(const PrintFinished&) const { return {}; }
 };
 
 }  // namespace

@@ -282,10 +282,20 @@ void shootAidsOnTheMainWindow(QtShell& shell, const QDir& folder) {
 void shootRecordSheet(QtShell& shell, const QDir& folder) {
     QTemporaryDir home;
     const QByteArray realHome = qgetenv("HOME");
+    const QByteArray realServer = qgetenv("CUPS_SERVER");
     qputenv("HOME", home.path().toLocal8Bit());
+    // No print server answers there: the page goes into a PDF file in that home, never to a printer.
+    qputenv("CUPS_SERVER", QDir(home.path()).filePath("no-server.sock").toLocal8Bit());
     inNextModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
     shell.mainWindow().menuAction("kiroku")->trigger();
+    // The page is printed on a thread of its own; the status line's note tells that it is done with.
+    QElapsedTimer waited;
+    waited.start();
+    while (shell.program().form1().view().printNote.message.empty() && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     qputenv("HOME", realHome);
+    qputenv("CUPS_SERVER", realServer);
     const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
     expect(pdfs.size() == 1, "the record sheet did not go into a PDF file");
     const QString png = folder.filePath("aids-record-sheet");

@@ -36,11 +36,11 @@ public:
         pageAsk(text.c_str());
     }
     void tell(const std::string& text) override { pageTell(text.c_str()); }
-    // The page prints after this event, from the page kept here; a browser reports no failure.
-    PrintOutcome print(const Page& page) override {
+    // The page prints after this event, from the page kept here; a browser reports no failure, so no
+    // outcome comes back to say anything.
+    void print(const Page& page) override {
         lastPage = page;
         pagePrint(page.title.c_str(), page.width, page.height);
-        return {};
     }
     void endProgram() override { pageEndProgram(); }
 

@@ -191,11 +191,16 @@ void TwipsSurface::bringPictureUpToDate() {
 }
 
 void TwipsSurface::paintEvent(QPaintEvent* event) {
-    bringPictureUpToDate();
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    if (drawing_) {
+        bringPictureUpToDate();
+        painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    } else {
+        // A window without a drawing keeps no picture: its background is all there is to paint.
+        painter.fillRect(area, background_);
+    }
     drawTexts(painter);
     // In device pixels, like the picture beneath.
     painter.scale(1 / ratio, 1 / ratio);
@@ -249,6 +254,14 @@ void TwipsSurface::focusInEvent(QFocusEvent* event) {
 void TwipsSurface::focusOutEvent(QFocusEvent* event) {
     updateFocusFrame();
     QWidget::focusOutEvent(event);
+}
+
+// A hidden window keeps no picture, which at a large size takes as much memory as the window: the
+// next paint draws it afresh from the display list.
+void TwipsSurface::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    picture_ = QImage();
+    pictureValid_ = false;
 }
 
 void TwipsSurface::mouseMoveEvent(QMouseEvent* event) { emit moved(toTwips(event->position())); }

@@ -70,6 +70,8 @@ public:
     QSizeF designTwips() const { return {design_->width, design_->height}; }
     // The widget size that shows the design at the given scale.
     QSize sizeAtScale(double pixelsPerTwip) const;
+    // The picture kept of the drawing, in device pixels; empty while there is none.
+    QSize pictureSize() const { return picture_.size(); }
 
 signals:
     void pressed(Qt::MouseButton button, QPointF twips);
@@ -83,6 +85,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

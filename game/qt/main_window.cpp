@@ -78,12 +78,12 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     // The menus grow with the window, for a projector or a large screen.
     connect(surface_, &TwipsSurface::rescaled, this, [this](double pixelsPerTwip) {
         scaleMenus(pixelsPerTwip);
-        if (label1_) showStatus(label1_->text());
+        if (label1_) showStatus();
     });
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    surface_->setMinimumSize(surface_->sizeAtScale(smallestScale(this, kDesignPixelsPerTwip)));
     resizeToScale(kDesignPixelsPerTwip);
     refresh();
 }
@@ -92,6 +92,19 @@ void MainWindow::resizeToScale(double pixelsPerTwip) {
     // The menu bar takes its font for the new scale first, so that its height is known.
     scaleMenus(pixelsPerTwip);
     resize(surface_->sizeAtScale(pixelsPerTwip) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+// The menu bar's height at the wanted scale is room enough: at a smaller one its font is smaller too.
+void MainWindow::openAtScale(double pixelsPerTwip) {
+    scaleMenus(pixelsPerTwip);
+    resizeToScale(scaleOnScreen(pixelsPerTwip));
+    centreOnScreen(this);
+}
+
+double MainWindow::scaleOnScreen(double wanted) {
+    const double fits = scaleThatFits(this, surface_->designTwips(), QSize(0, menuBar()->sizeHint().height()), wanted);
+    surface_->setMinimumSize(surface_->sizeAtScale(smallestScale(this, fits)));
+    return fits;
 }
 
 void MainWindow::buildMenus() {
@@ -200,7 +213,7 @@ void MainWindow::buildAidsControls() {
 
 void MainWindow::refresh(bool dieTicked) {
     const MainView& v = form1_.view();
-    showStatus(QString::fromStdString(v.label1));
+    showStatus();
     label6_->setText(QString::fromStdString(v.label6));
     label7_->setText(QString::fromStdString(v.label7));
     for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
@@ -235,10 +248,11 @@ void MainWindow::showAids(const MainAids& aids) {
         menuAction("kiroku")->setVisible(aids.shown);
         const double scale = surface_->pixelsPerTwip();
         surface_->setDesign(aids.shown ? mainDesignWithAids() : mainDesign());
-        surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+        // Wider with the aids, the window keeps its scale where it still fits on the screen.
+        const double fits = scaleOnScreen(scale);
         // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
         layout()->activate();
-        if (!isFullScreen() && !isMaximized()) resizeToScale(scale);
+        if (!isFullScreen() && !isMaximized()) resizeToScale(fits);
     }
     std::vector<SurfaceText> equations;
     if (aids.shown) {
@@ -261,9 +275,11 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
     shownRecord_ = lines;
 }
 
-// A text too long for the status line's one line (the name of a PDF file written instead of printing)
-// runs onto two, drawn only as much smaller as that needs; the tool tip shows it whole.
-void MainWindow::showStatus(const QString& text) {
+// A text too long for the status line's one line runs onto two, drawn only as much smaller as that
+// needs; the tool tip shows it whole, or the whole sentence the game gives for it (a PDF's path).
+void MainWindow::showStatus() {
+    const QString text = QString::fromStdString(form1_.view().label1);
+    const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
     const bool oneLine = QFontMetrics(full).horizontalAdvance(text) <= room.width();
@@ -277,7 +293,7 @@ void MainWindow::showStatus(const QString& text) {
     label1_->setText(text);
     // Read out whenever it changes: every prompt and result of the game stands here.
     announceName(label1_, text);
-    label1_->setToolTip(oneLine ? QString() : text);
+    label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);
 }
 
 void MainWindow::scaleMenus(double pixelsPerTwip) {

@@ -39,11 +39,14 @@ public:
 
     // Sizes the window so that its client area shows the design at the given scale.
     void resizeToScale(double pixelsPerTwip);
+    // Sizes the window for opening: at the given scale, or smaller with its proportions kept where the
+    // screen has no room for it, and centres it on the screen.
+    void openAtScale(double pixelsPerTwip);
 
     TwipsSurface* surface() const { return surface_; }
     PictureBox* die() const { return image1_; }
-    QPushButton* quitButton() const { return command1_; }
     QLabel* statusLine() const { return label1_; }
+    QPushButton* quitButton() const { return command1_; }
     LabelButton* caption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
     QAction* menuAction(const QString& objectName) const;
     QListWidget* record() const { return list1_; }
@@ -63,8 +66,11 @@ private:
     QLabel* addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void toggleFullScreen();
     void captionPressed(int k, Qt::MouseButton button, QPointF position);
-    void showStatus(const QString& text);
+    void showStatus();
     void scaleMenus(double pixelsPerTwip);
+    // The largest scale up to `wanted` at which the window fits on its screen; the surface's minimum
+    // follows it.
+    double scaleOnScreen(double wanted);
 
     const Form1& form1_;
     std::function<void(const Event&)> send_;

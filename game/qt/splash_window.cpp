@@ -23,38 +23,38 @@ QPalette background(QColor colour) {
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    auto* surface = new TwipsSurface(splashDesign(), QColor(192, 192, 255), this);
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      surface_(new TwipsSurface(splashDesign(), QColor(192, 192, 255), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(surface);
+    layout->addWidget(surface_);
 
-    auto* frame = new QFrame(surface);
+    auto* frame = new QFrame(surface_);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setAutoFillBackground(true);
     frame->setPalette(background(QColor(192, 192, 192)));
-    surface->place(frame, "Frame1");
+    surface_->place(frame, "Frame1");
 
     auto* company = new QLabel(frame);
     company->setAutoFillBackground(true);
     company->setPalette(background(QColor(192, 192, 192)));
-    company->setText(QString::fromUtf8(surface->place(company, "lblCompanyProduct").text));
+    company->setText(QString::fromUtf8(surface_->place(company, "lblCompanyProduct").text));
     auto* product = new QLabel(frame);
-    product->setText(QString::fromUtf8(surface->place(product, "lblProductName").text));
+    product->setText(QString::fromUtf8(surface_->place(product, "lblProductName").text));
 
     auto* logo = new PictureBox(false, frame);
     logo->setPicture({splashLogo()});
-    surface->place(logo, "imgLogo");
+    surface_->place(logo, "imgLogo");
     product->raise();  // the title's lower edge lies over the picture
 
-    resize(surface->sizeAtScale(kDesignPixelsPerTwip));
     timer1_.setSingleShot(true);
     timer1_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
     connect(&timer1_, &QTimer::timeout, this, &SplashWindow::finish);
 }
 
-void SplashWindow::start() {
+void SplashWindow::start(double pixelsPerTwip) {
+    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     centreOnScreen(this);
     show();
     timer1_.start(kSplashMs);

@@ -6,14 +6,17 @@
 
 namespace porukano {
 
+class TwipsSurface;
+
 class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    // Shows the window and starts its 2000 ms.
-    void start();
+    // Shows the window at that scale, or smaller where the screen has no room for it, and starts its
+    // 2000 ms.
+    void start(double pixelsPerTwip);
 
 signals:
     // Once: at the time-out, at the first key, or when the window is closed early.
@@ -26,6 +29,7 @@ protected:
 private:
     void finish();
 
+    TwipsSurface* surface_;
     QTimer timer1_;
     bool finished_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    const double windowShare = porukano::takeScaleFactorBelowOne();
     QApplication app(argc, argv);
     porukano::setUpApplication();
     QCommandLineParser parser;
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     parser.addOption(learningAids);
     // An option it does not know is named on standard error, and the program does not start.
     parser.process(app);
-    porukano::QtShell shell;
+    porukano::QtShell shell(windowShare);
     shell.start({parser.isSet(learningAids)});
     return QApplication::exec();
 }

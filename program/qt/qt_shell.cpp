@@ -8,14 +8,16 @@
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "screens/qt/conversion_window.h"
-#include "screens/qt/page_printer.h"
 #include "screens/qt/popup_window.h"
+#include "screens/qt/print_queue.h"
 #include "settings/qt/settings_window.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdio>
 
 namespace porukano {
 
@@ -33,7 +35,15 @@ void setUpApplication() {
     QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
 }
 
-QtShell::QtShell()
+double takeScaleFactorBelowOne() {
+    bool readable = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&readable);
+    if (!readable || factor <= 0 || factor >= 1) return 1;
+    qputenv("QT_SCALE_FACTOR", "1");
+    return factor;
+}
+
+QtShell::QtShell(double windowShare)
     : program_((installAccessibleRoles(), std::make_unique<Program>(*this))),
       mainWindow_(std::make_unique<MainWindow>(program_->form1(), [this](const Event& e) { send(e); })),
       settingsWindow_(std::make_unique<SettingsWindow>(program_->form4(), [this](const Event& e) { send(e); },
@@ -42,7 +52,9 @@ QtShell::QtShell()
                                                  mainWindow_.get())),
       conversionWindow_(std::make_unique<ConversionWindow>(program_->form3(), [this](const Event& e) { send(e); },
                                                            popupWindow_.get())),
-      splash_(std::make_unique<SplashWindow>()) {
+      splash_(std::make_unique<SplashWindow>()),
+      printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })),
+      windowShare_(windowShare) {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         // Precise timers keep the die's 50 ms cadence.
         timers_[i].setTimerType(Qt::PreciseTimer);
@@ -59,20 +71,25 @@ QtShell::~QtShell() = default;
 
 void QtShell::start(const StartOptions& options) {
     program_->splashLoad(options);
+    // A missing face is said once: here on standard error, over the main window once it shows.
+    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) {
+        std::fprintf(stderr, "porukano: %s\n", qPrintable(QString(faces).replace("\n", "\nporukano: ")));
+    }
     // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
     for (int face = 1; face <= kDieFaces; ++face) {
         const QString path = findDieFace(face).path;
         qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
     }
-    splash_->start();
+    splash_->start(kDesignPixelsPerTwip * windowShare_);
 }
 
 void QtShell::showMainWindow() {
     program_->mainWindowLoad();
     mainWindow_->refresh();
-    centreOnScreen(mainWindow_.get());
+    mainWindow_->openAtScale(kDesignPixelsPerTwip * windowShare_);
     mainWindow_->show();
     splash_->close();
+    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(faces.toStdString());
 }
 
 void QtShell::send(const Event& event) {
@@ -166,7 +183,7 @@ void QtShell::tell(const std::string& text) {
     box->open();
 }
 
-PrintOutcome QtShell::print(const Page& page) { return printPage(page); }
+void QtShell::print(const Page& page) { printQueue_->add(page); }
 
 void QtShell::endProgram() {
     for (QTimer& timer : timers_) timer.stop();

@@ -16,9 +16,16 @@ namespace porukano {
 // The program's name, icon and Japanese default font, set once before any window is made.
 void setUpApplication();
 
+// Qt's widgets cannot paint below one device pixel to the pixel: at QT_SCALE_FACTOR 0.5 each window
+// shows a quarter of its contents at twice their size. Before the application starts, a factor below
+// 1 is taken out of Qt's hands (QT_SCALE_FACTOR becomes 1) and returned, for the windows to open at
+// that share of their design size themselves; 1 otherwise.
+double takeScaleFactorBelowOne();
+
 class ConversionWindow;
 class MainWindow;
 class PopupWindow;
+class PrintQueue;
 class SettingsWindow;
 class SplashWindow;
 
@@ -26,7 +33,8 @@ class QtShell : public QObject, public Shell {
     Q_OBJECT
 
 public:
-    QtShell();
+    // The windows open at `windowShare` of their design size, or smaller where the screen has no room.
+    explicit QtShell(double windowShare = 1);
     ~QtShell() override;
 
     // The splash window first; 2000 ms later, or at a key, the main window.
@@ -50,7 +58,7 @@ public:
     void postFinalDieTick() override;
     void ask(const std::string& text) override;
     void tell(const std::string& text) override;
-    PrintOutcome print(const Page& page) override;
+    void print(const Page& page) override;
     void endProgram() override;
 
 private:
@@ -70,6 +78,8 @@ private:
     std::unique_ptr<PopupWindow> popupWindow_;
     std::unique_ptr<ConversionWindow> conversionWindow_;
     std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<PrintQueue> printQueue_;
+    double windowShare_;
     std::string question_;
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;

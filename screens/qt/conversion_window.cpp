@@ -9,10 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace porukano {
 
@@ -91,17 +88,13 @@ void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPo
 void ConversionWindow::runModally(double pixelsPerTwip) {
     const bool aids = form3_.view().aids.shown;
     surface_->setDesign(aids ? conversionDesignWithAids() : conversionDesign());
-    surface_->setMinimumSize(surface_->sizeAtScale(kSmallestLegibleShare * kDesignPixelsPerTwip));
+    for (QWidget* control : aidsControls()) control->setVisible(aids);
+    // On a small screen the window opens smaller, in its proportions, rather than running off it.
+    const double fits = scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip);
+    surface_->setMinimumSize(surface_->sizeAtScale(smallestScale(this, fits)));
     // The layout takes the surface's new minimum now, or it would hold the window at the old one.
     layout()->activate();
-    for (QWidget* control : aidsControls()) control->setVisible(aids);
-    QSize size = surface_->sizeAtScale(pixelsPerTwip);
-    // On a small screen the window opens smaller, in its proportions, rather than running off it.
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
-        const QSize room = screen->availableGeometry().size() * 0.9;
-        if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
-    }
-    resize(size);
+    resize(surface_->sizeAtScale(fits));
     if (!placed_) {
         centreOnScreen(this);
         placed_ = true;
@@ -109,6 +102,9 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
     refresh();
     surface_->setFocus();
     exec();
+    // Closed, the window gives back what the window system keeps of it, as large as the window; its
+    // surface has let go of its picture already.
+    destroy();
 }
 
 void ConversionWindow::refresh() {

@@ -4,6 +4,7 @@
 #include "base/qt/display_replay.h"
 #include "base/qt/window_fonts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace porukano {
 
@@ -29,9 +32,14 @@ constexpr double kTwipsPerInch = 1440;
 // within what printers reach, so the file prints as it looks.
 constexpr double kPdfMarginMm = 10;
 constexpr int kPdfResolution = 1200;
+// Prints of one page within one second that a folder may hold, numbered from 2 after the first.
+constexpr int kMostPdfNumbers = 1000;
 const QString kProgramName = QStringLiteral("ポルカノ");
 
-enum class PrinterResult { Printed, NoPrinter, Failed };
+// libcups asks the timeout callback again after each pause this long without an answer.
+constexpr double kServerPollSeconds = 0.1;
+
+enum class PrinterResult { Printed, NoPrinter, NoAnswer, Failed };
 
 // Twips to device pixels of a device with `dpi` whose printable area is `printable` pixels: true
 // size, or smaller with the proportions kept when the drawing would not fit.
@@ -67,32 +75,48 @@ bool paintPage(QPagedPaintDevice& device, int dpi, const Page& page) {
 
 QString documentName(const Page& page) { return kProgramName + ' ' + QString::fromStdString(page.title); }
 
-// Qt hands a job to CUPS without looking at the answer, so a queue that refuses jobs would lose the
-// page without a word: CUPS itself is asked whether the queue takes jobs.
-bool acceptsJobs(const QPrinterInfo& printer) {
-    const QByteArray name = printer.printerName().toLocal8Bit();
-    // Qt names an instance of a queue "queue/instance"; CUPS wants the two apart.
-    const QByteArray queue = name.left(name.indexOf('/') < 0 ? name.size() : name.indexOf('/'));
-    const QByteArray instance = name.indexOf('/') < 0 ? QByteArray() : name.mid(name.indexOf('/') + 1);
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest) return true;  // not a CUPS queue of its own: nothing more to ask
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool accepts = !accepting || std::strcmp(accepting, "false") != 0;
+// One question to the print server: its time limit, and the program's wish to stop waiting.
+struct ServerWait {
+    QDeadlineTimer deadline;
+    const std::atomic<bool>* giveUp;
+
+    bool over() const { return deadline.hasExpired() || (giveUp && giveUp->load()); }
+};
+
+// libcups's timeout callback: 1 waits on, 0 ends the wait as a time-out.
+int keepWaiting(http_t*, void* wait) { return static_cast<const ServerWait*>(wait)->over() ? 0 : 1; }
+
+bool optionIs(const cups_dest_t& dest, const char* name, const char* value) {
+    const char* found = cupsGetOption(name, dest.num_options, dest.options);
+    return found && std::strcmp(found, value) == 0;
+}
+
+// Qt asks the print server on libcups's own connection, which waits for as long as the server keeps
+// still, and hands a job to a queue that refuses jobs without a word. So the server is asked first,
+// on a connection of ours that gives up at the time limit, for the default printer and whether it
+// is stopped (printer-state 5) or refuses jobs. None when the printer can take the page.
+std::optional<PrinterResult> whyNotPrintable(const PrintServerWait& wait) {
+    ServerWait waiting{QDeadlineTimer(wait.timeLimitMs), wait.giveUp};
+    if (waiting.over()) return PrinterResult::NoAnswer;
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, wait.timeLimitMs,
+                                nullptr);
+    if (!http) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;
+    httpSetTimeout(http, kServerPollSeconds, keepWaiting, &waiting);
+    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+    httpClose(http);
+    if (!dest) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;
+    const bool refuses = optionIs(*dest, "printer-is-accepting-jobs", "false") || optionIs(*dest, "printer-state", "5");
     cupsFreeDests(1, dest);
-    return accepts;
+    if (refuses) return PrinterResult::Failed;
+    return std::nullopt;
 }
 
-// A queue that CUPS has stopped reports Error, one that refuses jobs says so to CUPS only.
-bool cannotPrint(const QPrinterInfo& printer) {
-    const QPrinter::PrinterState state = printer.state();
-    return state == QPrinter::Error || state == QPrinter::Aborted || !acceptsJobs(printer);
-}
-
-PrinterResult printOnDefaultPrinter(const Page& page) {
+PrinterResult printOnDefaultPrinter(const Page& page, const PrintServerWait& wait) {
+    if (const auto reason = whyNotPrintable(wait)) return *reason;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) return PrinterResult::NoPrinter;
-    if (cannotPrint(info)) return PrinterResult::Failed;
+    // A queue that CUPS has stopped since reports Error.
+    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted) return PrinterResult::Failed;
 
     QPrinter printer(info, QPrinter::HighResolution);
     // Without a print plugin or a valid printer, Qt quietly makes a PDF printer instead.
@@ -117,19 +141,30 @@ PrinterResult printOnDefaultPrinter(const Page& page) {
     return PrinterResult::Printed;
 }
 
-// A name that says what and when; a second print within the same second gets a number.
-QString freePdfPath(const QDir& folder, const Page& page, const QDateTime& when) {
+// A name that says what and when; a second print within the same second gets a number from 2.
+QString pdfName(const Page& page, const QDateTime& when, int number) {
     const QString stem = kProgramName + '_' + QString::fromStdString(page.title) + '_' +
                          when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString path = folder.filePath(stem + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n) path = folder.filePath(stem + '_' + QString::number(n) + ".pdf");
-    return path;
+    return stem + (number > 1 ? '_' + QString::number(number) : QString()) + QStringLiteral(".pdf");
 }
 
-bool writePdf(const Page& page, const QString& path) {
+// A new file in the folder, made exclusively: a name taken by a file or by a link, even a dangling
+// one, gets the next number, so nothing is overwritten and nothing is written where a link points.
+// None when the folder takes no file.
+std::unique_ptr<QFile> createPdfFile(const QDir& folder, const Page& page, const QDateTime& when) {
+    for (int number = 1; number <= kMostPdfNumbers; ++number) {
+        auto file = std::make_unique<QFile>(folder.filePath(pdfName(page, when, number)));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
+        const QFileInfo taken(file->fileName());
+        if (!taken.exists() && !taken.isSymLink()) return nullptr;
+    }
+    return nullptr;
+}
+
+bool writePdf(const Page& page, QFile& file) {
     bool written = false;
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
         writer.setTitle(documentName(page));
         writer.setCreator(kProgramName);
@@ -139,38 +174,59 @@ bool writePdf(const Page& page, const QString& path) {
         written = paintPage(writer, writer.resolution(), page);
     }
     // The writer reports no error of the disk: only a file with something in it counts.
-    written = written && QFileInfo(path).size() > 0;
-    if (!written) QFile::remove(path);
+    written = written && file.flush() && file.size() > 0;
+    file.close();
+    if (!written) file.remove();
     return written;
+}
+
+// The top folder of the file system is nobody's place for a page.
+bool isRootFolder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return (canonical.isEmpty() ? QDir::cleanPath(folder) : canonical) == QDir::rootPath();
 }
 
 PrintOutcome savePdf(const Page& page, const QStringList& folders, const QDateTime& when, PrintOutcome::Kind saved) {
     QString tried;  // the file last tried, or else where the first folder would have held it
     for (const QString& folder : folders) {
-        if (folder.isEmpty()) continue;
-        const QString path = freePdfPath(QDir(folder), page, when);
+        if (folder.isEmpty() || isRootFolder(folder)) continue;
         const bool there = QFileInfo(folder).isDir();
-        if (tried.isEmpty() || there) tried = path;
-        if (there && writePdf(page, path)) return {saved, QDir::toNativeSeparators(path).toStdString()};
+        if (tried.isEmpty() || there) tried = QDir(folder).filePath(pdfName(page, when, 1));
+        if (!there) continue;
+        if (const auto file = createPdfFile(QDir(folder), page, when)) {
+            if (writePdf(page, *file)) return {saved, QDir::toNativeSeparators(file->fileName()).toStdString()};
+            tried = file->fileName();
+        }
     }
     return {PrintOutcome::Kind::NotSaved, QDir::toNativeSeparators(tried).toStdString()};
 }
 
+// Whether HOME names a folder of one's own: it is set (without it Qt names the top folder), it is not
+// the top folder, and it is a folder.
+bool usableHome(const QString& home) { return !home.isEmpty() && !isRootFolder(home) && QFileInfo(home).isDir(); }
+
 }  // namespace
 
 QStringList pdfFolders() {
-    return {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
+    const QStringList last{QDir::tempPath()};
+    const QString home = qEnvironmentVariable("HOME");
+    if (!usableHome(home)) return last;
+    return QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home} + last;
 }
 
-PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when) {
-    switch (printOnDefaultPrinter(page)) {
+PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when,
+                       const PrintServerWait& wait) {
+    switch (printOnDefaultPrinter(page, wait)) {
         case PrinterResult::Printed: return {PrintOutcome::Kind::Printed, {}};
         case PrinterResult::NoPrinter: return savePdf(page, folders, when, PrintOutcome::Kind::NoPrinterSavedPdf);
+        case PrinterResult::NoAnswer: return savePdf(page, folders, when, PrintOutcome::Kind::NoAnswerSavedPdf);
         case PrinterResult::Failed: return savePdf(page, folders, when, PrintOutcome::Kind::JobFailedSavedPdf);
     }
     return {PrintOutcome::Kind::NotSaved, {}};
 }
 
-PrintOutcome printPage(const Page& page) { return printPage(page, pdfFolders(), QDateTime::currentDateTime()); }
+PrintOutcome printPage(const Page& page, const PrintServerWait& wait) {
+    return printPage(page, pdfFolders(), QDateTime::currentDateTime(), wait);
+}
 
 }  // namespace porukano

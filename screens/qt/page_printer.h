@@ -7,19 +7,32 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <atomic>
+
 namespace porukano {
 
-// Where a page goes when no printer takes it: the documents folder, then the home folder.
+// How long a print waits for the print server to answer before the page goes into a PDF file, and a
+// flag that ends the wait at once (the program is ending).
+struct PrintServerWait {
+    int timeLimitMs = 10000;
+    const std::atomic<bool>* giveUp = nullptr;
+};
+
+// Where a page goes when no printer takes it: the documents folder, then the home folder, then the
+// temporary folder, which alone is left when there is no home of one's own (HOME unset, empty or /).
 QStringList pdfFolders();
 
 // Prints the page as one page on the default printer, without a dialog, at the printer's full
 // resolution: true size from the top-left of the printable area of the printer's default paper,
-// shrunk with its proportions kept only when it would not fit. Without a printer, or when the
-// printer cannot take the job, the page goes the same way onto A4 in a PDF file in the first of
-// `folders` that exists and can be written, named for the page and `when`.
-PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when);
+// shrunk with its proportions kept only when it would not fit. Without a printer, when the print
+// server does not answer within the wait, or when the printer cannot take the job, the page goes the
+// same way onto A4 in a PDF file in the first of `folders` that exists and can be written (never the
+// top folder /), named for the page and `when`, as a new file: an existing file or link of that name
+// gets the next number. It may take as long as the wait: call it off the windows' thread.
+PrintOutcome printPage(const Page& page, const QStringList& folders, const QDateTime& when,
+                       const PrintServerWait& wait = {});
 
 // The same into pdfFolders(), named for the present local time.
-PrintOutcome printPage(const Page& page);
+PrintOutcome printPage(const Page& page, const PrintServerWait& wait = {});
 
 }  // namespace porukano

@@ -51,7 +51,7 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
 
 void PopupWindow::runModally(double pixelsPerTwip) {
     const PopupView& v = form2_.view();
-    resize(surface_->sizeAtScale(pixelsPerTwip));
+    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     QPoint place(static_cast<int>(std::lround(v.left * pixelsPerTwip)), static_cast<int>(std::lround(v.top * pixelsPerTwip)));
     // Near a screen's edge the popup moves inwards, so that all three entries can be reached.
     const QScreen* screen = QGuiApplication::screenAt(place);
@@ -63,6 +63,8 @@ void PopupWindow::runModally(double pixelsPerTwip) {
     }
     move(place);
     exec();
+    // Closed, the popup gives back what the window system keeps of it.
+    destroy();
 }
 
 void PopupWindow::refresh() {

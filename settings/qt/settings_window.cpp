@@ -99,8 +99,10 @@ void SettingsWindow::showValues() {
 
 void SettingsWindow::runModally(double pixelsPerTwip) {
     showValues();
-    resize(surface_->sizeAtScale(pixelsPerTwip));
+    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     exec();
+    // Closed, the window gives back what the window system keeps of it, as large as the window.
+    destroy();
 }
 
 void SettingsWindow::refresh() {

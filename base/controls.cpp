@@ -63,9 +63,9 @@ constexpr std::array kMainControls{
     Control{"List1", "Frame2", {120, 300, 3660, 4740}, gothic(9), "", "置いた正方形の順に、式と、その色のあわせた広さ", "記録"},
     Control{"Label8", "", {8640, 5280, 3900, 975}, rounded(10.5), "", "", ""},
 };
-// The controls of the Parts come first; the aids' controls follow them.
-constexpr std::size_t kMainPartsControls = 25;
-static_assert(kMainControls[kMainPartsControls].name == "Frame2");
+// The window's own controls come first; the aids' controls follow them.
+constexpr std::size_t kMainDesignedControls = 25;
+static_assert(kMainControls[kMainDesignedControls].name == "Frame2");
 
 constexpr std::array kPopupControls{
     Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします", ""},
@@ -85,8 +85,8 @@ constexpr std::array kConversionControls{
     Control{"Command5", "", {6720, 8520, 1095, 375}, gothic(9), "もどす", "さいごに動かしたブロックを、もとにもどします", ""},
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
-constexpr std::size_t kConversionPartsControls = 4;
-static_assert(kConversionControls[kConversionPartsControls].name == "Label2");
+constexpr std::size_t kConversionDesignedControls = 4;
+static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
 constexpr std::array kSettingsControls{
@@ -104,7 +104,7 @@ constexpr std::array kSettingsControls{
     Control{"dankai4", "Frame3", {240, 1200, 2775, 255}, gothic(12), "形をすっきりの幅変更", "", ""},
     Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", "", ""},
     Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", "", ""},
-    // Beneath the Parts' controls, so that none of them moves: the switches of what is added beside them.
+    // Beneath the window's own controls, so that none of them moves: the switches of what is added beside them.
     Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", "", ""},
     Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します", ""},
     Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける", "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", ""},
@@ -113,12 +113,12 @@ constexpr std::array kSettingsControls{
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
 // settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815). With the
 // aids the main window reaches past the record (x = 12540) and the conversion window past what its
-// buttons say (y = 9615); the Parts' controls are the same in both.
+// buttons say (y = 9615); their own controls are the same in both.
 constexpr WindowDesign kSplash{"frmSplash", 7380, 4245, kSplashControls};
-constexpr WindowDesign kMain{"Form1", 8685, 6375, std::span(kMainControls).first(kMainPartsControls)};
+constexpr WindowDesign kMain{"Form1", 8685, 6375, std::span(kMainControls).first(kMainDesignedControls)};
 constexpr WindowDesign kMainWithAids{"Form1Aids", 12600, 6375, kMainControls};
 constexpr WindowDesign kPopup{"Form2", 1350, 1725, kPopupControls};
-constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionPartsControls)};
+constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionDesignedControls)};
 constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionControls};
 constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls};
 

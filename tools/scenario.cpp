@@ -613,7 +613,7 @@ private:
         out_ << (aids.label3.empty() ? "label3" : "label3 " + aids.label3) << '\n';
     }
 
-    // The switches beside the Parts' settings: the teaching aids and the marks beside the colours.
+    // The switches beside the other settings: the teaching aids and the marks beside the colours.
     void dumpSwitches() {
         const Settings& s = program().form4().values();
         out_ << "switches aids " << int{s.aids} << " marks " << int{s.marks} << '\n';

@@ -3,6 +3,7 @@
 
 #include "base/pixels.h"
 
+#include <QHash>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -23,13 +24,20 @@ QStringList roundedFamilies() {
 
 }  // namespace
 
+// Every control asks for its font again at every new size: each font is made once and kept.
 QFont windowFont(FontFace face, double points, double pixelsPerTwip, bool bold, bool italic) {
+    const int pixels = fontPixels(points, pixelsPerTwip);
+    static QHash<int, QFont> made;
+    const int key = pixels * 8 + (face == FontFace::Gothic ? 0 : 4) + (bold ? 2 : 0) + (italic ? 1 : 0);
+    const auto found = made.constFind(key);
+    if (found != made.constEnd()) return *found;
     QFont font;
     font.setFamilies(face == FontFace::Gothic ? gothicFamilies() : roundedFamilies());
-    font.setPixelSize(fontPixels(points, pixelsPerTwip));
+    font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);
+    made.insert(key, font);
     return font;
 }
 

@@ -147,16 +147,25 @@ void MainWindow::buildControls() {
     }
 }
 
+// Only what changed since the last copy is set: a pointer move or a die tick leaves the texts as they
+// were, and a label set again would be measured and painted again.
 void MainWindow::refresh(bool dieTicked) {
     const MainView& v = form1_.view();
-    showStatus(QString::fromStdString(v.label1));
-    label6_->setText(QString::fromStdString(v.label6));
-    label7_->setText(QString::fromStdString(v.label7));
-    for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
-    for (int n = 0; n < kDieFaces; ++n) label3_[n]->setText(QString::fromStdString(v.label3[n]));
-    frame1_->setVisible(v.frame1Visible);
-    command1_->setEnabled(v.command1Enabled);
-    // The face file is read on every tick, so a picture put in its place shows at the next roll.
+    const auto changed = [this, &v](auto MainView::*field) { return !shown_ || v.*field != shown_.value().*field; };
+    if (changed(&MainView::label1)) showStatus(QString::fromStdString(v.label1));
+    if (changed(&MainView::label6)) label6_->setText(QString::fromStdString(v.label6));
+    if (changed(&MainView::label7)) label7_->setText(QString::fromStdString(v.label7));
+    if (changed(&MainView::areaLabelsVisible)) {
+        for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
+    }
+    for (std::size_t n = 0; n < label3_.size(); ++n) {
+        if (!shown_ || v.label3[n] != shown_->label3[n]) label3_[n]->setText(QString::fromStdString(v.label3[n]));
+    }
+    if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
+    if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
+    shown_ = v;
+    // The face file is looked at on every tick, so a picture put in its place shows at the next roll;
+    // it is read again only when it has changed.
     if (dieTicked) image1_->setPicture(loadDieFace(v.image1Face));
     if (dieTicked && v.image2Face != shownImage2Face_) {
         image2_->setPicture(image1_->picture());
@@ -183,16 +192,20 @@ void MainWindow::showStatus(const QString& text) {
     label1_->setToolTip(oneLine ? QString() : text);
 }
 
+// A new size whose font and gaps come out as before leaves the menus alone: a new style sheet makes
+// the bar lay itself out and paint anew.
 void MainWindow::scaleMenus(double pixelsPerTwip) {
     const QFont font = windowFont(FontFace::Gothic, 9, pixelsPerTwip);
-    menuBar()->setFont(font);
     // The gaps between the menus grow with the window too: 6 by 3 pixels at design size.
     const auto gap = [pixelsPerTwip](double twips) { return std::max(1L, std::lround(twips * pixelsPerTwip)); };
-    menuBar()->setStyleSheet(QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
-                                     "QMenuBar::item:selected { background: palette(highlight);"
-                                     " color: palette(highlighted-text); }")
-                                 .arg(gap(45))
-                                 .arg(gap(90)));
+    const QString style = QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
+                                  "QMenuBar::item:selected { background: palette(highlight);"
+                                  " color: palette(highlighted-text); }")
+                              .arg(gap(45))
+                              .arg(gap(90));
+    if (font == menuBar()->font() && style == menuBar()->styleSheet()) return;
+    menuBar()->setFont(font);
+    menuBar()->setStyleSheet(style);
     // The drop-down menus are windows of their own and take no font from the bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
 }

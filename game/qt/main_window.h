@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -70,6 +71,7 @@ private:
     QPushButton* command1_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     std::array<QLabel*, kDieFaces> label3_{};
+    std::optional<MainView> shown_;  // what the widgets show, none before the first refresh
     int shownImage2Face_ = 6;  // the stored face it starts with
     bool programEnded_ = false;
 };

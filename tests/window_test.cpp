@@ -119,6 +119,15 @@ private slots:
         }
     }
 
+    // The splash is painted before the other windows are built, and they are built while it stands.
+    void splashPaintedBeforeTheOtherWindowsAreBuilt() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start();
+        QVERIFY(!shell_->windowsBuilt());
+        QTRY_VERIFY(shell_->windowsBuilt());
+        QVERIFY(shell_->splashWindow().isVisible());
+    }
+
     void modeItemsStartTheirModes() {
         struct Case {
             const char* item;

@@ -32,16 +32,8 @@ void setUpApplication() {
     QApplication::setFont(windowFont(FontFace::Gothic, 9, 1.0 / 15));
 }
 
-QtShell::QtShell()
-    : program_(std::make_unique<Program>(*this)),
-      mainWindow_(std::make_unique<MainWindow>(program_->form1(), [this](const Event& e) { send(e); })),
-      settingsWindow_(std::make_unique<SettingsWindow>(program_->form4(), [this](const Event& e) { send(e); },
-                                                       mainWindow_.get())),
-      popupWindow_(std::make_unique<PopupWindow>(program_->form2(), [this](const Event& e) { send(e); },
-                                                 mainWindow_.get())),
-      conversionWindow_(std::make_unique<ConversionWindow>(program_->form3(), [this](const Event& e) { send(e); },
-                                                           popupWindow_.get())),
-      splash_(std::make_unique<SplashWindow>()) {
+// Only the splash is made here: the other windows are built once it is on the screen.
+QtShell::QtShell() : program_(std::make_unique<Program>(*this)), splash_(std::make_unique<SplashWindow>()) {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         // Precise timers keep the die's 50 ms cadence.
         timers_[i].setTimerType(Qt::PreciseTimer);
@@ -51,6 +43,7 @@ QtShell::QtShell()
             refreshAll(timer == TimerId::Timer1);
         });
     }
+    connect(splash_.get(), &SplashWindow::painted, this, &QtShell::buildWindows);
     connect(splash_.get(), &SplashWindow::finished, this, &QtShell::showMainWindow);
 }
 
@@ -58,15 +51,25 @@ QtShell::~QtShell() = default;
 
 void QtShell::start() {
     program_->splashLoad();
+    splash_->start();
+}
+
+void QtShell::buildWindows() {
+    if (mainWindow_) return;
+    const auto send = [this](const Event& e) { this->send(e); };
+    mainWindow_ = std::make_unique<MainWindow>(program_->form1(), send);
+    settingsWindow_ = std::make_unique<SettingsWindow>(program_->form4(), send, mainWindow_.get());
+    popupWindow_ = std::make_unique<PopupWindow>(program_->form2(), send, mainWindow_.get());
+    conversionWindow_ = std::make_unique<ConversionWindow>(program_->form3(), send, popupWindow_.get());
     // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
     for (int face = 1; face <= kDieFaces; ++face) {
         const QString path = findDieFace(face).path;
         qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
     }
-    splash_->start();
 }
 
 void QtShell::showMainWindow() {
+    buildWindows();
     program_->mainWindowLoad();
     mainWindow_->refresh();
     centreOnScreen(mainWindow_.get());
@@ -86,6 +89,7 @@ void QtShell::afterEvent() {
 }
 
 void QtShell::refreshAll(bool dieTicked) {
+    buildWindows();
     mainWindow_->refresh(dieTicked);
     settingsWindow_->refresh();
     popupWindow_->refresh();

@@ -207,6 +207,10 @@ private slots:
         QVERIFY2(status.startsWith("プリンターがないので") && status.contains(pdfs.front()), qPrintable(status));
         QCOMPARE(int{game().state().turn}, int{kPlayersTurn});
         QCOMPARE(game().state().phase, kOpening);
+        // The page went through the print module, loaded for it.
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(maps.readAll().contains("libporukano-printing.so"));
     }
 
     void closeBoxAsksLikeQuit() {

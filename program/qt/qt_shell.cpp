@@ -7,7 +7,7 @@
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "screens/qt/conversion_window.h"
-#include "screens/qt/page_printer.h"
+#include "screens/qt/print_module.h"
 #include "screens/qt/popup_window.h"
 #include "settings/qt/settings_window.h"
 
@@ -66,6 +66,7 @@ void QtShell::buildWindows() {
         const QString path = findDieFace(face).path;
         qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
     }
+    logPrintModulePath();
 }
 
 void QtShell::showMainWindow() {
@@ -165,7 +166,7 @@ void QtShell::tell(const std::string& text) {
     box->open();
 }
 
-PrintOutcome QtShell::print(const Page& page) { return printPage(page); }
+PrintOutcome QtShell::print(const Page& page) { return printPageThroughModule(page); }
 
 void QtShell::endProgram() {
     for (QTimer& timer : timers_) timer.stop();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTime>
 
@@ -57,6 +58,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
         scaleMenus(pixelsPerTwip);
         if (label1_) showStatus(label1_->text());
     });
+    installEventFilter(this);
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
@@ -208,6 +210,21 @@ void MainWindow::scaleMenus(double pixelsPerTwip) {
     menuBar()->setStyleSheet(style);
     // The drop-down menus are windows of their own and take no font from the bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+}
+
+// The bar's height follows its font, the font the scale, and the scale the height left below the bar:
+// settled before the window's layout places the bar and the board, so that the board takes its new
+// size once and its drawing is replayed once.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this || event->type() != QEvent::Resize) return QMainWindow::eventFilter(watched, event);
+    const QSize window = static_cast<QResizeEvent*>(event)->size();
+    const WindowDesign& design = mainDesign();
+    for (int tries = 0; tries < 3; ++tries) {
+        const int bar = menuBar()->sizeHint().height();
+        scaleMenus(std::min(window.width() / design.width, (window.height() - bar) / design.height));
+        if (menuBar()->sizeHint().height() == bar) break;
+    }
+    return false;
 }
 
 QAction* MainWindow::menuAction(const QString& objectName) const { return findChild<QAction*>(objectName); }

@@ -46,6 +46,7 @@ public:
     QAction* menuAction(const QString& objectName) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

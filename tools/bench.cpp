@@ -238,24 +238,19 @@ void bringToFront(QWidget* window) {
     settle();
 }
 
-// The pointer moves diagonally a cell at a time over `widget`; each move's time until the middle of the
-// shape's new top edge shows `border`. `toPixels` gives widget pixels of twips, `topEdge` the shape's
-// top edge's middle in twips after a move to a point.
+// One move of the pointer to `at` in twips: the time until the middle of the shape's new top edge,
+// half a pen below it (inside the border at every scale), shows `border` on the screen.
 using TwipsToPixels = std::function<QPointF(QPointF)>;
-double medianMoveToPixel(QWidget* widget, const TwipsToPixels& toPixels, const std::function<QPointF(QPointF)>& topEdge,
-                         QPointF from, QColor border) {
-    std::vector<double> times;
-    for (int i = 0; i < kMovesPerRound; ++i) {
-        const double step = (i % 2 ? -1 : 1) * 300;
-        const QPointF at = from + QPointF(i % 2 ? 0 : step, i % 2 ? 0 : step);
-        // Half a pen below the edge: inside the border at every scale.
-        const QPoint check = widget->mapToGlobal(toPixels(topEdge(at) + QPointF(0, 7)).toPoint());
-        const auto start = Clock::now();
-        moveMouse(widget, toPixels(at));
-        const double took = untilPixel(check, border, start);
-        if (took >= 0) times.push_back(took);
-    }
-    return times.empty() ? -1 : median(times);
+struct MoveTarget {
+    QWidget* widget;
+    TwipsToPixels toPixels;  // widget pixels of twips
+};
+
+double moveToPixel(const MoveTarget& target, QPointF topEdge, QPointF at, QColor border) {
+    const QPoint check = target.widget->mapToGlobal(target.toPixels(topEdge + QPointF(0, 7)).toPoint());
+    const auto start = Clock::now();
+    moveMouse(target.widget, target.toPixels(at));
+    return untilPixel(check, border, start);
 }
 
 // A preview square of 6 waits on the main window of a Level 1 game with the grid.
@@ -281,12 +276,10 @@ BareWindow* bareMainWindow(const QtShell& shell) {
     return bare;
 }
 
-// Ours (true) or the reference, at a scale: one turn's value.
-using Measure = std::function<double(bool ours, double scale)>;
-
 // At 1x and then 4x: `resize` gives both windows the scale, then turns of ours and of the reference.
 void compareAtScales(QWidget* ours, QWidget* reference, const std::function<void(double)>& resize,
-                     const std::array<const char*, 2>& names, const char* unit, const Measure& measure) {
+                     const std::array<const char*, 2>& names, const char* unit,
+                     const std::function<double(bool ours, double scale)>& measure) {
     for (const double scale : {kOneX, kFourX}) {
         resize(scale);
         Comparison c;
@@ -301,13 +294,31 @@ void compareAtScales(QWidget* ours, QWidget* reference, const std::function<void
     }
 }
 
-// Pointer moves on a surface of ours or on the reference, to the shape's new top edge on the screen.
-Measure movesToPixel(TwipsSurface* surface, BareWindow& bare, std::function<QPointF(QPointF)> topEdge, QPointF from,
-                     QColor border) {
-    return [surface, &bare, topEdge, from, border](bool ours, double scale) {
-        if (ours) return medianMoveToPixel(surface, [surface](QPointF t) { return surface->toPixels(t); }, topEdge, from, border);
-        return medianMoveToPixel(&bare, [scale](QPointF t) { return t * scale; }, topEdge, from, border);
-    };
+// Pointer moves in pairs, one on ours and one on the reference, diagonally a cell at a time, so that
+// a busy moment of the machine falls on both alike. The reference lies over the right of ours, away
+// from where ours is measured; a turn's value is the median of its moves.
+void compareMoves(QWidget* oursWindow, const MoveTarget& ours, BareWindow& bare, double scale,
+                  const std::function<QPointF(QPointF)>& topEdge, QPointF from, QColor border, const char* name) {
+    oursWindow->move(0, 0);
+    oursWindow->show();
+    bare.move(QGuiApplication::primaryScreen()->size().width() - bare.width(), 0);
+    bare.show();
+    bare.raise();
+    settle();
+    const MoveTarget reference{&bare, [scale](QPointF t) { return t * scale; }};
+    Comparison c;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<double> oursTimes, referenceTimes;
+        for (int i = 0; i < kMovesPerRound; ++i) {
+            const QPointF at = from + (i % 2 ? QPointF(0, 0) : QPointF(300, 300));
+            const double oursTime = moveToPixel(ours, topEdge(at), at, border);
+            const double referenceTime = moveToPixel(reference, topEdge(at), at, border);
+            if (oursTime >= 0) oursTimes.push_back(oursTime);
+            if (referenceTime >= 0) referenceTimes.push_back(referenceTime);
+        }
+        if (!oursTimes.empty() && !referenceTimes.empty()) c.add(median(oursTimes), median(referenceTimes));
+    }
+    report(name, c, "ms", "<= 1.25");
 }
 
 void benchPreview(QtShell& shell, BareWindow& bare) {
@@ -316,12 +327,14 @@ void benchPreview(QtShell& shell, BareWindow& bare) {
     bare.followPointer([side](double x, double y) { return Rectangle{snapToCellCorner(x), snapToCellCorner(y), side, side}; },
                        qColor(kPreviewBorder));
     const auto topEdge = [side](QPointF at) { return QPointF(snapToCellCorner(at.x()) + side / 2, snapToCellCorner(at.y())); };
-    const auto resize = [&](double scale) {
+    TwipsSurface* surface = window.surface();
+    for (const double scale : {kOneX, kFourX}) {
         window.resizeToScale(scale);
         bare.resize(bare.sizeAtScale(scale));
-    };
-    compareAtScales(&window, &bare, resize, {"pointer -> preview square's pixel, 1x", "pointer -> preview square's pixel, 4x"},
-                    "ms", movesToPixel(window.surface(), bare, topEdge, QPointF(1250, 1250), qColor(kPreviewBorder)));
+        compareMoves(&window, {surface, [surface](QPointF t) { return surface->toPixels(t); }}, bare, scale, topEdge,
+                     QPointF(1250, 1250), qColor(kPreviewBorder),
+                     scale == kOneX ? "pointer -> preview square's pixel, 1x" : "pointer -> preview square's pixel, 4x");
+    }
 }
 
 // Runs `act` inside the loop of the modal window that the next event opens.
@@ -366,13 +379,13 @@ void benchCarriedBlock(QtShell& shell) {
             const Rectangle r = centred(at.x(), at.y());
             return QPointF(r.left + r.width / 2, r.top);
         };
-        const auto resize = [&](double scale) {
+        for (const double scale : {kOneX, kFourX}) {
             window.resize(surface->sizeAtScale(scale));
             bare.resize(bare.sizeAtScale(scale));
-        };
-        compareAtScales(&window, &bare, resize,
-                        {"carried 6x6 block, conversion window, 1x", "carried 6x6 block, conversion window, 4x"}, "ms",
-                        movesToPixel(surface, bare, topEdge, QPointF(3000, 3000), qColor(kShapeBorder)));
+            compareMoves(&window, {surface, [surface](QPointF t) { return surface->toPixels(t); }}, bare, scale, topEdge,
+                         QPointF(3000, 3000), qColor(kShapeBorder),
+                         scale == kOneX ? "carried 6x6 block, conversion window, 1x" : "carried 6x6 block, conversion window, 4x");
+        }
         bare.hide();
     });
 }
@@ -399,6 +412,8 @@ double resizeThrough(QWidget* window, QWidget* painted, const std::vector<QSize>
 void benchResize(QtShell& shell, BareWindow& bare) {
     MainWindow& window = shell.mainWindow();
     TwipsSurface* surface = window.surface();
+    window.resizeToScale(kOneX);
+    settle();
     const QSize oursSmall = window.size();
     const QSize bareSmall = bare.sizeAtScale(kOneX);
     const auto oursPixels = [surface](QPointF t) { return surface->toPixels(t); };

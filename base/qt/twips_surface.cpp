@@ -149,9 +149,15 @@ void TwipsSurface::resizePicture(QSize size) {
 void TwipsSurface::paintEvent(QPaintEvent* event) {
     bringPictureUpToDate();
     QPainter painter(this);
-    const QRect area = event->rect();
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    // Only the parts to paint, not the box around them: a carried block's old and new places.
+    for (const QRect& area : event->region()) {
+        if (ratio == 1) {
+            painter.drawImage(area.topLeft(), picture_, area);
+        } else {
+            painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+        }
+    }
     if (!overlay_) return;
     // In device pixels, like the picture beneath.
     painter.scale(1 / ratio, 1 / ratio);

@@ -213,8 +213,8 @@ void MainWindow::scaleMenus(double pixelsPerTwip) {
 }
 
 // The bar's height follows its font, the font the scale, and the scale the height left below the bar:
-// settled before the window's layout places the bar and the board, so that the board takes its new
-// size once and its drawing is replayed once.
+// settled as the window takes its new size, before anything is painted, so that the board's drawing
+// is replayed once, at the board's last size.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != this || event->type() != QEvent::Resize) return QMainWindow::eventFilter(watched, event);
     const QSize window = static_cast<QResizeEvent*>(event)->size();

@@ -41,7 +41,7 @@ using namespace porukano;
 using bench::BareWindow;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 7;          // turns of ours and the reference, one value of each a turn
+constexpr int kRounds = 9;          // turns of ours and the reference, one value of each a turn
 constexpr int kMovesPerRound = 40;  // pointer moves in one turn; its median is the turn's value
 constexpr int kRollMs = 1000;       // how long the die rolls in one turn
 constexpr int kSettleMs = 200;

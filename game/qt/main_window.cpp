@@ -165,7 +165,7 @@ void MainWindow::refresh(bool dieTicked) {
     }
     if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
     if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
-    shown_ = v;
+    if (!shown_ || *shown_ != v) shown_ = v;
     // The face file is looked at on every tick, so a picture put in its place shows at the next roll;
     // it is read again only when it has changed.
     if (dieTicked) image1_->setPicture(loadDieFace(v.image1Face));

@@ -32,9 +32,14 @@ QString builtInPath(const QString& name) {
     return ":/porukano/" + name;
 }
 
+// The working directory may change while the program runs; the program's own folders do not, and are
+// worked out once (the die asks on every tick).
 QStringList faceFolders() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(), programDir, programDir + "/../share/porukano", QStringLiteral(PORUKANO_DATA_DIR)};
+    static const QStringList programFolders = [] {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        return QStringList{programDir, programDir + "/../share/porukano", QStringLiteral(PORUKANO_DATA_DIR)};
+    }();
+    return QStringList{QDir::currentPath()} + programFolders;
 }
 
 QByteArray fileBytes(const QString& path) {

@@ -13,8 +13,9 @@ namespace {
 
 // A face of the program's own, drawn once at a size and kept: a rolling die shows a face every 50 ms.
 QPixmap drawnFace(int face, QSize size, qreal ratio) {
-    static QHash<QString, QPixmap> drawn;
-    const QString key = QString("%1 %2x%3 %4").arg(face).arg(size.width()).arg(size.height()).arg(ratio);
+    static QHash<quint64, QPixmap> drawn;
+    const auto key = (static_cast<quint64>(std::lround(ratio * 64)) << 40) | (static_cast<quint64>(size.width()) << 24) |
+                     (static_cast<quint64>(size.height()) << 8) | static_cast<quint64>(face);
     const auto found = drawn.constFind(key);
     if (found != drawn.constEnd()) return *found;
     // A window dragged through many sizes leaves no more than a few dozen faces behind.

@@ -511,7 +511,7 @@ void benchIdle() {
     printRow("idle in the main window for 5 s", "", value, "none");
 }
 
-// Figures by name, for a profile of one of them: start, preview, resize, roll, carry, move; all without.
+// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move; all without.
 bool chosen(const QStringList& names, const char* figure) { return names.isEmpty() || names.contains(figure); }
 
 }  // namespace
@@ -528,7 +528,7 @@ int main(int argc, char** argv) {
     shell.start();
     shell.showMainWindow();
     settle();
-    if (figures.isEmpty()) benchIdle();
+    if (chosen(figures, "idle")) benchIdle();
     waitWithPreviewOfSix(shell);
     std::unique_ptr<BareWindow> bare(bareMainWindow(shell));
     if (chosen(figures, "preview")) benchPreview(shell, *bare);

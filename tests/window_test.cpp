@@ -16,6 +16,7 @@
 #include "tests/next_modal.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -120,6 +122,15 @@ private slots:
             QCOMPARE(int{game().state().turn}, int{kNoGame});
             QCOMPARE(values().combo1, std::string("6"));
         }
+    }
+
+    // The splash is painted before the other windows are built, and they are built while it stands.
+    void splashPaintedBeforeTheOtherWindowsAreBuilt() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start();
+        QVERIFY(!shell_->windowsBuilt());
+        QTRY_VERIFY(shell_->windowsBuilt());
+        QVERIFY(shell_->splashWindow().isVisible());
     }
 
     void modeItemsStartTheirModes() {
@@ -213,6 +224,10 @@ private slots:
         }
         QCOMPARE(int{game().state().turn}, int{kPlayersTurn});
         QCOMPARE(game().state().phase, kOpening);
+        // The page went through the print module, loaded for it.
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(maps.readAll().contains("libporukano-printing.so"));
     }
 
     void closeBoxAsksLikeQuit() {
@@ -294,6 +309,66 @@ private slots:
         QCOMPARE(foreign.picture.size(), QSize(32, 32));
         QCOMPARE(ours.sharpFace, 5);
         QCOMPARE(missing.sharpFace, 6);
+    }
+
+    // The die keeps its pictures decoded, yet a file put in place of one shows at the tick after: one
+    // rewritten at once with as many bytes, one renamed over it, and after a broken or a missing file
+    // (which give the program's own face, as ever) a good one again.
+    void replacedDiePictureShowsAtTheNextTick() {
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        // Every roll a 1, so that 1.gif is the one shown.
+        onNextModal([this](QWidget*) {
+            shell_->settingsWindow().combo1()->setEditText("1");
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        const QString face = folder.filePath("1.gif");
+        // The same number of bytes for every colour: only the pixels differ.
+        const auto picture = [](QColor colour) {
+            QImage image(32, 32, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "BMP");
+            return bytes;
+        };
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const auto shownAfterARoll = [this] {
+            window().menuAction("l1")->trigger();
+            roll();
+            return window().die()->picture();
+        };
+        const auto colourOf = [](const DieFacePicture& shown) { return shown.picture.toImage().pixelColor(16, 16); };
+
+        QVERIFY(write(face, picture(Qt::red)));
+        const DieFacePicture red = shownAfterARoll();
+        QVERIFY(write(face, picture(Qt::blue)));
+        const DieFacePicture rewritten = shownAfterARoll();
+        QVERIFY(write(folder.filePath("new.gif"), picture(Qt::green)));
+        QVERIFY(std::rename(qPrintable(folder.filePath("new.gif")), qPrintable(face)) == 0);
+        const DieFacePicture renamed = shownAfterARoll();
+        QVERIFY(write(face, "GIF89a, but nothing after it"));
+        const DieFacePicture broken = shownAfterARoll();
+        QVERIFY(QFile::remove(face));
+        const DieFacePicture missing = shownAfterARoll();
+        QVERIFY(write(face, picture(Qt::red)));
+        const DieFacePicture again = shownAfterARoll();
+        QDir::setCurrent(before);
+
+        QCOMPARE(red.sharpFace, 0);
+        QCOMPARE(colourOf(red), QColor(Qt::red));
+        QCOMPARE(colourOf(rewritten), QColor(Qt::blue));
+        QCOMPARE(colourOf(renamed), QColor(Qt::green));
+        QCOMPARE(broken.sharpFace, 1);  // the program's own face, from its folder or drawn
+        QCOMPARE(missing.sharpFace, 1);
+        QCOMPARE(again.sharpFace, 0);
+        QCOMPARE(colourOf(again), QColor(Qt::red));
     }
 
     // A press with any button on a caption opens the popup just below the pointer, at every size.

@@ -8,12 +8,16 @@ JOBS="$(nproc)"
 
 # Compiler and build tools, Qt 6 with its window plugins, GoogleTest, the two
 # Japanese faces the windows use, a virtual X display for screenshots, and for
-# the print tests CUPS with its PDF printer and poppler's tools that read PDFs.
+# the print tests CUPS with its PDF printer and poppler's tools that read PDFs;
+# the benchmark watches the X display through xcb.
 # qt6-base-dev already brings the Qt tools, the platform plugins and PrintSupport.
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
           fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth
           cups printer-driver-cups-pdf poppler-utils libcups2-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev libxcb1-dev)
+
+# The benchmark's peer for the start: Debian's sgt-rect, another small game a teacher might install.
+BENCH_PACKAGES=(sgt-puzzles)
 
 # The browser version: Debian's emscripten (it brings clang, binaryen and node) for the core as
 # WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, and chromium for
@@ -141,6 +145,7 @@ command_package() {
 
 command_bench() {
   install_missing
+  install_missing "${BENCH_PACKAGES[@]}"
   build "$BUILD_ROOT/normal" porukano-bench "${NORMAL_OPTIONS[@]}" || fail "the build failed"
   xvfb-run -a -s "-screen 0 3840x2400x24" "$BUILD_ROOT/normal/porukano-bench"
 }

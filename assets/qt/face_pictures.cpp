@@ -6,10 +6,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QHash>
 #include <QStringList>
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 
 // The pictures live in the window library, which is linked statically, so they are loaded by hand.
 static void loadBuiltInPictures() { Q_INIT_RESOURCE(assets); }
@@ -24,9 +32,14 @@ QString builtInPath(const QString& name) {
     return ":/porukano/" + name;
 }
 
+// The working directory may change while the program runs; the program's own folders do not, and are
+// worked out once (the die asks on every tick).
 QStringList faceFolders() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(), programDir, programDir + "/../share/porukano", QStringLiteral(PORUKANO_DATA_DIR)};
+    static const QStringList programFolders = [] {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        return QStringList{programDir, programDir + "/../share/porukano", QStringLiteral(PORUKANO_DATA_DIR)};
+    }();
+    return QStringList{QDir::currentPath()} + programFolders;
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -34,13 +47,32 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A face picture is a few hundred bytes, read anew on every tick of the die: a larger file is not one,
-// and anything but a plain file (a folder, or a pipe whose opening would wait for a writer) is skipped.
+constexpr std::size_t kFaces = 6;
+
+// A face picture is a few hundred bytes: a larger file is not one, and anything but a plain file (a
+// folder, or a pipe whose opening would wait for a writer) is skipped.
 constexpr qint64 kLargestFacePicture = 1 << 20;
 
-bool mayBeAFacePicture(const QString& path) {
-    const QFileInfo file(path);
-    return file.isFile() && file.size() <= kLargestFacePicture;
+// A file as the system describes it: when any of this differs, the file was replaced, rewritten,
+// touched or had its rights changed since it was read.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::int64_t nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// The identity of a plain file that may be a face picture; none for anything else or no file at all.
+std::optional<FileIdentity> facePictureFile(const QString& path) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return std::nullopt;
+    if (!S_ISREG(file.st_mode) || file.st_size > kLargestFacePicture) return std::nullopt;
+    return FileIdentity{file.st_dev, file.st_ino, file.st_size, nanoseconds(file.st_mtim), nanoseconds(file.st_ctim)};
 }
 
 QPixmap pictureOf(const QByteArray& bytes) {
@@ -51,10 +83,49 @@ QPixmap pictureOf(const QByteArray& bytes) {
 
 QString faceName(int face) { return QString::number(face) + ".gif"; }
 
-// The file's own picture, remembering whether it is the face the program ships.
+// The bytes of the face the program ships, read from its resources once.
+const QByteArray& builtInFaceBytes(int face) {
+    static std::array<QByteArray, kFaces> bytes;
+    static std::array<bool, kFaces> read{};
+    const auto index = static_cast<std::size_t>(face - 1);
+    if (!read[index]) bytes[index] = fileBytes(builtInPath(faceName(face)));
+    read[index] = true;
+    return bytes[index];
+}
+
+// The file's own picture, remembering whether it is the face the program ships; a null picture when
+// the file is empty or cannot be read as a picture.
 DieFacePicture faceFromBytes(const QByteArray& bytes, int face) {
-    const bool ours = bytes == fileBytes(builtInPath(faceName(face)));
+    if (bytes.isEmpty()) return {QPixmap(), face};
+    const bool ours = bytes == builtInFaceBytes(face);
     return {pictureOf(bytes), ours ? face : 0};
+}
+
+std::int64_t nowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+// A file's times are coarser than its writes: one written again within the same tick of the file
+// system's clock keeps its time. What was read of a file changed shortly before is not trusted.
+constexpr std::int64_t kSettledNs = 1000000000;
+
+// The die shows a face on every tick: a file is read and decoded again only once it has changed, and
+// what it gave, a picture or nothing, is kept meanwhile.
+DieFacePicture faceOfFile(const QString& path, const FileIdentity& identity, int face) {
+    struct Read {
+        FileIdentity identity;
+        bool settled;  // changed well before it was read
+        DieFacePicture picture;
+    };
+    static QHash<QString, Read> read;
+    const auto known = read.constFind(path);
+    if (known != read.constEnd() && known->settled && known->identity == identity) return known->picture;
+    const bool settled = std::max(identity.modifiedNs, identity.changedNs) < nowNs() - kSettledNs;
+    DieFacePicture picture = faceFromBytes(fileBytes(path), face);
+    read.insert(path, {identity, settled, picture});
+    return picture;
 }
 
 QColor colourOf(const unsigned char (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}; }
@@ -64,11 +135,10 @@ QColor colourOf(const unsigned char (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}
 FoundFace findDieFace(int face) {
     for (const QString& folder : faceFolders()) {
         const QString path = QDir::cleanPath(QDir(folder).filePath(faceName(face)));
-        if (!mayBeAFacePicture(path)) continue;
-        const QByteArray bytes = fileBytes(path);
-        if (bytes.isEmpty()) continue;
+        const std::optional<FileIdentity> file = facePictureFile(path);
+        if (!file) continue;
         // A broken file does not stop the search: a later folder may hold a good one.
-        DieFacePicture picture = faceFromBytes(bytes, face);
+        DieFacePicture picture = faceOfFile(path, *file, face);
         if (!picture.picture.isNull()) return {path, picture};
     }
     return {QString(), {QPixmap(), face}};
@@ -76,7 +146,7 @@ FoundFace findDieFace(int face) {
 
 DieFacePicture loadDieFace(int face) { return findDieFace(face).picture; }
 
-DieFacePicture storedDieFace(int face) { return {pictureOf(fileBytes(builtInPath(faceName(face)))), face}; }
+DieFacePicture storedDieFace(int face) { return {pictureOf(builtInFaceBytes(face)), face}; }
 
 void paintDieFace(QPainter& painter, const QRectF& square, int face) {
     painter.save();

@@ -159,15 +159,20 @@ QRect TwipsSurface::pixelsTouched(double x1, double y1, double x2, double y2) co
 }
 
 void TwipsSurface::layoutControls() {
-    for (const PlacedControl& placed : controls_) layoutControl(placed);
+    for (PlacedControl& placed : controls_) layoutControl(placed);
 }
 
 // A control of the client area stands in its margin; one inside a frame is placed from the frame's corner.
-void TwipsSurface::layoutControl(const PlacedControl& placed) {
+// A new size that leaves a control's place or font as it was does not touch it.
+void TwipsSurface::layoutControl(PlacedControl& placed) {
     const bool onSurface = placed.widget->parentWidget() == this;
     const QPointF origin = onSurface ? offset_ : QPointF();
-    placed.widget->setGeometry(qRect(controlPixels(placed.control->place, scale_, origin.x(), origin.y())));
-    if (placed.control->font.points > 0) placed.widget->setFont(windowFont(placed.control->font, scale_));
+    const QRect place = qRect(controlPixels(placed.control->place, scale_, origin.x(), origin.y()));
+    if (placed.widget->geometry() != place) placed.widget->setGeometry(place);
+    const ControlFont& font = placed.control->font;
+    if (font.points <= 0 || fontPixels(font.points, scale_) == placed.fontPixels) return;
+    placed.fontPixels = fontPixels(font.points, scale_);
+    placed.widget->setFont(windowFont(font, scale_));
 }
 
 // The picture is kept at device resolution and only what was drawn since the last paint is added,
@@ -177,8 +182,7 @@ void TwipsSurface::bringPictureUpToDate() {
     const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
     const bool cleared = drawing_ && drawing_->clearCount() != drawnClears_;
     if (!pictureValid_ || cleared || picture_.size() != deviceSize) {
-        // A clear at the same size reuses the picture's memory.
-        if (picture_.size() != deviceSize) picture_ = QImage(deviceSize, QImage::Format_RGB32);
+        if (picture_.size() != deviceSize) resizePicture(deviceSize);
         picture_.fill(background_);
         drawnOps_ = 0;
         drawnClears_ = drawing_ ? drawing_->clearCount() : 0;
@@ -190,16 +194,34 @@ void TwipsSurface::bringPictureUpToDate() {
     drawnOps_ = drawing_->drawnCount();
 }
 
+// A clear or a new size reuses the picture's memory while it is large enough; a window dragged larger
+// takes new memory only now and then, half as large again each time.
+void TwipsSurface::resizePicture(QSize size) {
+    if (size.width() > pictureMemory_.width() || size.height() > pictureMemory_.height()) {
+        const auto grown = [](int needed, int had) { return needed > had && had > 0 ? std::max(needed, had * 3 / 2) : std::max(needed, had); };
+        picture_ = QImage();
+        pictureMemory_ = QImage(grown(size.width(), pictureMemory_.width()), grown(size.height(), pictureMemory_.height()),
+                                QImage::Format_RGB32);
+    }
+    picture_ = QImage(pictureMemory_.bits(), size.width(), size.height(), pictureMemory_.bytesPerLine(), QImage::Format_RGB32);
+}
+
 void TwipsSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = event->rect();
     const qreal ratio = devicePixelRatioF();
     if (drawing_) {
         bringPictureUpToDate();
-        painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+        // Only the parts to paint, not the box around them: a carried block's old and new places.
+        for (const QRect& area : event->region()) {
+            if (ratio == 1) {
+                painter.drawImage(area.topLeft(), picture_, area);
+            } else {
+                painter.drawImage(QRectF(area), picture_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+            }
+        }
     } else {
         // A window without a drawing keeps no picture: its background is all there is to paint.
-        painter.fillRect(area, background_);
+        painter.fillRect(event->rect(), background_);
     }
     drawTexts(painter);
     // In device pixels, like the picture beneath.
@@ -261,6 +283,7 @@ void TwipsSurface::focusOutEvent(QFocusEvent* event) {
 void TwipsSurface::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     picture_ = QImage();
+    pictureMemory_ = QImage();
     pictureValid_ = false;
 }
 

@@ -97,10 +97,11 @@ private:
     struct PlacedControl {
         QWidget* widget;
         const Control* control;
+        int fontPixels = 0;  // the size of the font it was given, 0 before the first
     };
 
     void layoutControls();
-    void layoutControl(const PlacedControl& placed);
+    void layoutControl(PlacedControl& placed);
     // From twips to the pixels of the widget, or of the device (the picture) at its pixel ratio.
     PixelTransform widgetTransform() const;
     PixelTransform deviceTransform() const;
@@ -113,6 +114,7 @@ private:
     void bringPictureUpToDate();
     void drawTexts(QPainter& painter) const;
     QRect textPixels(const SurfaceText& text) const;
+    void resizePicture(QSize size);
 
     const WindowDesign* design_;
     QColor background_;
@@ -122,6 +124,7 @@ private:
 
     const DisplayList* drawing_ = nullptr;
     QImage picture_;  // the drawing so far, at device resolution, in the screen's own opaque format
+    QImage pictureMemory_;  // where the picture lies: at least as large as it, in each direction
     std::uint64_t drawnOps_ = 0;  // operations drawn on the picture, counted as the list counts them
     std::uint64_t drawnClears_ = 0;
     bool pictureValid_ = false;

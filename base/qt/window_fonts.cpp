@@ -1,18 +1,13 @@
-// Font families and sizes for every control, scaled with its window, and the size and place of a
-// window on its screen.
+// Font families and sizes for every control, scaled with its window.
 #include "base/qt/window_fonts.h"
 
 #include "base/pixels.h"
 
 #include <QFontDatabase>
-#include <QMargins>
-#include <QScreen>
+#include <QHash>
 #include <QStringList>
-#include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace porukano {
 
@@ -42,17 +37,6 @@ JapaneseFaces findJapaneseFaces() {
     return found;
 }
 
-// Room for the window system's frame: known once the window has been shown; before, a title bar and
-// borders as most desktops draw them, in the screen's own pixels; none for a window without a frame.
-QMargins frameAround(const QWidget* window) {
-    if (window->windowFlags() & Qt::FramelessWindowHint) return {};
-    const QWindow* handle = window->windowHandle();
-    if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
-    const double ratio = window->screen() ? window->screen()->devicePixelRatio() : 1;
-    const auto logical = [ratio](int devicePixels) { return static_cast<int>(std::ceil(devicePixels / ratio)); };
-    return {logical(8), logical(40), logical(8), logical(8)};
-}
-
 }  // namespace
 
 const JapaneseFaces& japaneseFaces() {
@@ -74,45 +58,27 @@ QString missingFacesMessage() {
            "\nInstall them with: sudo apt install fonts-ipafont-gothic fonts-motoya-l-maruberi";
 }
 
+// Every control asks for its font again at every new size: each font is made once and kept.
 QFont windowFont(FontFace face, double points, double pixelsPerTwip, bool bold, bool italic) {
+    const int pixels = fontPixels(points, pixelsPerTwip);
+    static QHash<int, QFont> made;
+    const int key = pixels * 8 + (face == FontFace::Gothic ? 0 : 4) + (bold ? 2 : 0) + (italic ? 1 : 0);
+    const auto found = made.constFind(key);
+    if (found != made.constEnd()) return *found;
     QFont font;
     QStringList families = face == FontFace::Gothic ? gothicFamilies() : roundedFamilies();
     if (!japaneseFaces().standIn.isEmpty()) families << japaneseFaces().standIn;
     font.setFamilies(families);
-    font.setPixelSize(fontPixels(points, pixelsPerTwip));
+    font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);
+    made.insert(key, font);
     return font;
 }
 
 QFont windowFont(const ControlFont& font, double pixelsPerTwip) {
     return windowFont(font.face, font.points, pixelsPerTwip, font.bold, font.italic);
-}
-
-double scaleThatFits(const QWidget* window, QSizeF twips, QSize extra, double wanted) {
-    const QScreen* screen = window->screen();
-    if (!screen || twips.isEmpty()) return wanted;
-    // A pixel to spare, since sizes are rounded to whole pixels.
-    const QSize room = screen->availableGeometry().size().shrunkBy(frameAround(window)) - extra - QSize(1, 1);
-    const double fits = std::min(room.width() / twips.width(), room.height() / twips.height());
-    return std::clamp(fits, 0.001, wanted);
-}
-
-double smallestScale(const QWidget* window, double opensAt) {
-    const double ratio = window->screen() ? window->screen()->devicePixelRatio() : 1;
-    return std::min(kSmallestLegibleShare * kDesignPixelsPerTwip / ratio, opensAt);
-}
-
-// A top-level window's move() places its frame's top-left corner.
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    QRect frame = window->geometry().marginsAdded(frameAround(window));
-    frame.moveCenter(room.center());
-    frame.moveTopLeft(QPoint(std::max(frame.left(), room.left()), std::max(frame.top(), room.top())));
-    window->move(frame.topLeft());
 }
 
 }  // namespace porukano

@@ -1,13 +1,10 @@
-// The two Japanese faces of the windows with their stand-ins, and the placing of windows on the screen.
+// The two Japanese faces of the windows with their stand-ins, and the fonts of every size.
 #pragma once
 
 #include "base/controls.h"
 
 #include <QFont>
-#include <QSize>
 #include <QStringList>
-
-class QWidget;
 
 namespace porukano {
 
@@ -27,17 +24,5 @@ QString missingFacesMessage();
 // Japanese face instead of falling back to a Latin one.
 QFont windowFont(FontFace face, double points, double pixelsPerTwip, bool bold = false, bool italic = false);
 QFont windowFont(const ControlFont& font, double pixelsPerTwip);
-
-// The largest scale, up to `wanted` pixels per twip, at which a top-level window whose client area
-// shows `twips`, with `extra` pixels of its own beside them (a menu bar), fits with its frame in the
-// available area of the screen it opens on.
-double scaleThatFits(const QWidget* window, QSizeF twips, QSize extra, double wanted);
-
-// The smallest scale a window may be made: three quarters of its design size in the screen's own
-// pixels, so that its 9-point texts stay legible, or the scale it opened at where that is smaller.
-double smallestScale(const QWidget* window, double opensAt);
-
-// Puts a top-level window in the middle of the screen it is on, its frame inside the available area.
-void centreOnScreen(QWidget* window);
 
 }  // namespace porukano

@@ -4,6 +4,7 @@
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
 #include "base/qt/twips_surface.h"
+#include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
 #include "base/qt/picture_box.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTime>
 
@@ -80,6 +82,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
         scaleMenus(pixelsPerTwip);
         if (label1_) showStatus();
     });
+    installEventFilter(this);
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
 
@@ -211,16 +214,25 @@ void MainWindow::buildAidsControls() {
     label8_->hide();
 }
 
+// Only what changed since the last copy is set: a pointer move or a die tick leaves the texts as they
+// were, and a label set again would be measured and painted again.
 void MainWindow::refresh(bool dieTicked) {
     const MainView& v = form1_.view();
-    showStatus();
-    label6_->setText(QString::fromStdString(v.label6));
-    label7_->setText(QString::fromStdString(v.label7));
-    for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
-    for (int n = 0; n < kDieFaces; ++n) label3_[n]->setText(QString::fromStdString(v.label3[n]));
-    frame1_->setVisible(v.frame1Visible);
-    command1_->setEnabled(v.command1Enabled);
-    // The face file is read on every tick, so a picture put in its place shows at the next roll.
+    const auto changed = [this, &v](auto MainView::*field) { return !shown_ || v.*field != shown_.value().*field; };
+    if (changed(&MainView::label1) || changed(&MainView::printNote)) showStatus();
+    if (changed(&MainView::label6)) label6_->setText(QString::fromStdString(v.label6));
+    if (changed(&MainView::label7)) label7_->setText(QString::fromStdString(v.label7));
+    if (changed(&MainView::areaLabelsVisible)) {
+        for (QLabel* label : areaLabels_) label->setVisible(v.areaLabelsVisible);
+    }
+    for (std::size_t n = 0; n < label3_.size(); ++n) {
+        if (!shown_ || v.label3[n] != shown_->label3[n]) label3_[n]->setText(QString::fromStdString(v.label3[n]));
+    }
+    if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
+    if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
+    if (!shown_ || *shown_ != v) shown_ = v;
+    // The face file is looked at on every tick, so a picture put in its place shows at the next roll;
+    // it is read again only when it has changed.
     if (dieTicked) image1_->setPicture(loadDieFace(v.image1Face));
     if (dieTicked && v.image2Face != shownImage2Face_) {
         image2_->setPicture(image1_->picture());
@@ -296,18 +308,37 @@ void MainWindow::showStatus() {
     label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);
 }
 
+// A new size whose font and gaps come out as before leaves the menus alone: a new style sheet makes
+// the bar lay itself out and paint anew.
 void MainWindow::scaleMenus(double pixelsPerTwip) {
     const QFont font = windowFont(FontFace::Gothic, 9, pixelsPerTwip);
-    menuBar()->setFont(font);
     // The gaps between the menus grow with the window too: 6 by 3 pixels at design size.
     const auto gap = [pixelsPerTwip](double twips) { return std::max(1L, std::lround(twips * pixelsPerTwip)); };
-    menuBar()->setStyleSheet(QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
-                                     "QMenuBar::item:selected { background: palette(highlight);"
-                                     " color: palette(highlighted-text); }")
-                                 .arg(gap(45))
-                                 .arg(gap(90)));
+    const QString style = QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
+                                  "QMenuBar::item:selected { background: palette(highlight);"
+                                  " color: palette(highlighted-text); }")
+                              .arg(gap(45))
+                              .arg(gap(90));
+    if (font == menuBar()->font() && style == menuBar()->styleSheet()) return;
+    menuBar()->setFont(font);
+    menuBar()->setStyleSheet(style);
     // The drop-down menus are windows of their own and take no font from the bar.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+}
+
+// The bar's height follows its font, the font the scale, and the scale the height left below the bar:
+// settled as the window takes its new size, before anything is painted, so that the board's drawing
+// is replayed once, at the board's last size.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this || event->type() != QEvent::Resize) return QMainWindow::eventFilter(watched, event);
+    const QSize window = static_cast<QResizeEvent*>(event)->size();
+    const WindowDesign& design = mainDesign();
+    for (int tries = 0; tries < 3; ++tries) {
+        const int bar = menuBar()->sizeHint().height();
+        scaleMenus(std::min(window.width() / design.width, (window.height() - bar) / design.height));
+        if (menuBar()->sizeHint().height() == bar) break;
+    }
+    return false;
 }
 
 QAction* MainWindow::menuAction(const QString& objectName) const { return findChild<QAction*>(objectName); }

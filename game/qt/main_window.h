@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,7 @@ public:
     QLabel* endSentence() const { return label8_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -90,6 +92,7 @@ private:
     QLabel* label8_ = nullptr;
     std::vector<RecordLine> shownRecord_;
     bool aidsShown_ = false;
+    std::optional<MainView> shown_;  // what the widgets show, none before the first refresh
     int shownImage2Face_ = 6;  // the stored face it starts with
     bool programEnded_ = false;
 };

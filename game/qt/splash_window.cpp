@@ -5,7 +5,9 @@
 #include "base/qt/twips_surface.h"
 #include "base/qt/picture_box.h"
 #include "base/qt/window_fonts.h"
+#include "base/qt/window_placement.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,6 +27,7 @@ QPalette background(QColor colour) {
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       surface_(new TwipsSurface(splashDesign(), QColor(192, 192, 255), this)) {
+    surface_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
@@ -58,6 +61,16 @@ void SplashWindow::start(double pixelsPerTwip) {
     centreOnScreen(this);
     show();
     timer1_.start(kSplashMs);
+}
+
+// The paint is flushed to the screen once every widget of the window has painted: the signal follows
+// from the event loop after that.
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, &SplashWindow::painted);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A key shows the main window at once rather than leaving the program without a window.

@@ -19,10 +19,13 @@ public:
     void start(double pixelsPerTwip);
 
 signals:
+    // Once, when its first picture has reached the screen.
+    void painted();
     // Once: at the time-out, at the first key, or when the window is closed early.
     void finished();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -31,6 +34,7 @@ private:
 
     TwipsSurface* surface_;
     QTimer timer1_;
+    bool painted_ = false;
     bool finished_ = false;
 };
 

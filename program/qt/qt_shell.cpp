@@ -8,6 +8,7 @@
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "screens/qt/conversion_window.h"
+#include "screens/qt/print_module.h"
 #include "screens/qt/popup_window.h"
 #include "screens/qt/print_queue.h"
 #include "settings/qt/settings_window.h"
@@ -43,15 +44,9 @@ double takeScaleFactorBelowOne() {
     return factor;
 }
 
+// Only the splash is made here: the other windows are built once it is on the screen.
 QtShell::QtShell(double windowShare)
     : program_((installAccessibleRoles(), std::make_unique<Program>(*this))),
-      mainWindow_(std::make_unique<MainWindow>(program_->form1(), [this](const Event& e) { send(e); })),
-      settingsWindow_(std::make_unique<SettingsWindow>(program_->form4(), [this](const Event& e) { send(e); },
-                                                       mainWindow_.get())),
-      popupWindow_(std::make_unique<PopupWindow>(program_->form2(), [this](const Event& e) { send(e); },
-                                                 mainWindow_.get())),
-      conversionWindow_(std::make_unique<ConversionWindow>(program_->form3(), [this](const Event& e) { send(e); },
-                                                           popupWindow_.get())),
       splash_(std::make_unique<SplashWindow>()),
       printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })),
       windowShare_(windowShare) {
@@ -64,6 +59,7 @@ QtShell::QtShell(double windowShare)
             refreshAll(timer == TimerId::Timer1);
         });
     }
+    connect(splash_.get(), &SplashWindow::painted, this, &QtShell::buildWindows);
     connect(splash_.get(), &SplashWindow::finished, this, &QtShell::showMainWindow);
 }
 
@@ -75,15 +71,26 @@ void QtShell::start(const StartOptions& options) {
     if (const QString faces = missingFacesMessage(); !faces.isEmpty()) {
         std::fprintf(stderr, "porukano: %s\n", qPrintable(QString(faces).replace("\n", "\nporukano: ")));
     }
+    splash_->start(kDesignPixelsPerTwip * windowShare_);
+}
+
+void QtShell::buildWindows() {
+    if (mainWindow_) return;
+    const auto send = [this](const Event& e) { this->send(e); };
+    mainWindow_ = std::make_unique<MainWindow>(program_->form1(), send);
+    settingsWindow_ = std::make_unique<SettingsWindow>(program_->form4(), send, mainWindow_.get());
+    popupWindow_ = std::make_unique<PopupWindow>(program_->form2(), send, mainWindow_.get());
+    conversionWindow_ = std::make_unique<ConversionWindow>(program_->form3(), send, popupWindow_.get());
     // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
     for (int face = 1; face <= kDieFaces; ++face) {
         const QString path = findDieFace(face).path;
         qCDebug(pictureFiles) << "die face" << face << "from" << (path.isEmpty() ? QString("the drawn face") : path);
     }
-    splash_->start(kDesignPixelsPerTwip * windowShare_);
+    logPrintModulePath();
 }
 
 void QtShell::showMainWindow() {
+    buildWindows();
     program_->mainWindowLoad();
     mainWindow_->refresh();
     mainWindow_->openAtScale(kDesignPixelsPerTwip * windowShare_);
@@ -104,6 +111,7 @@ void QtShell::afterEvent() {
 }
 
 void QtShell::refreshAll(bool dieTicked) {
+    buildWindows();
     mainWindow_->refresh(dieTicked);
     settingsWindow_->refresh();
     popupWindow_->refresh();

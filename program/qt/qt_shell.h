@@ -37,18 +37,23 @@ public:
     explicit QtShell(double windowShare = 1);
     ~QtShell() override;
 
-    // The splash window first; 2000 ms later, or at a key, the main window.
+    // The splash window first, and the other windows built while it stands; 2000 ms later, or at a
+    // key, the main window.
     void start(const StartOptions& options = {});
+    // The main, settings, popup and conversion windows, once: asked for before the splash has been
+    // painted, they are built at once.
+    void buildWindows();
+    bool windowsBuilt() const { return mainWindow_ != nullptr; }
     // The splash has gone: the main window is loaded and shown.
     void showMainWindow();
 
     const Program& program() const { return *program_; }
     // For a test's set-up only: the windows change the program through send().
     Program& program() { return *program_; }
-    MainWindow& mainWindow() { return *mainWindow_; }
-    SettingsWindow& settingsWindow() { return *settingsWindow_; }
-    PopupWindow& popupWindow() { return *popupWindow_; }
-    ConversionWindow& conversionWindow() { return *conversionWindow_; }
+    MainWindow& mainWindow() { return (buildWindows(), *mainWindow_); }
+    SettingsWindow& settingsWindow() { return (buildWindows(), *settingsWindow_); }
+    PopupWindow& popupWindow() { return (buildWindows(), *popupWindow_); }
+    ConversionWindow& conversionWindow() { return (buildWindows(), *conversionWindow_); }
     SplashWindow& splashWindow() { return *splash_; }
 
     // Every event of every window comes in here: the program handles it, then the windows show it.

@@ -4,6 +4,7 @@
 #include "base/qt/accessible_roles.h"
 #include "base/qt/label_button.h"
 #include "base/qt/twips_surface.h"
+#include "base/qt/window_placement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -15,7 +15,7 @@ PrintQueue::PrintQueue(Finished finished, PrintServerWait wait) : finished_(std:
 PrintQueue::~PrintQueue() {
     giveUp_ = true;
     if (sender_.joinable()) sender_.join();
-    for (std::size_t i = 1; i < pages_.size(); ++i) printPage(pages_[i], wait_);
+    for (std::size_t i = 1; i < pages_.size(); ++i) printPageThroughModule(pages_[i], wait_);
 }
 
 void PrintQueue::add(const Page& page) {
@@ -27,7 +27,7 @@ void PrintQueue::add(const Page& page) {
 // queue is gone by then.
 void PrintQueue::sendFirst() {
     sender_ = std::thread([this, page = pages_.front(), wait = wait_] {
-        const PrintOutcome outcome = printPage(page, wait);
+        const PrintOutcome outcome = printPageThroughModule(page, wait);
         QMetaObject::invokeMethod(this, [this, outcome] { firstDone(outcome); }, Qt::QueuedConnection);
     });
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/shell.h"
-#include "screens/qt/page_printer.h"
+#include "screens/qt/print_module.h"
 
 #include <QObject>
 

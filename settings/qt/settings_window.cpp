@@ -2,6 +2,7 @@
 #include "settings/qt/settings_window.h"
 
 #include "base/qt/twips_surface.h"
+#include "base/qt/window_placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,24 @@
+// The size and place of a window on its screen: as large as asked where it fits, never smaller than
+// legible, in the middle of the screen.
+#pragma once
+
+#include <QSize>
+#include <QSizeF>
+
+class QWidget;
+
+namespace porukano {
+
+// The largest scale, up to `wanted` pixels per twip, at which a top-level window whose client area
+// shows `twips`, with `extra` pixels of its own beside them (a menu bar), fits with its frame in the
+// available area of the screen it opens on.
+double scaleThatFits(const QWidget* window, QSizeF twips, QSize extra, double wanted);
+
+// The smallest scale a window may be made: three quarters of its design size in the screen's own
+// pixels, so that its 9-point texts stay legible, or the scale it opened at where that is smaller.
+double smallestScale(const QWidget* window, double opensAt);
+
+// Puts a top-level window in the middle of the screen it is on, its frame inside the available area.
+void centreOnScreen(QWidget* window);
+
+}  // namespace porukano

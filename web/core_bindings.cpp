@@ -320,12 +320,13 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
 // The pixel size of a font of `points` at `scale` pixels per twip, as the controls' fonts have it.
 EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { return fontPixels(points, scale); }
 
-// What every window of the page shares: the splash's time, the design and smallest scales, and the
-// colours of the shape controls.
+// What every window of the page shares: the splash's time, the design and smallest scales, the main
+// board's cell, and the colours of the shape controls.
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
         .field("splashMs", kSplashMs)
+        .field("cellTwips", kMainBoard.pitch)
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
         .field("previewBorder", cssColour(kPreviewBorder))

@@ -98,6 +98,7 @@ export class ShapeCanvas extends PageCanvas {
   constructor(parent, before, core) {
     super(parent, before);
     this.core = core;
+    this.canvas.addEventListener('animationend', () => this.canvas.classList.remove('refused'));
     this.shown = null;
     this.key = '';
     this.last = null;
@@ -108,6 +109,13 @@ export class ShapeCanvas extends PageCanvas {
     this.shown = null;
     this.key = '';
     if (this.last) this.show(...this.last);
+  }
+
+  // A short shake where what waits to be put down cannot go.
+  refuse() {
+    this.canvas.classList.remove('refused');
+    void this.canvas.offsetWidth;  // the animation starts again when it is still running
+    this.canvas.classList.add('refused');
   }
 
   // shape: {left, top, width, height} in twips, or null for none; interior: a colour or null.

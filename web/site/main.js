@@ -161,13 +161,25 @@ function toTwips(clientX, clientY) {
   return { x: (clientX - layout.originX) / layout.scale, y: (clientY - layout.originY) / layout.scale };
 }
 
+// While a rolled square waits, the pointer's place that shows it by a finger's point p: the square
+// hangs from the cell under the pointer, so the pointer goes half a cell in from the corner that puts
+// the square's middle over the finger and its bottom edge above it. A pen shows it at its tip.
+function previewPointer(p, finger) {
+  const v = window.porukano.lastState?.main;
+  if (!v?.shape1Visible) return null;
+  if (!finger) return p;
+  const half = core.constants.cellTwips / 2;
+  return { x: p.x - v.shape1.width / 2 + half, y: p.y - v.shape1.height + half };
+}
+
 function wireMainWindow() {
   const client = $('client');
   attachPointer(client, {
     press: (button, x, y) => core.mouse(MAIN_WINDOW, PRESS, button, x, y),
     move: (x, y) => core.mouse(MAIN_WINDOW, MOVE, 0, x, y),
     release: () => {},  // the main window has no handler for a release
-  }, toTwips, (event) => event.target === client, refresh);
+    placing: (p, finger) => previewPointer(p, finger),
+  }, { toTwips, accepts: (event) => event.target === client, after: refresh, refused: () => previewCanvas.refuse() });
   // How long a move of the pointer takes to reach the frame that shows the preview square there.
   client.addEventListener('pointermove', (event) => {
     const stamp = event.timeStamp;

@@ -134,7 +134,16 @@ export class Dialogs {
       press: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, PRESS, button, x, y),
       move: (x, y) => this.core.mouse(CONVERSION_WINDOW, MOVE, 0, x, y),
       release: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, RELEASE, button, x, y),
-    }, toTwips, (event) => event.target === client, () => this.after());
+      // A carried block is centred on the pointer: for a finger, its lower edge stands above the tip.
+      placing: (p, finger) => {
+        const c = this.state?.conversion;
+        if (!c?.shape1Visible || !c.shape1Opaque) return null;
+        return finger ? { x: p.x, y: p.y - c.shape1.height / 2 } : p;
+      },
+    }, {
+      toTwips, accepts: (event) => event.target === client, after: () => this.after(), turnWhileCarrying: true,
+      refused: () => this.conversionShape.refuse(),
+    });
     document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convButton(PRINT_BUTTON)));
     document.getElementById('conv-cancel').addEventListener('click', () => this.forward(() => this.core.convButton(CANCEL_BUTTON)));
     this.conversion.querySelector('.close-box').addEventListener('click', () => this.forward(() => this.core.closeBox(CONVERSION_WINDOW)));

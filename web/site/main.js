@@ -6,6 +6,7 @@ import { fillTexts, MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } fro
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage } from './print.js';
+import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
 // The desktop window's frame at design size, in twips: a caption's popup is placed from the frame's
@@ -309,6 +310,7 @@ window.porukano = {
   layout: () => ({ ...layout }),
   figures,
   pageStart,
+  version: SITE_VERSION,
   lastState: null,
 };
 

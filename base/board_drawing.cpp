@@ -43,6 +43,10 @@ void fillSquare(DisplayList& canvas, int x, int y, int side, int colour) {
                 top + kCellTwips * side - kSquareMargin, colour);
 }
 
+Rectangle keptScreenFrame(int k) {
+    return {kThumbLeft, kThumbPitch * k + kThumbCell, kThumbRight - kThumbLeft, kThumbCell * kFieldCells};
+}
+
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history) {
     for (int k = 0; k < kKeptScreens; ++k) {
         const double top = kThumbPitch * k;
@@ -54,7 +58,8 @@ void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScre
                             top + kThumbCell * y + kThumbCell, colour);
             }
         }
-        canvas.rect(kThumbLeft, top + 100, kThumbRight, top + 1700, kBlack);
+        const Rectangle frame = keptScreenFrame(k);
+        canvas.rect(frame.left, frame.top, frame.left + frame.width, frame.top + frame.height, kBlack);
     }
 }
 

@@ -31,6 +31,8 @@ void fillSquare(DisplayList& canvas, int x, int y, int side, int colour);
 
 // The three thumbnails beside the board: their cells, then each frame over them.
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history);
+// The frame of kept screen k's thumbnail, 0..2 from the top.
+Rectangle keptScreenFrame(int k);
 
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);

@@ -1,6 +1,7 @@
 // The core as a WebAssembly module for the page: events in, the windows' view state (JSON) and display
 // lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
 #include "assets/die_face.h"
+#include "base/board_drawing.h"
 #include "base/controls.h"
 #include "base/pixels.h"
 #include "program/program.h"
@@ -214,6 +215,7 @@ void writeControl(Json& json, const Control& c, double scale) {
         .field("y", at.top)
         .field("width", at.right - at.left)
         .field("height", at.bottom - at.top)
+        .field("parent", std::string(c.parent))
         .field("text", std::string(c.text))
         .field("toolTip", std::string(c.toolTip));
     if (c.font.points > 0) {
@@ -303,7 +305,8 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, d
 }
 
 // A window's design at `scale` CSS pixels per twip, as JSON valid until the next call: its client
-// area in twips, and each control's place in whole pixels of its parent, its font and its texts.
+// area in twips, and each control's place in whole pixels of its parent (named, or empty for the
+// client area), its font and its texts.
 EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scale) {
     const WindowDesign* design = designNamed(window);
     Json json;
@@ -320,15 +323,25 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
 // The pixel size of a font of `points` at `scale` pixels per twip, as the controls' fonts have it.
 EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { return fontPixels(points, scale); }
 
-// What every window of the page shares: the splash's time, the design and smallest scales, the main
-// board's cell, and the colours of the shape controls.
+// What every window of the page shares: the splash's time, the design and smallest scales, the pen,
+// the main board's cell and frame and the thumbnails' frames (twips of the main window), the
+// conversion area's grid, and the colours of the shape controls.
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
         .field("splashMs", kSplashMs)
-        .field("cellTwips", kMainBoard.pitch)
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
+        .field("penTwips", kPenTwips)
+        .field("cellTwips", kMainBoard.pitch)
+        .open("conversionArea")
+        .field("origin", kConversionArea.origin)
+        .field("pitch", kConversionArea.pitch)
+        .close()
+        .rectangle("boardFrame", {kBoardOrigin, kBoardOrigin, kFrameEnd - kBoardOrigin, kFrameEnd - kBoardOrigin});
+    json.open("keptScreenFrames");
+    for (int k = 0; k < kKeptScreens; ++k) json.rectangle(std::to_string(k).c_str(), keptScreenFrame(k));
+    json.close()
         .field("previewBorder", cssColour(kPreviewBorder))
         .field("shapeBorder", cssColour(kShapeBorder))
         .field("carriedBlock", cssColour(kCarriedBlock));

@@ -33,9 +33,7 @@ class PageCanvas {
     this.canvas.className = 'twips-canvas';
     parent.insertBefore(this.canvas, before);
     this.context = this.canvas.getContext('2d', { alpha: true });
-    this.scale = 1 / 15;
-    this.originX = 0;
-    this.originY = 0;
+    this.views = [{ scale: 1 / 15, originX: 0, originY: 0, clip: null }];
     watchDevicePixels(this.canvas, () => this.resized());
   }
 
@@ -46,17 +44,41 @@ class PageCanvas {
 
   // The window's client origin in CSS pixels of the page and its CSS pixels per twip.
   setLayout(scale, originX, originY) {
-    if (scale === this.scale && originX === this.originX && originY === this.originY) return;
-    this.scale = scale;
-    this.originX = originX;
-    this.originY = originY;
+    this.setViews([{ scale, originX, originY, clip: null }]);
+  }
+
+  // Where the drawing shows: one or more views of it, each with its own CSS pixels per twip, the page
+  // point of its twips origin, and the part of the page it is clipped to ({left, top, right, bottom}
+  // in CSS pixels) or null for the whole page.
+  setViews(views) {
+    if (JSON.stringify(views) === JSON.stringify(this.views)) return;
+    this.views = views;
     this.resized();
   }
 
-  // From twips to the canvas's device pixels: device = offset + twips * scale.
-  transform() {
+  // From twips to the canvas's device pixels in a view: device = offset + twips * scale.
+  transform(view = this.views[0]) {
     const ratio = this.ratio;
-    return { scale: this.scale * ratio, offsetX: this.originX * ratio, offsetY: this.originY * ratio };
+    return { scale: view.scale * ratio, offsetX: view.originX * ratio, offsetY: view.originY * ratio };
+  }
+
+  // Runs draw(transform) for every view, inside the view's clip.
+  eachView(draw) {
+    const ratio = this.ratio;
+    for (const view of this.views) {
+      if (!view.clip) {
+        draw(this.transform(view));
+        continue;
+      }
+      const [left, top, right, bottom] = [view.clip.left, view.clip.top, view.clip.right, view.clip.bottom]
+        .map((edge) => Math.round(edge * ratio));
+      this.context.save();
+      this.context.beginPath();
+      this.context.rect(left, top, right - left, bottom - top);
+      this.context.clip();
+      draw(this.transform(view));
+      this.context.restore();
+    }
   }
 
   resized() {}
@@ -88,7 +110,7 @@ export class SurfaceCanvas extends PageCanvas {
       this.drawn = 0;
     }
     if (drawing.drawn === this.drawn) return;
-    fillPixels(this.context, this.core.pixels(this.surface, this.drawn, this.transform()), this.core.palette);
+    this.eachView((transform) => fillPixels(this.context, this.core.pixels(this.surface, this.drawn, transform), this.core.palette));
     this.drawn = drawing.drawn;
   }
 }

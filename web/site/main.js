@@ -2,7 +2,9 @@
 // (timers, message boxes, printing, the end), and a hook for tests.
 import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
 import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
-import { fillTexts, MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } from './layout.js';
+import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
+import { fillTexts, placeControls, placeWindow, windowSize } from './layout.js';
+import { watchInput } from './input.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage } from './print.js';
@@ -19,8 +21,11 @@ const figures = { splashShownMs: null, mainWindowShownMs: null, pointerToFrameMs
 const timers = [0, 0, 0, 0];
 let core = null;
 let dialogs = null;
-let layout = { scale: 1 / 15, originX: 0, originY: 0 };
-let client = null;  // the main window's client area in twips
+let layout = null;  // where the main window's parts are on the page (arrangement.js)
+let design = null;  // the main window's design at one pixel to the twip
+let arrangedFor = '';  // the controls shown that the arrangement gave room to
+let lastState = null;
+let lastCaptionPress = null;  // {k, windowLeft, windowTop} of the press that opened the popup
 let boardCanvas = null;
 let previewCanvas = null;
 let shownFaces = [0, 0];
@@ -74,37 +79,33 @@ function run(event) {
 
 // --- layout
 
-// The main window keeps its proportions in the browser's window; what is left over is margin.
-function computeLayout() {
-  const width = window.innerWidth;
-  const height = window.innerHeight;
-  const scale = Math.min(width / client.width, height / (client.height + MENU_BAR_TWIPS));
-  const left = Math.floor((width - client.width * scale) / 2);
-  const top = Math.floor((height - (client.height + MENU_BAR_TWIPS) * scale) / 2);
-  const menuHeight = Math.round(MENU_BAR_TWIPS * scale);
-  return { scale, left, top, menuHeight, originX: left, originY: top + menuHeight };
-}
-
 function layoutSplash() {
   const splash = $('splash');
-  const scale = computeLayout().scale;
+  const scale = fitScale(window.innerWidth, window.innerHeight, design);
   const size = windowSize(splash, core, scale, false);
   placeWindow(splash, core, scale, Math.floor((window.innerWidth - size.width) / 2),
     Math.floor((window.innerHeight - size.height) / 2), false);
 }
 
-function layoutMain() {
-  layout = computeLayout();
-  const { scale, left, top, menuHeight, originX, originY } = layout;
-  const menubar = $('menubar');
-  const width = Math.round(client.width * scale);
-  Object.assign(menubar.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: menuHeight + 'px' });
-  Object.assign($('client').style, {
-    left: originX + 'px', top: originY + 'px', width: width + 'px', height: Math.round(client.height * scale) + 'px',
+// The main window keeps its proportions in the browser's window, or is arranged for a screen taller
+// than wide; what is left over is margin.
+function layoutMain(view) {
+  const shown = (name) => (/^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible);
+  arrangedFor = [view.areaLabelsVisible, view.frame1Visible].join();
+  layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown);
+  const place = (element, box) => Object.assign(element.style, {
+    left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
   });
-  placeControls($('main'), core, scale);
-  boardCanvas.setLayout(scale, originX, originY);
-  previewCanvas.setLayout(scale, originX, originY);
+  place($('menubar'), layout.menu);
+  place($('client'), layout.client);
+  placeControls($('main'), core, layout.scale, layout.shift);
+  for (const target of document.querySelectorAll('.kept-screen-target')) {
+    const box = keptScreenTarget(layout, design, core.constants, Number(target.dataset.caption));
+    place(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
+  }
+  boardCanvas.setViews(layout.drawing);
+  const { scale, originX, originY } = layout.board;
+  previewCanvas.setViews([{ scale, originX, originY, clip: null }]);
   shownFaces = [0, 0];
   panelPainted = false;
 }
@@ -159,14 +160,15 @@ function wireMenus() {
 }
 
 function toTwips(clientX, clientY) {
-  return { x: (clientX - layout.originX) / layout.scale, y: (clientY - layout.originY) / layout.scale };
+  const { scale, originX, originY } = layout.board;
+  return { x: (clientX - originX) / scale, y: (clientY - originY) / scale };
 }
 
 // While a rolled square waits, the pointer's place that shows it by a finger's point p: the square
 // hangs from the cell under the pointer, so the pointer goes half a cell in from the corner that puts
 // the square's middle over the finger and its bottom edge above it. A pen shows it at its tip.
 function previewPointer(p, finger) {
-  const v = window.porukano.lastState?.main;
+  const v = lastState?.main;
   if (!v?.shape1Visible) return null;
   if (!finger) return p;
   const half = core.constants.cellTwips / 2;
@@ -193,22 +195,46 @@ function wireMainWindow() {
   });
   $('command1').addEventListener('click', () => run(() => core.clickQuitButton()));
 
-  for (const caption of document.querySelectorAll('.caption')) {
-    caption.addEventListener('contextmenu', (event) => event.preventDefault());
-    // Any button opens the popup; its place is worked out from the window's corner in page twips.
-    caption.addEventListener('pointerdown', (event) => {
+  // Any button opens the popup, on the caption, or by touch anywhere on the caption's thumbnail too.
+  for (const target of document.querySelectorAll('.caption, .kept-screen-target')) {
+    target.addEventListener('contextmenu', (event) => event.preventDefault());
+    target.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      const box = caption.getBoundingClientRect();
-      const { scale, originX, originY } = layout;
-      run(() => core.captionPress(Number(caption.dataset.caption), (event.clientX - box.left) / scale,
-        (event.clientY - box.top) / scale, mouseButton(event.button), originX / scale - FRAME_LEFT_TWIPS,
-        originY / scale - FRAME_TOP_TWIPS));
+      pressCaption(Number(target.dataset.caption), event);
     });
   }
 }
 
+// The main window's outer corner in page twips, from which the core places the popup beside the
+// pointer on caption k: the corner of the window as designed around that caption where it stands.
+function windowCorner(k) {
+  const origin = layout.groupOrigin(k);
+  return { left: origin.x / layout.scale - FRAME_LEFT_TWIPS, top: origin.y / layout.scale - FRAME_TOP_TWIPS };
+}
+
+// A press at the pointer of `event` on caption k, in twips inside the caption.
+function pressCaption(k, event) {
+  const box = document.querySelector(`.caption[data-caption="${k}"]`).getBoundingClientRect();
+  const { scale } = layout;
+  const corner = windowCorner(k);
+  lastCaptionPress = { k, windowLeft: corner.left, windowTop: corner.top };
+  run(() => core.captionPress(k, (event.clientX - box.left) / scale, (event.clientY - box.top) / scale,
+    mouseButton(event.button), corner.left, corner.top));
+}
+
+// The popup's outer top-left in CSS pixels: where the core put it, beside the pointer on its caption,
+// moved with the caption when that has moved since (the screen turned).
+function popupPlace(popup) {
+  const pressed = lastCaptionPress;
+  const now = pressed ? windowCorner(pressed.k) : null;
+  const dx = now ? now.left - pressed.windowLeft : 0;
+  const dy = now ? now.top - pressed.windowTop : 0;
+  return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale };
+}
+
 function renderMain(state) {
   const v = state.main;
+  if ([v.areaLabelsVisible, v.frame1Visible].join() !== arrangedFor) layoutMain(v);
   $('label1').textContent = v.label1;
   $('label6').textContent = v.label6;
   $('label7').textContent = v.label7;
@@ -235,7 +261,7 @@ function refresh() {
   const state = core.state();
   renderMain(state);
   dialogs.render(state);
-  window.porukano.lastState = state;
+  lastState = state;
 }
 
 function showMainWindow() {
@@ -249,9 +275,8 @@ function showMainWindow() {
   fillTexts(main, core);
   wireMenus();
   wireMainWindow();
-  dialogs = new Dialogs(core, refresh, () => layout.scale);
+  dialogs = new Dialogs(core, refresh, () => layout, popupPlace);
   mainShown = true;
-  layoutMain();
   $('splash').hidden = true;
   refresh();
   requestAnimationFrame(() => {
@@ -266,7 +291,7 @@ function relayout() {
     layoutSplash();
     return;
   }
-  layoutMain();
+  layoutMain(core.state().main);
   refresh();
 }
 
@@ -283,10 +308,11 @@ function showSplash() {
 
 function start() {
   window.addEventListener('resize', relayout);
+  watchInput(() => refresh());
   $('restart').addEventListener('click', () => location.reload());
   loadCore(shell).then((loaded) => {
     core = loaded;
-    client = core.layout('Form1', 1);
+    design = core.layout('Form1', 1);
     core.splashLoad();
     showSplash();
     // A key shows the main window at once, as on the desktop.
@@ -307,11 +333,12 @@ window.porukano = {
     }
   },
   state: () => core.state(),
-  layout: () => ({ ...layout }),
+  // Where twips of the main board lie on the page: {scale, originX, originY}, and whether the window is
+  // arranged for a screen taller than wide, its controls at `controlScale`.
+  layout: () => ({ ...layout.board, upright: layout.upright, controlScale: layout.scale }),
   figures,
   pageStart,
   version: SITE_VERSION,
-  lastState: null,
 };
 
 start();

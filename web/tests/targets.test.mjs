@@ -113,7 +113,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await game.close();
 });
 
-test('with a mouse the page keeps its targets as drawn, the conversion window its wording', async (t) => {
+test('with a mouse the page keeps its targets as drawn, the conversion window its wording and no shake', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
   const { page } = game;
@@ -128,5 +128,21 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   await page.locator('#popup .entry', { hasText: '形をすっきり' }).click();
   assert.equal(await game.text('#conversion [data-control="Label1"]'), 'ドラッグで選択・右クイックで９０度回転します。');
   assert.equal(await page.locator('#conv-turn').isVisible(), false);
+  // A block put down where it cannot go, over red cells, stays carried without a shake.
+  const box = await page.locator('#conversion .client').boundingBox();
+  const at = (column, row) => [box.x + ((300 * column - 50) * box.width) / 8010, box.y + ((300 * row - 50) * box.width) / 8010];
+  await page.evaluate(() => {
+    window.shaken = false;
+    document.addEventListener('animationstart', () => { window.shaken = true; }, true);
+  });
+  await page.mouse.move(...at(11, 1));
+  await page.mouse.down();
+  await page.mouse.move(...at(12, 1));
+  await page.mouse.up();
+  await page.mouse.move(...at(13, 4));
+  await page.mouse.click(...at(13, 4));
+  assert.equal((await game.state()).conversion.shape1Visible, true);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  assert.equal(await page.evaluate(() => window.shaken), false);
   await game.close();
 });

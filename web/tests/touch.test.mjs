@@ -144,6 +144,19 @@ test('a block selected, carried, turned and put down in the conversion window wi
   assert.deepEqual([shape.shape1Opaque, shape.shape1.width, shape.shape1.height], [true, 910, 610]);
   assert.deepEqual(await conversionPixel(page, ...cell(12, 2)), GREY);
 
+  // The hint speaks of fingers, and 90°回転 turns the carried block where it stands, as the right
+  // button does; it turns back the same way.
+  assert.equal(await game.text('#conversion [data-control="Label1"]'), 'なぞって選択・長押しで９０度回転');
+  const centre = (s) => [s.shape1.left + s.shape1.width / 2, s.shape1.top + s.shape1.height / 2];
+  const carried = (await game.state()).conversion;
+  await page.locator('#conv-turn').tap();
+  shape = (await game.state()).conversion;
+  assert.deepEqual([shape.shape1Opaque, shape.shape1.width, shape.shape1.height], [true, 610, 910]);
+  assert.deepEqual(centre(shape), centre(carried));
+  await page.locator('#conv-turn').tap();
+  shape = (await game.state()).conversion;
+  assert.deepEqual([shape.shape1.width, shape.shape1.height, ...centre(shape)], [910, 610, ...centre(carried)]);
+
   // Held still, a finger turns the block by 90 degrees; the lift after it puts nothing down.
   const hold = await conversionAt(page, ...cell(5, 14));
   await finger.down(hold.x, hold.y);

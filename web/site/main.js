@@ -159,6 +159,19 @@ function wireMenus() {
   }, true);
 }
 
+// 全画面 of a touch page: the page takes the whole screen, or gives it back. It shows where the
+// browser can do that.
+function wireFullScreen() {
+  const button = $('full-screen');
+  button.parentElement.hidden = !document.fullscreenEnabled;
+  const label = () => { button.textContent = document.fullscreenElement ? '全画面をやめる' : '全画面'; };
+  button.addEventListener('click', () => {
+    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    done.catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', label);
+}
+
 function toTwips(clientX, clientY) {
   const { scale, originX, originY } = layout.board;
   return { x: (clientX - originX) / scale, y: (clientY - originY) / scale };
@@ -274,6 +287,7 @@ function showMainWindow() {
   buildUsedDicePanel();
   fillTexts(main, core);
   wireMenus();
+  wireFullScreen();
   wireMainWindow();
   dialogs = new Dialogs(core, refresh, () => layout, popupPlace);
   mainShown = true;

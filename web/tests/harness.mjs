@@ -8,7 +8,7 @@ import { serve } from '../tools/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const SITE = resolve(process.env.PORUKANO_SITE ?? resolve(here, '../../build/web'));
-const CHROMIUM = process.env.PORUKANO_CHROMIUM ?? '/usr/bin/chromium';
+export const CHROMIUM = process.env.PORUKANO_CHROMIUM ?? '/usr/bin/chromium';
 
 // The browser and the server for one test file, or the reason why there is none. With a
 // `deviceScale`, the browser's screen has that many device pixels to the CSS pixel

@@ -71,7 +71,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await roll(game);
   await game.press('#command1');
 
-  await assertTargets(page, '.menu-title', 4);
+  await assertTargets(page, '.menu-title', 5);
   await assertTargets(page, '#image1, #command1', 2);
   // The whole thumbnail takes the finger for its caption.
   const thumbnails = await assertTargets(page, '.kept-screen-target', 3);

@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -139,6 +140,18 @@ private:
     bool first_ = true;
 };
 
+// How many of the kept screens hold a game: what leaving the page would lose besides the game.
+int keptScreensHeld(const GameRecord& record) {
+    int held = 0;
+    for (const KeptScreen& screen : record.history) {
+        const bool any = std::any_of(screen.begin(), screen.end(), [](const auto& column) {
+            return std::any_of(column.begin(), column.end(), [](int code) { return code != kEmpty; });
+        });
+        held += any ? 1 : 0;
+    }
+    return held;
+}
+
 const char* topWindowName(TopWindow window) {
     switch (window) {
         case TopWindow::Main: return "main";
@@ -153,6 +166,7 @@ const char* topWindowName(TopWindow window) {
 void writeMainView(Json& json, const Form1& form1) {
     const MainView& v = form1.view();
     json.open("main")
+        .field("gameUnderWay", form1.state().turn != kNoGame)
         .field("label1", v.label1)
         .field("label6", v.label6)
         .field("label7", v.label7)
@@ -262,6 +276,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("question", program->questionWaiting() ? shell.question : std::string())
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
+    json.field("keptScreens", keptScreensHeld(program->module1().game));
     const PopupView& popup = program->form2().view();
     json.open("popup").field("visible", popup.visible).field("left", popup.left).field("top", popup.top).close();
     writeConversionView(json, program->form3());

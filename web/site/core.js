@@ -47,14 +47,39 @@ export async function loadCore(shell) {
     faces.pips.push(pips);
   }
 
-  return {
+  // Events: each is handed to the core's program, which tells where it goes.
+  const events = {
+    menu: (item) => module.ccall('porukano_menu', null, ['string'], [item]),
+    clickDie: call('click_die'),
+    clickQuitButton: call('click_quit_button'),
+    mouse: call('mouse'),
+    captionPress: call('caption_press'),
+    tick: call('tick'),
+    finalDieTick: call('final_die_tick'),
+    answer: (ok) => f('answer')(ok ? 1 : 0),
+    popup: call('popup'),
+    convButton: call('conv_button'),
+    closeBox: call('close_box'),
+    setOption1: call('set_option1'),
+    setCombo: (which, text) => module.ccall('porukano_set_combo', null, ['number', 'string'], [which, text]),
+    setCheck: (dankai, on) => f('set_check')(dankai, on ? 1 : 0),
+    settingsOk: call('settings_ok'),
+    // For tests: a value 0 <= r < 1 that the random source hands out next.
+    queueRandom: call('queue_random'),
+  };
+  let stateText = null;  // the state as the core wrote it since the last event, or null
+  const core = {
     palette,
     faces,
     constants: JSON.parse(module.UTF8ToString(f('constants')())),
     splashLoad: call('splash_load'),
     mainWindowLoad: call('main_window_load'),
-    // Every window's state: see web/core_bindings.cpp for its fields.
-    state: () => JSON.parse(module.UTF8ToString(f('state')())),
+    // Every window's state as JSON (see web/core_bindings.cpp for its fields), read once after an event.
+    stateText() {
+      stateText ??= module.UTF8ToString(f('state')());
+      return stateText;
+    },
+    state: () => JSON.parse(core.stateText()),
     // The rectangles that paint what a surface drew after the first `drawnBefore`, in the device pixels
     // of `transform` ({scale, offsetX, offsetY}): [left, top, right, bottom, palette index]...
     pixels(surface, drawnBefore, transform) {
@@ -71,22 +96,14 @@ export async function loadCore(shell) {
     layout: (window, scale) => JSON.parse(module.UTF8ToString(
       module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
     fontPixels: call('font_pixels'),
-    // Events: each is handed to the core's program, which tells where it goes.
-    menu: (item) => module.ccall('porukano_menu', null, ['string'], [item]),
-    clickDie: call('click_die'),
-    clickQuitButton: call('click_quit_button'),
-    mouse: call('mouse'),
-    captionPress: call('caption_press'),
-    tick: call('tick'),
-    finalDieTick: call('final_die_tick'),
-    answer: (ok) => f('answer')(ok ? 1 : 0),
-    popup: call('popup'),
-    convButton: call('conv_button'),
-    closeBox: call('close_box'),
-    setOption1: call('set_option1'),
-    setCombo: (which, text) => module.ccall('porukano_set_combo', null, ['number', 'string'], [which, text]),
-    setCheck: (dankai, on) => f('set_check')(dankai, on ? 1 : 0),
-    settingsOk: call('settings_ok'),
-    queueRandom: call('queue_random'),
+    // The names of the events, each a function of the core.
+    events: Object.keys(events),
   };
+  for (const [name, event] of Object.entries({ ...events, splashLoad: core.splashLoad, mainWindowLoad: core.mainWindowLoad })) {
+    core[name] = (...args) => {
+      stateText = null;
+      event(...args);
+    };
+  }
+  return core;
 }

@@ -8,6 +8,7 @@ import { watchInput } from './input.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage } from './print.js';
+import { Session } from './session.js';
 import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
@@ -26,6 +27,9 @@ let design = null;  // the main window's design at one pixel to the twip
 let arrangedFor = '';  // the controls shown that the arrangement gave room to
 let lastState = null;
 let lastCaptionPress = null;  // {k, windowLeft, windowTop} of the press that opened the popup
+const session = new Session(SITE_VERSION);
+let replaying = false;  // the session of this tab is being played into the core
+let finalTicksOwed = 0;  // final ticks of the die that a played session asked for and does not hold
 let boardCanvas = null;
 let previewCanvas = null;
 let shownFaces = [0, 0];
@@ -42,21 +46,29 @@ const shell = {
     clearInterval(timers[timer]);
     timers[timer] = ms > 0 ? setInterval(() => run(() => core.tick(timer)), ms) : 0;
   },
-  // The die's last tick after the stop click comes as an event of its own, right after this one.
+  // The die's last tick after the stop click comes as an event of its own, right after this one; a
+  // session played again holds it, unless the tab went before it came.
   postFinalDieTick() {
+    if (replaying) {
+      finalTicksOwed++;
+      return;
+    }
     setTimeout(() => run(() => core.finalDieTick()), 0);
   },
   // The state says that a question waits, and its text; the message box shows after the event.
   ask() {},
+  // A session played again tells and prints nothing: that was done.
   tell(text) {
-    dialogs.tell(text);
+    if (!replaying) dialogs.tell(text);
   },
   print(title, width, height) {
-    printPage(core, title, width, height);
+    if (!replaying) printPage(core, title, width, height);
   },
-  // A page cannot close itself: the timers stop and a closing screen offers to start again.
+  // A page cannot close itself: the timers stop and a closing screen offers to start again; a reload
+  // starts afresh.
   endProgram() {
     ended = true;
+    session.end();
     for (let t = 0; t < timers.length; t++) clearInterval(timers[t]);
     for (const id of ['main', 'settings', 'popup', 'conversion', 'message-box']) $(id).hidden = true;
     for (const backdrop of document.querySelectorAll('.backdrop')) backdrop.hidden = true;
@@ -230,7 +242,6 @@ function pressCaption(k, event) {
   const box = document.querySelector(`.caption[data-caption="${k}"]`).getBoundingClientRect();
   const { scale } = layout;
   const corner = windowCorner(k);
-  lastCaptionPress = { k, windowLeft: corner.left, windowTop: corner.top };
   run(() => core.captionPress(k, (event.clientX - box.left) / scale, (event.clientY - box.top) / scale,
     mouseButton(event.button), corner.left, corner.top));
 }
@@ -277,9 +288,42 @@ function refresh() {
   lastState = state;
 }
 
+// What the page notes of each event given to the core, as it comes or as a session plays it again.
+function heard(name, args) {
+  if (name === 'captionPress') {
+    const [k, , , , windowLeft, windowTop] = args;
+    lastCaptionPress = { k, windowLeft, windowTop };
+  }
+  if (name === 'finalDieTick') finalTicksOwed = Math.max(0, finalTicksOwed - 1);
+}
+
+// A reload of this tab continues where it was: its events are played again, without the splash.
+function continueSession() {
+  replaying = true;
+  session.replay();
+  replaying = false;
+  if (finalTicksOwed > 0) shell.postFinalDieTick();
+}
+
+// Leaving the page while a game or kept screens would be lost asks first.
+function wireLeaving() {
+  window.addEventListener('beforeunload', (event) => {
+    const state = ended ? null : lastState;
+    if (!state || !(state.main.gameUnderWay || state.keptScreens > 0)) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+  // Stored before the tab goes or is put away.
+  window.addEventListener('pagehide', () => session.save());
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') session.save();
+  });
+}
+
 function showMainWindow() {
   if (mainShown) return;
   core.mainWindowLoad();
+  if (session.restoring) continueSession();
   const main = $('main');
   main.hidden = false;
   boardCanvas = new SurfaceCanvas(main, main.firstChild, core, MAIN_CANVAS);
@@ -324,10 +368,16 @@ function start() {
   window.addEventListener('resize', relayout);
   watchInput(() => refresh());
   $('restart').addEventListener('click', () => location.reload());
+  wireLeaving();
   loadCore(shell).then((loaded) => {
     core = loaded;
+    session.record(core, heard);
     design = core.layout('Form1', 1);
     core.splashLoad();
+    if (session.restoring) {
+      showMainWindow();
+      return;
+    }
     showSplash();
     // A key shows the main window at once, as on the desktop.
     window.addEventListener('keydown', () => showMainWindow(), { once: true });

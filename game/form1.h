@@ -35,6 +35,8 @@ public:
     // An item 画面１..画面４ of the Print menu (1..4) asks first; the answer prints.
     void askToPrint(int screen);
     void printAnswered(bool ok);
+    // The page that printing screen 1..4 puts on paper now: the board of the game or a kept screen.
+    Page printedPage(int screen) const;
 
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }
     void mouseMove(double x, double y) { followPointer(game_, x, y); }

@@ -25,17 +25,20 @@ void Form1::askToPrint(int screen) {
 void Form1::printAnswered(bool ok) {
     const std::uint8_t printscreen = state_.printscreen;
     if (!ok || printscreen < 1 || printscreen > 4) return;
+    const PrintOutcome outcome = game_.shell.print(printedPage(printscreen));
+    if (outcome.kind != PrintOutcome::Kind::Printed) view_.label1 = printOutcomeMessage(outcome);
+}
+
+Page Form1::printedPage(int screen) const {
     KeptScreen cells{};
-    if (printscreen == 1) {
+    if (screen == 1) {
         for (int x = 1; x <= kFieldCells; ++x) {
             for (int y = 1; y <= kFieldCells; ++y) cells[x][y] = state_.board[x][y];
         }
     } else {
-        cells = game_.record.history[printscreen - 2u];
+        cells = game_.record.history[static_cast<std::size_t>(screen - 2)];
     }
-    const Page page = boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2);
-    const PrintOutcome outcome = game_.shell.print(page);
-    if (outcome.kind != PrintOutcome::Kind::Printed) view_.label1 = printOutcomeMessage(outcome);
+    return boardPage(cells, kScreenNames[static_cast<std::size_t>(screen - 1)], game_.settings.dankai2);
 }
 
 }  // namespace porukano

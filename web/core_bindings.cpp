@@ -241,10 +241,13 @@ void writeControl(Json& json, const Control& c, double scale) {
     json.close();
 }
 
+std::optional<Page> screen1Page;  // the page of 画面１ as porukano_screen1_page made it last
+
 const DisplayList* drawingOf(int surface) {
     if (!program) return nullptr;
     if (surface == 0) return &program->form1().canvas();
     if (surface == 1) return &program->form3().canvas();
+    if (surface == 3) return screen1Page ? &screen1Page->drawing : nullptr;
     return shell.lastPage ? &shell.lastPage->drawing : nullptr;
 }
 
@@ -288,8 +291,18 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     return stateText.c_str();
 }
 
+// The page that 印刷 画面１ would print now, for the browser's own print: surface 3 of porukano_pixels,
+// and its title and size in twips as JSON, valid until the next call. Nothing in the game changes.
+EMSCRIPTEN_KEEPALIVE const char* porukano_screen1_page() {
+    screen1Page = program->form1().printedPage(1);
+    Json json;
+    json.open().field("title", screen1Page->title).field("width", screen1Page->width).field("height", screen1Page->height);
+    layoutText = json.close().take();
+    return layoutText.c_str();
+}
+
 // The whole-pixel rectangles that paint the operations of a drawing (0 the main window, 1 the
-// conversion window, 2 the last printed page) drawn after the first `drawnBefore`, at `scale` device
+// conversion window, 2 the last printed page, 3 the page of 画面１) drawn after the first `drawnBefore`, at `scale` device
 // pixels per twip with the twips origin at (offsetX, offsetY): five numbers each, left, top, right,
 // bottom (the pixels left..right-1, top..bottom-1) and the palette index. Valid until the next call;
 // porukano_pixels_size gives their count.

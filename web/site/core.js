@@ -5,6 +5,7 @@ import createPorukanoCore from './porukano-core.mjs';
 export const MAIN_CANVAS = 0;
 export const CONVERSION_CANVAS = 1;
 export const PRINTED_PAGE = 2;
+export const SCREEN1_PAGE = 3;
 
 // Mouse buttons, windows that take mouse events, mouse actions and the conversion window's buttons,
 // as the core numbers them.
@@ -96,6 +97,8 @@ export async function loadCore(shell) {
     layout: (window, scale) => JSON.parse(module.UTF8ToString(
       module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
     fontPixels: call('font_pixels'),
+    // The page 印刷 画面１ would print now, as surface SCREEN1_PAGE: {title, width, height} in twips.
+    screen1Page: () => JSON.parse(module.UTF8ToString(f('screen1_page')())),
     // The names of the events, each a function of the core.
     events: Object.keys(events),
   };

@@ -7,7 +7,7 @@ import { fillTexts, placeControls, placeWindow, windowSize } from './layout.js';
 import { watchInput } from './input.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
-import { printPage } from './print.js';
+import { printPage, printWithBrowser } from './print.js';
 import { Session } from './session.js';
 import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
@@ -372,6 +372,7 @@ function start() {
   loadCore(shell).then((loaded) => {
     core = loaded;
     session.record(core, heard);
+    printWithBrowser(core);
     design = core.layout('Form1', 1);
     core.splashLoad();
     if (session.restoring) {

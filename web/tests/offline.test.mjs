@@ -39,7 +39,7 @@ async function schoolServer(name) {
     close() {
       for (const response of held) response.destroy();
       server.closeAllConnections();
-      server.close();
+      if (server.listening) server.close();
     },
   });
   return school;
@@ -65,27 +65,36 @@ async function startsLevel2(page) {
   assert.equal(await page.locator('#label1').innerText(), 'ゲームスタートです。サイコロをふってください。');
 }
 
+// Opens the site in a new tab, which starts afresh, and plays the first step of a game.
+async function visit(context, url) {
+  const page = await context.newPage();
+  await page.goto(url, { timeout: 10000 });
+  await startsLevel2(page);
+  await page.close();
+}
+
 test('once loaded, the site starts from its copy when the server answers 404, 503, never, or is gone', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const school = await schoolServer('errors');
+  t.after(() => school.close());
   const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
-  const page = await openControlled(context, school.url);
+  t.after(() => context.close());
+  await openControlled(context, school.url);
   for (const answer of [404, 503, 'never']) {
     school.answer = answer;
-    await page.reload({ timeout: 10000 });
-    await startsLevel2(page);
+    await visit(context, school.url);
   }
   await context.setOffline(true);
   school.close();
-  await page.reload();
-  await startsLevel2(page);
-  await context.close();
+  await visit(context, school.url);
 });
 
 test('a new build of the site replaces the old one at the next visit, and its cache the old cache', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const school = await schoolServer('update');
+  t.after(() => school.close());
   const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
   let page = await openControlled(context, school.url);
   const old = await page.evaluate(() => window.porukano.version);
   assert.match(old, /^[0-9a-f]{16}$/);
@@ -114,8 +123,6 @@ test('a new build of the site replaces the old one at the next visit, and its ca
   assert.equal(await page.evaluate(() => window.porukano.version), next);
   assert.equal(await page.locator('meta[name="build"]').count(), 1);
   assert.deepEqual(await page.evaluate(() => caches.keys()), [`porukano-${next}`]);
-  school.close();
-  await context.close();
 });
 
 // The status of a raw request for `path` to the site's own server.
@@ -132,13 +139,13 @@ function statusOf(url, path) {
 test('the server of the site keeps to its folder and survives a broken address', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const school = await schoolServer('paths');
+  t.after(() => school.close());
   // "game-notes" lies beside the site's folder "game" and starts with its name.
   await writeFile(join(folder, 'paths', 'game-notes'), 'private');
   const { server, url } = await serve(school.root);
+  t.after(() => server.close());
   assert.equal(await statusOf(url, '/index.html'), 200);
   assert.equal(await statusOf(url, '/..%2Fgame-notes'), 403);
   assert.equal(await statusOf(url, '/%E0%A4%A'), 400);
   assert.equal(await statusOf(url, '/index.html'), 200);
-  server.close();
-  school.close();
 });

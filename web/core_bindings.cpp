@@ -56,6 +56,7 @@ std::string stateText;
 std::string layoutText;
 std::vector<int> pixels;
 std::array<int, 21> shape{};
+std::array<double, 11> shapes{};
 
 // A JSON object written field by field; the texts are UTF-8 and only need their quotes and
 // control characters escaped.
@@ -318,6 +319,18 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_pixels(int surface, double drawnBefore,
     return pixels.data();
 }
 EMSCRIPTEN_KEEPALIVE int porukano_pixels_size() { return static_cast<int>(pixels.size() / 5); }
+
+// Where the shape controls stand, all that a mouse move changes: the main window's preview square
+// (shown, left, top, width, height) and the conversion window's shape (shown, opaque, left, top, width,
+// height), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* porukano_shapes() {
+    const PreviewSquare& preview = program->form1().view().shape1;
+    const ConversionShape& block = program->form3().view().shape1;
+    shapes = {preview.visible ? 1.0 : 0.0, preview.place.left, preview.place.top, preview.place.width,
+              preview.place.height, block.visible ? 1.0 : 0.0, block.opaque ? 1.0 : 0.0, block.place.left,
+              block.place.top, block.place.width, block.place.height};
+    return shapes.data();
+}
 
 // A shape control at (left, top) of width by height twips, in device pixels: 1 when it shows (else
 // 0), its interior, then its top, bottom, left and right border strips, four numbers each as above.

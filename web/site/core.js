@@ -93,6 +93,12 @@ export async function loadCore(shell) {
         transform.offsetX, transform.offsetY) / 4;
       return module.HEAP32.slice(at, at + 21);
     },
+    // Where the shape controls stand, as text: [shown, left, top, width, height] of the main window's
+    // preview square, [shown, opaque, left, top, width, height] of the conversion window's shape.
+    shapes() {
+      const at = f('shapes')() / 8;
+      return Array.from(module.HEAPF64.subarray(at, at + 11)).join();
+    },
     // A window's design (its name as the core has it, "Form1", ...) at `scale` CSS pixels per twip.
     layout: (window, scale) => JSON.parse(module.UTF8ToString(
       module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),

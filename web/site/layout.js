@@ -7,6 +7,15 @@ export const TITLE_BAR_TWIPS = 330;
 
 const FAMILIES = { gothic: 'var(--gothic)', rounded: 'var(--rounded)' };
 
+// A text or a hidden state written only when it changes: a write alone makes the browser lay the page
+// out again before its next frame.
+export function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+export function setHidden(element, hidden) {
+  if (element.hidden !== hidden) element.hidden = hidden;
+}
+
 // A control's font from the core's design of it.
 export function applyFont(element, control) {
   element.style.fontFamily = FAMILIES[control.face];

@@ -1,9 +1,9 @@
 // ポルカノ in the browser: the splash, the main window over the core, the page's side of the shell
 // (timers, message boxes, printing, the end), and a hook for tests.
 import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
-import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
+import { refusals, SurfaceCanvas } from './canvas.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
-import { fillTexts, placeControls, placeWindow, windowSize } from './layout.js';
+import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
 import { watchInput } from './input.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
@@ -18,7 +18,7 @@ const FRAME_LEFT_TWIPS = 60;
 const FRAME_TOP_TWIPS = 630;
 
 const pageStart = performance.now();
-const figures = { splashShownMs: null, mainWindowShownMs: null, pointerToFrameMs: [] };
+const figures = { splashShownMs: null, mainWindowShownMs: null };
 const timers = [0, 0, 0, 0];
 let core = null;
 let dialogs = null;
@@ -26,12 +26,14 @@ let layout = null;  // where the main window's parts are on the page (arrangemen
 let design = null;  // the main window's design at one pixel to the twip
 let arrangedFor = '';  // the controls shown that the arrangement gave room to
 let lastState = null;
+let shownText = null;  // the core's state as the windows show it
+let shownShapes = '';  // the shape controls' places as shown (core.shapes())
+let elements = null;  // the main window's elements that show its state
 let lastCaptionPress = null;  // {k, windowLeft, windowTop} of the press that opened the popup
 const session = new Session(SITE_VERSION);
 let replaying = false;  // the session of this tab is being played into the core
 let finalTicksOwed = 0;  // final ticks of the die that a played session asked for and does not hold
 let boardCanvas = null;
-let previewCanvas = null;
 let shownFaces = [0, 0];
 let panelPainted = false;  // the used-dice panel's faces, drawn once it is shown at this size
 let ended = false;
@@ -103,7 +105,7 @@ function layoutSplash() {
 // than wide; what is left over is margin.
 function layoutMain(view) {
   const shown = (name) => (/^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible);
-  arrangedFor = [view.areaLabelsVisible, view.frame1Visible].join();
+  arrangedFor = view.areaLabelsVisible + ',' + view.frame1Visible;
   layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown);
   const place = (element, box) => Object.assign(element.style, {
     left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
@@ -116,8 +118,6 @@ function layoutMain(view) {
     place(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
   }
   boardCanvas.setViews(layout.drawing);
-  const { scale, originX, originY } = layout.board;
-  previewCanvas.setViews([{ scale, originX, originY, clip: null }]);
   shownFaces = [0, 0];
   panelPainted = false;
 }
@@ -207,11 +207,9 @@ function wireMainWindow() {
     move: (x, y) => core.mouse(MAIN_WINDOW, MOVE, 0, x, y),
     release: () => {},  // the main window has no handler for a release
     placing: (p, finger) => previewPointer(p, finger),
-  }, { toTwips, accepts: (event) => event.target === client, after: refresh, refused: () => previewCanvas.refuse() });
-  // How long a move of the pointer takes to reach the frame that shows the preview square there.
-  client.addEventListener('pointermove', (event) => {
-    const stamp = event.timeStamp;
-    requestAnimationFrame(() => figures.pointerToFrameMs.push(performance.now() - stamp));
+  }, {
+    toTwips, accepts: (event) => event.target === client, after: refresh, afterMove: refreshAfterMove,
+    refused: () => boardCanvas.refuse(),
   });
 
   // The die answers the moment it is pressed, which suits a pupil's quick clicks and taps.
@@ -256,36 +254,67 @@ function popupPlace(popup) {
   return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale };
 }
 
-function renderMain(state) {
-  const v = state.main;
-  if ([v.areaLabelsVisible, v.frame1Visible].join() !== arrangedFor) layoutMain(v);
-  $('label1').textContent = v.label1;
-  $('label6').textContent = v.label6;
-  $('label7').textContent = v.label7;
-  for (const label of document.querySelectorAll('.area-label')) label.hidden = !v.areaLabelsVisible;
-  $('frame1').hidden = !v.frame1Visible;
-  if (v.frame1Visible && !panelPainted) {
-    $('frame1').querySelectorAll('.picture canvas').forEach((canvas, n) => paintFace(canvas, n + 1, core.faces));
-    panelPainted = true;
-  }
-  document.querySelectorAll('.dice-count').forEach((count, n) => { count.textContent = v.label3[n]; });
-  $('command1').disabled = !v.command1Enabled;
-  const faces = [v.image1Face, v.image2Face];
-  ['image1', 'image2'].forEach((id, i) => {
-    if (shownFaces[i] === faces[i]) return;
-    shownFaces[i] = faces[i];
-    paintFace($(id).querySelector('canvas'), faces[i], core.faces);
-  });
-  boardCanvas.sync(v.canvas);
-  previewCanvas.show(v.shape1Visible ? v.shape1 : null, core.constants.previewBorder, null);
+// The main window's elements that show its state, found once.
+function mainElements() {
+  const all = (selector) => [...document.querySelectorAll(selector)];
+  return {
+    label1: $('label1'), label6: $('label6'), label7: $('label7'), areaLabels: all('.area-label'), frame1: $('frame1'),
+    counts: all('.dice-count'), command1: $('command1'), faces: [$('image1'), $('image2')].map((e) => e.querySelector('canvas')),
+  };
 }
 
-function refresh() {
+function renderMain(state) {
+  const v = state.main;
+  const e = elements;
+  if (v.areaLabelsVisible + ',' + v.frame1Visible !== arrangedFor) layoutMain(v);
+  setText(e.label1, v.label1);
+  setText(e.label6, v.label6);
+  setText(e.label7, v.label7);
+  for (const label of e.areaLabels) setHidden(label, !v.areaLabelsVisible);
+  setHidden(e.frame1, !v.frame1Visible);
+  if (v.frame1Visible && !panelPainted) {
+    e.frame1.querySelectorAll('.picture canvas').forEach((canvas, n) => paintFace(canvas, n + 1, core.faces));
+    panelPainted = true;
+  }
+  e.counts.forEach((count, n) => setText(count, v.label3[n]));
+  if (e.command1.disabled === v.command1Enabled) e.command1.disabled = !v.command1Enabled;
+  [v.image1Face, v.image2Face].forEach((face, i) => {
+    if (shownFaces[i] === face) return;
+    shownFaces[i] = face;
+    paintFace(e.faces[i], face, core.faces);
+  });
+  boardCanvas.sync(v.canvas);
+  boardCanvas.showShape(v.shape1Visible ? v.shape1 : null, core.constants.previewBorder, null);
+}
+
+// Every window shows the core's state; a state as the windows show it already changes nothing, unless
+// the page itself changed (`again`): its size, or touch for mouse.
+function refresh(again = false) {
   if (!mainShown || ended) return;
+  if (!again && core.stateText() === shownText) return;
+  shownText = core.stateText();
+  shownShapes = core.shapes();
   const state = core.state();
   renderMain(state);
   dialogs.render(state);
   lastState = state;
+}
+
+// After a move of the pointer only the shape controls can have changed, and nothing but their places
+// unless one showed or went: the pointer's hot path draws them there, and the rest stays.
+function refreshAfterMove() {
+  if (!mainShown || ended) return;
+  const shapes = core.shapes();
+  if (shapes === shownShapes) return;
+  const [shown, left, top, width, height, conversionShown, opaque, ...place] = shapes.split(',').map(Number);
+  const [wasShown, , , , , wasConversionShown, wasOpaque] = shownShapes.split(',').map(Number);
+  if (shown !== wasShown || conversionShown !== wasConversionShown || opaque !== wasOpaque) {
+    refresh();
+    return;
+  }
+  shownShapes = shapes;
+  if (shown) boardCanvas.showShape({ left, top, width, height }, core.constants.previewBorder, null);
+  if (conversionShown) dialogs.showConversionShape(opaque, place);
 }
 
 // What the page notes of each event given to the core, as it comes or as a session plays it again.
@@ -327,13 +356,13 @@ function showMainWindow() {
   const main = $('main');
   main.hidden = false;
   boardCanvas = new SurfaceCanvas(main, main.firstChild, core, MAIN_CANVAS);
-  previewCanvas = new ShapeCanvas(main, boardCanvas.canvas.nextSibling, core);
   buildUsedDicePanel();
+  elements = mainElements();
   fillTexts(main, core);
   wireMenus();
   wireFullScreen();
   wireMainWindow();
-  dialogs = new Dialogs(core, refresh, () => layout, popupPlace);
+  dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => layout, popupPlace);
   mainShown = true;
   $('splash').hidden = true;
   refresh();
@@ -350,7 +379,7 @@ function relayout() {
     return;
   }
   layoutMain(core.state().main);
-  refresh();
+  refresh(true);
 }
 
 // --- start-up: the splash shows as soon as the core, which holds its design, has loaded, and stands
@@ -366,7 +395,7 @@ function showSplash() {
 
 function start() {
   window.addEventListener('resize', relayout);
-  watchInput(() => refresh());
+  watchInput(() => refresh(true));
   $('restart').addEventListener('click', () => location.reload());
   wireLeaving();
   loadCore(shell).then((loaded) => {
@@ -402,6 +431,9 @@ window.porukano = {
   // arranged for a screen taller than wide, its controls at `controlScale`.
   layout: () => ({ ...layout.board, upright: layout.upright, controlScale: layout.scale }),
   figures,
+  refusals,
+  // The pictures of the main and the conversion window without their shape controls.
+  picture: (window) => (window === 'conversion' ? dialogs.conversionCanvas : boardCanvas).picture,
   pageStart,
   version: SITE_VERSION,
 };

@@ -21,8 +21,9 @@ export function mouseButton(button) {
 // null while nothing waits to be put down, else the pointer's place in twips that shows it by the
 // finger's point p (already lifted above the tip), or by a pen's p itself. options: toTwips(clientX,
 // clientY) gives {x, y}; accepts(event) tells whether the event is on the surface itself (not on a
-// control); after() runs after every call on the core; turnWhileCarrying: a finger held still turns
-// what it carries (the conversion window); refused(): a lift could not put it down.
+// control); after() runs after every call on the core, or afterMove() after a move alone;
+// turnWhileCarrying: a finger held still turns what it carries (the conversion window); refused(): a
+// lift could not put it down.
 export function attachPointer(element, handlers, options) {
   const { toTwips, accepts, after } = options;
   let touch = null;  // {id, x, y, p, timer, button, finger, shown}: a finger or pen down
@@ -32,6 +33,11 @@ export function attachPointer(element, handlers, options) {
   const send = (f) => {
     f();
     after();
+  };
+  // A move alone, after which only the shape controls can have changed.
+  const moveTo = (p) => {
+    handlers.move(p.x, p.y);
+    (options.afterMove ?? after)();
   };
   // The pointer's place for the shape carried by the finger or pen of `event`.
   const placeFor = (event) => handlers.placing(
@@ -80,8 +86,7 @@ export function attachPointer(element, handlers, options) {
     };
     touch.shown = placeFor(event);
     if (touch.shown) {
-      const q = touch.shown;
-      send(() => handlers.move(q.x, q.y));
+      moveTo(touch.shown);
       if (options.turnWhileCarrying && touch.finger) holdStill(turn);
       return;
     }
@@ -98,7 +103,7 @@ export function attachPointer(element, handlers, options) {
         const q = placeFor(event);
         if (!q) return;
         touch.shown = q;
-        send(() => handlers.move(q.x, q.y));
+        moveTo(q);
         return;
       }
       if (touch.button === null) {
@@ -108,8 +113,7 @@ export function attachPointer(element, handlers, options) {
     } else if (touch || (event.pointerType !== 'mouse' && event.pointerType !== 'pen') || !accepts(event)) {
       return;
     }
-    const p = at(event);
-    send(() => handlers.move(p.x, p.y));
+    moveTo(at(event));
   });
   // The lift puts down what was shown, unless holding still turned it; where it cannot go it waits.
   const putDown = () => {

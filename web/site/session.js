@@ -34,8 +34,7 @@ export class Session {
   }
 
   // Keeps every event of the core from now on; heard(name, args) follows each, kept or played. A move
-  // that changes nothing the windows show is not kept: moves only place and hide the preview square
-  // and the conversion window's shape, which the state shows.
+  // that leaves the shape controls where they were is not kept: a move changes nothing else.
   record(core, heard) {
     this.heard = heard;
     this.play = {};
@@ -43,9 +42,9 @@ export class Session {
       const event = core[name];
       this.play[name] = event;
       core[name] = (...args) => {
-        const before = name === 'mouse' && args[1] === MOVE ? core.stateText() : null;
+        const before = name === 'mouse' && args[1] === MOVE ? core.shapes() : null;
         event(...args);
-        if (before === null || core.stateText() !== before) this.keep([name, ...args]);
+        if (before === null || core.shapes() !== before) this.keep([name, ...args]);
         heard(name, args);
       };
     }

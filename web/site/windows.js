@@ -4,9 +4,11 @@
 import {
   CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE, RIGHT,
 } from './core.js';
-import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
+import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
-import { applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, TITLE_BAR_TWIPS, windowSize } from './layout.js';
+import {
+  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, setText, TITLE_BAR_TWIPS, windowSize,
+} from './layout.js';
 import { attachPointer } from './pointer.js';
 
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
@@ -24,8 +26,8 @@ function backdropFor(element) {
 }
 
 function show(element, backdrop, shown) {
-  element.hidden = !shown;
-  if (backdrop) backdrop.hidden = !shown;
+  setHidden(element, !shown);
+  if (backdrop) setHidden(backdrop, !shown);
 }
 
 function clamp(value, low, high) {
@@ -46,11 +48,13 @@ function rowPitch(design) {
 }
 
 export class Dialogs {
-  // after(): refresh everything after an event; arrangement(): where the main window's parts are
-  // (arrangement.js); popupPlace(popup): the popup's top-left in CSS pixels.
-  constructor(core, after, arrangement, popupPlace) {
+  // refresh.after(): refresh everything after an event, refresh.afterMove() after a move of the
+  // pointer; arrangement(): where the main window's parts are (arrangement.js); popupPlace(popup): the
+  // popup's top-left in CSS pixels.
+  constructor(core, refresh, arrangement, popupPlace) {
     this.core = core;
-    this.after = after;
+    this.after = refresh.after;
+    this.afterMove = refresh.afterMove;
     this.arrangement = arrangement;
     this.popupPlace = popupPlace;
     this.placed = new Map();  // each window's place as last laid out
@@ -156,7 +160,6 @@ export class Dialogs {
   wireConversion() {
     const client = this.conversion.querySelector('.client');
     this.conversionCanvas = new SurfaceCanvas(client, client.firstChild, this.core, CONVERSION_CANVAS);
-    this.conversionShape = new ShapeCanvas(client, this.conversionCanvas.canvas.nextSibling, this.core);
     const toTwips = (clientX, clientY) => {
       const scale = this.conversionScale;
       return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
@@ -172,17 +175,19 @@ export class Dialogs {
         return finger ? { x: p.x, y: p.y - c.shape1.height / 2 } : p;
       },
     }, {
-      toTwips, accepts: (event) => event.target === client, after: () => this.after(), turnWhileCarrying: true,
-      refused: () => this.conversionShape.refuse(),
+      toTwips, accepts: (event) => event.target === client, after: () => this.after(), afterMove: () => this.afterMove(),
+      turnWhileCarrying: true,
+      refused: () => this.conversionCanvas.refuse(),
     });
     // A finger has no right button: "90°回転" turns the carried block as a right press inside the area
     // would, and it stays centred where it was.
     this.turnButton = document.getElementById('conv-turn');
     this.turnButton.addEventListener('click', () => {
-      const { left, top, width, height } = this.state.conversion.shape1;
+      const { conversion } = this.core.state();
+      const { left, top, width, height } = conversion.shape1;
       const centre = { x: left + width / 2, y: top + height / 2 };
       const { origin, pitch } = this.core.constants.conversionArea;
-      const end = origin + pitch * this.state.conversion.areaCells;
+      const end = origin + pitch * conversion.areaCells;
       const x = clamp(centre.x, origin + 1, end - 1);
       const y = clamp(centre.y, origin + 1, end - 1);
       this.forward(() => {
@@ -284,6 +289,12 @@ export class Dialogs {
     }
   }
 
+  // The conversion window's shape moved: opaque or not, at place [left, top, width, height].
+  showConversionShape(opaque, [left, top, width, height]) {
+    const { shapeBorder, carriedBlock } = this.core.constants;
+    this.conversionCanvas.showShape({ left, top, width, height }, shapeBorder, opaque ? carriedBlock : null);
+  }
+
   // The page's own button beside 印刷, in the font of the window's buttons.
   placeTurnButton(scale) {
     if (this.turnButtonScale === scale) return;
@@ -301,16 +312,15 @@ export class Dialogs {
   renderConversion(c, base) {
     this.conversionScale = this.dialogScale(this.conversion, base, true);
     this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
-    for (const canvas of [this.conversionCanvas, this.conversionShape]) {
-      canvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
-    }
+    this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
     this.placeTurnButton(this.conversionScale);
     const wording = isTouchPage() ? this.hint.dataset.touchText : this.hintText;
-    if (this.hint.textContent !== wording) this.hint.textContent = wording;
+    setText(this.hint, wording);
     this.conversionCanvas.sync(c.canvas);
     const { shapeBorder, carriedBlock } = this.core.constants;
-    this.conversionShape.show(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null);
-    this.turnButton.disabled = !(c.shape1Visible && c.shape1Opaque);
+    this.conversionCanvas.showShape(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null);
+    const carrying = c.shape1Visible && c.shape1Opaque;
+    if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
   }
 
   placeMessageBox(scale) {

@@ -131,10 +131,6 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   // A block put down where it cannot go, over red cells, stays carried without a shake.
   const box = await page.locator('#conversion .client').boundingBox();
   const at = (column, row) => [box.x + ((300 * column - 50) * box.width) / 8010, box.y + ((300 * row - 50) * box.width) / 8010];
-  await page.evaluate(() => {
-    window.shaken = false;
-    document.addEventListener('animationstart', () => { window.shaken = true; }, true);
-  });
   await page.mouse.move(...at(11, 1));
   await page.mouse.down();
   await page.mouse.move(...at(12, 1));
@@ -142,7 +138,6 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   await page.mouse.move(...at(13, 4));
   await page.mouse.click(...at(13, 4));
   assert.equal((await game.state()).conversion.shape1Visible, true);
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  assert.equal(await page.evaluate(() => window.shaken), false);
+  assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 0);
   await game.close();
 });

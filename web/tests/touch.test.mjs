@@ -14,19 +14,9 @@ const GREY = [192, 192, 192, 255];
 const NOTHING = [0, 0, 0, 0];
 const ABOVE_FINGER_PX = 32;
 
-// Counts the shakes that say a square or block cannot go where the finger lifted.
-function countRefusals(page) {
-  return page.evaluate(() => {
-    window.refusals = 0;
-    document.addEventListener('animationstart', (event) => {
-      if (event.animationName === 'refused') window.refusals++;
-    }, true);
-  });
-}
-async function refusals(page) {
-  await nextFrame(page);
-  await nextFrame(page);
-  return page.evaluate(() => window.refusals);
+// The shakes so far that said a square or block cannot go where the finger lifted.
+function refusals(page) {
+  return page.evaluate(() => window.porukano.refusals.shown);
 }
 
 // Where a finger touches so that a square of `side` cells shows from cell (column, row): centred above
@@ -44,7 +34,6 @@ test('a finger shows the square above its tip, drags it and places it where it l
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env, { touch: true });
   const { page, finger } = game;
-  await countRefusals(page);
   await game.menu('ニューゲーム', 'レベル１');
   // Every roll is a 2: the first goes into the top-right corner, columns 15..16, rows 1..2.
   await game.queueRandom('0.2x5000');
@@ -99,11 +88,12 @@ async function conversionAt(page, x, y) {
   const scale = box.width / 8010;
   return { x: box.x + x * scale, y: box.y + y * scale };
 }
+// The picture's colour without the selection or block over it.
 function conversionPixel(page, x, y) {
   return page.evaluate(async ({ x, y }) => {
     const box = document.querySelector('#conversion .client').getBoundingClientRect();
-    const canvas = document.querySelector('#conversion canvas');
-    const ratio = canvas.width / canvas.clientWidth;
+    const canvas = window.porukano.picture('conversion');
+    const ratio = canvas.width / window.innerWidth;
     const scale = box.width / 8010;
     const d = canvas.getContext('2d').getImageData(Math.floor((box.x + x * scale) * ratio),
       Math.floor((box.y + y * scale) * ratio), 1, 1).data;
@@ -117,7 +107,6 @@ test('a block selected, carried, turned and put down in the conversion window wi
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env, { touch: true });
   const { page, finger } = game;
-  await countRefusals(page);
   // A Level 1 game of one 6 in the corner, ended at once: 画面２ keeps it.
   await game.menu('ニューゲーム', 'レベル１');
   await game.queueRandom('0.99x5000');

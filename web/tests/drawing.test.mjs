@@ -34,10 +34,20 @@ function blackRuns(page, horizontal, atTwips) {
   }, { horizontal, atTwips });
 }
 
-for (const [width, height, scale] of [[800, 600, 1], [1180, 820, 1.5], [1920, 1080, 2]]) {
+// At 1.5 and 2 device pixels to the pixel, as a browser on such a screen has them (an emulated scale
+// leaves the canvases at their CSS size), lying and upright.
+for (const [width, height, scale] of [[800, 600, 1], [1180, 820, 1.5], [1920, 1080, 2], [768, 1024, 2]]) {
   test(`grid lines of one width at ${width} x ${height}, ${scale} device pixels to the pixel`, async (t) => {
     if (env.skip) return t.skip(env.skip);
-    const game = await openGame(env, { width, height, scale });
+    const screen = scale === 1 ? env : await start({ deviceScale: scale });
+    if (screen !== env) t.after(() => screen.stop?.());
+    const game = await openGame(screen, { width, height });
+    // The picture has a device pixel for each of the screen's.
+    const sizes = await game.page.evaluate(() => {
+      const canvas = document.querySelector('#main > canvas');
+      return { canvas: [canvas.width, canvas.height], device: [innerWidth, innerHeight].map((n) => Math.round(n * devicePixelRatio)), ratio: devicePixelRatio };
+    });
+    assert.deepEqual([sizes.canvas, sizes.ratio], [sizes.device, scale]);
     await game.menu('設定');
     await game.page.locator('#settings .choice', { hasText: '直線を表示' }).click();
     await game.page.locator('#settings-ok').click();

@@ -57,10 +57,11 @@ export async function resize(page, width, height) {
   }
   const cdp = await page.context().newCDPSession(page);
   const { windowId } = await cdp.send('Browser.getWindowForTarget');
-  // The window's frame around the page stays as it is.
+  // The window's frame around the page stays as it is. At a scale such as 1.5 a window lies on whole
+  // device pixels, and the page may come out a pixel larger.
   const [frameWidth, frameHeight] = await page.evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
   await cdp.send('Browser.setWindowBounds', { windowId, bounds: { width: width + frameWidth, height: height + frameHeight } });
-  await page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [width, height]);
+  await page.waitForFunction(([w, h]) => Math.abs(innerWidth - w) <= 1 && Math.abs(innerHeight - h) <= 1, [width, height]);
   await cdp.detach();
 }
 

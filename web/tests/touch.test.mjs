@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { nextFrame, openGame, roll, start } from './harness.mjs';
 
 let env;
-before(async () => { env = await start(); });
+// On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
+before(async () => { env = await start({ deviceScale: 2 }); });
 after(async () => env.stop?.());
 
 const RED = [255, 0, 0, 255];

@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { cellCentre, openGame, resize, roll, start } from './harness.mjs';
 
 let env;
-before(async () => { env = await start(); });
+// A tablet's screen, two device pixels to the CSS pixel as its browser has them; a phone's has three.
+before(async () => { env = await start({ deviceScale: 2 }); });
 after(async () => env.stop?.());
 
 const RED = [255, 0, 0, 255];
@@ -89,7 +90,9 @@ test('a tablet held upright: the board across the width, its cells 7 mm or more,
 
 test('a phone held upright: larger cells and texts than the window lying on it, little margin', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const game = await openGame(env, { width: 390, height: 844, touch: true });
+  const phone = await start({ deviceScale: 3 });
+  t.after(() => phone.stop?.());
+  const game = await openGame(phone, { width: 390, height: 844, touch: true });
   const layout = await game.layout();
   assert.equal(layout.upright, true);
   // Lying, the window would have cells of 390 / 8685 * 300 = 13.5 pixels and 9-point texts of 8.

@@ -21,11 +21,13 @@ const GROUPS = {
 };
 const KEPT = ['kept0', 'kept1', 'kept2'];
 
-// Two ways of putting the groups in rows under the board; the one that leaves the board the larger,
-// then the controls the larger, is taken: the first suits a tablet, the second a phone.
-const UPRIGHT_ROWS = [
-  [['die', 'status'], ['areas', 'quit'], ['dice', ...KEPT]],
-  [['status'], ['die', 'quit'], ['areas'], ['dice', 'kept0'], ['kept1', 'kept2']],
+// Ways of putting the groups in rows under the board, and in a column beside the rows (`side`); the
+// one that leaves the board the larger, then the controls the larger, is taken: the first suits a
+// tablet, the second a phone, the third a tablet with the used dice shown, a tall panel.
+const UPRIGHT_PLANS = [
+  { rows: [['die', 'status'], ['areas', 'quit'], ['dice', ...KEPT]], side: [] },
+  { rows: [['status'], ['die', 'quit'], ['areas'], ['dice', 'kept0'], ['kept1', 'kept2']], side: [] },
+  { rows: [['die', 'status'], ['areas', 'quit'], KEPT], side: ['dice'] },
 ];
 
 function union(rectangles) {
@@ -63,8 +65,9 @@ function groupRegions(design, constants, shown) {
   return regions;
 }
 
-// The rows under the board: each group's place in twips of the sheet they make, and its size.
-function sheetOf(rows, regions) {
+// The rows under the board and the column beside them: each group's place in twips of the sheet they
+// make, and its size.
+function sheetOf({ rows, side }, regions) {
   const laid = [];
   let height = MARGIN_TWIPS;
   let width = 0;
@@ -85,7 +88,14 @@ function sheetOf(rows, regions) {
       x += regions[g].width + GAP_TWIPS;
     }
   }
-  return { places, width: width + 2 * MARGIN_TWIPS, height };
+  let sideTop = MARGIN_TWIPS;
+  let sideWidth = 0;
+  for (const g of side.filter((group) => regions[group])) {
+    places[g] = { x: MARGIN_TWIPS + width + GAP_TWIPS, y: sideTop };
+    sideTop += regions[g].height + MARGIN_TWIPS;
+    sideWidth = Math.max(sideWidth, GAP_TWIPS + regions[g].width);
+  }
+  return { places, width: width + sideWidth + 2 * MARGIN_TWIPS, height: Math.max(height, sideTop) };
 }
 
 // The board's and the controls' scales for a sheet under the board: the board across the width and
@@ -133,8 +143,8 @@ function upright(width, height, design, constants, shown) {
   const board = { left: 0, top: 0, width: frame.left * 2 + frame.width, height: frame.top * 2 + frame.height };
   const better = (a, b) => (Math.abs(a.boardScale - b.boardScale) > 1e-9 ? a.boardScale > b.boardScale : a.scale > b.scale);
   let best = null;
-  for (const rows of UPRIGHT_ROWS) {
-    const sheet = sheetOf(rows, regions);
+  for (const arrangement of UPRIGHT_PLANS) {
+    const sheet = sheetOf(arrangement, regions);
     const plan = { sheet, ...uprightScales(width, height, board, sheet, constants.designScale) };
     if (!best || better(plan, best)) best = plan;
   }

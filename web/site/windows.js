@@ -237,11 +237,14 @@ export class Dialogs {
   }
 
   // Lays a window out at `scale` with its outer top-left at (left, top), unless it stands so already;
-  // returns its client's origin on the page.
+  // returns its client's origin on the page. A finger's target round a row of choices reaches no
+  // further than the next row (--row-pitch), where a small screen puts them closer than a finger.
   place(element, scale, left, top, titleBar) {
     const key = [scale, left, top].join();
     const placed = this.placed.get(element);
     if (placed?.key === key) return placed.origin;
+    const pitch = rowPitch(designOf(element, this.core, 1));
+    if (Number.isFinite(pitch)) element.style.setProperty('--row-pitch', pitch * scale + 'px');
     const origin = placeWindow(element, this.core, scale, left, top, titleBar);
     this.placed.set(element, { key, origin });
     return origin;

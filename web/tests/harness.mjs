@@ -161,6 +161,15 @@ export async function roll(game) {
   await game.page.waitForFunction(() => window.porukano.state().main.command1Enabled);
 }
 
+// Where a finger touches so that a square of `side` cells shows from cell (column, row) of the main
+// board: centred above the fingertip, its lower edge 32 CSS pixels above it.
+export async function fingerUnder(game, column, row, side) {
+  const left = 100 + 300 * (column - 1);
+  const bottom = 100 + 300 * (row - 1 + side);
+  const p = await game.at(left + (300 * side) / 2, bottom);
+  return { x: p.x, y: p.y + 32 };
+}
+
 // The centre of cell (column, row) of the main board, in twips.
 export function cellCentre(column, row) {
   return [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];

@@ -142,3 +142,22 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 0);
   await game.close();
 });
+
+test('on a phone, where rows of choices stand closer than a finger, each takes the taps on itself', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { width: 390, height: 844, touch: true });
+  await game.menu('設定');
+  // Each check box in turn, tapped in the middle of its text, and nothing else.
+  const boxes = ['dankai2', 'dankai3', 'dankai4', 'dankai5'];
+  const tapText = async (name) => {
+    const text = await game.page.locator(`#settings [data-control="${name}"] [data-text]`).boundingBox();
+    await game.finger.tap(text.x + text.width / 2, text.y + text.height / 2);
+  };
+  for (const name of boxes) {
+    await tapText(name);
+    const checked = await game.page.evaluate(() => [...document.querySelectorAll('input[data-dankai]')].map((box) => box.checked));
+    assert.deepEqual(checked, boxes.map((other) => other === name), `after ${name}`);
+    await tapText(name);
+  }
+  await game.close();
+});

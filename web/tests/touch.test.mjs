@@ -3,7 +3,7 @@
 // drag selects red cells, the lift carries them, and a carried block goes down where the finger lifts.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { nextFrame, openGame, roll, start } from './harness.mjs';
+import { fingerUnder, nextFrame, openGame, roll, start } from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
@@ -13,20 +13,10 @@ after(async () => env.stop?.());
 const RED = [255, 0, 0, 255];
 const GREY = [192, 192, 192, 255];
 const NOTHING = [0, 0, 0, 0];
-const ABOVE_FINGER_PX = 32;
 
 // The shakes so far that said a square or block cannot go where the finger lifted.
 function refusals(page) {
   return page.evaluate(() => window.porukano.refusals.shown);
-}
-
-// Where a finger touches so that a square of `side` cells shows from cell (column, row): centred above
-// the fingertip, its lower edge a little above it.
-async function fingerFor(game, column, row, side) {
-  const left = 100 + 300 * (column - 1);
-  const bottom = 100 + 300 * (row - 1 + side);
-  const p = await game.at(left + (300 * side) / 2, bottom);
-  return { x: p.x, y: p.y + ABOVE_FINGER_PX };
 }
 
 const cellOfBoard = (column, row) => [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
@@ -43,14 +33,14 @@ test('a finger shows the square above its tip, drags it and places it where it l
   assert.equal(await game.text('#label1'), '正方形をおいてください');
 
   // Down: the square shows above the finger, at columns 13..14 of rows 1..2, a free place beside red.
-  const first = await fingerFor(game, 13, 1, 2);
+  const first = await fingerUnder(game, 13, 1, 2);
   await finger.down(first.x, first.y);
   let preview = (await game.state()).main.shape1;
   assert.deepEqual([preview.left, preview.top, preview.width], [3700, 100, 600]);
   const lowerEdge = await game.at(0, preview.top + preview.height);
   assert.ok(lowerEdge.y < first.y - 20, `the square's lower edge ${lowerEdge.y} is clear of the finger at ${first.y}`);
   // The drag takes it to columns 15..16 of rows 3..4, another free place; the lift places it there.
-  const second = await fingerFor(game, 15, 3, 2);
+  const second = await fingerUnder(game, 15, 3, 2);
   await finger.move((first.x + second.x) / 2, (first.y + second.y) / 2);
   await finger.move(second.x, second.y);
   await nextFrame(page);
@@ -64,7 +54,7 @@ test('a finger shows the square above its tip, drags it and places it where it l
 
   // A lift where the square cannot go (touching no red) leaves it waiting there, with a shake.
   await roll(game);
-  const nowhere = await fingerFor(game, 5, 8, 2);
+  const nowhere = await fingerUnder(game, 5, 8, 2);
   await finger.tap(nowhere.x, nowhere.y);
   let state = await game.state();
   assert.equal(state.main.shape1Visible, true);
@@ -72,7 +62,7 @@ test('a finger shows the square above its tip, drags it and places it where it l
   assert.equal(state.main.label6, '8');
   assert.equal(await refusals(page), 1);
   // Down where it cannot go, slid to where it can: one lift places it.
-  const beside = await fingerFor(game, 13, 3, 2);
+  const beside = await fingerUnder(game, 13, 3, 2);
   await finger.drag(nowhere, beside);
   state = await game.state();
   assert.equal(state.main.shape1Visible, false);

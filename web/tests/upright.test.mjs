@@ -78,11 +78,12 @@ test('a tablet held upright: the board across the width, its cells 7 mm or more,
   await game.press('#command1');
   assert.deepEqual(await thumbnailPixel(game.page, 6800 + 1600 + 50, 150), RED);
   assert.notDeepEqual(await thumbnailPixel(game.page, 6800 + 1000 + 50, 150), RED);
-  // The areas and the used dice shown take their room, and still nothing overlaps.
+  // The areas and the used dice shown take their room, the cells stay 7 mm, and nothing overlaps.
   await game.menu('設定');
   for (const caption of ['サイコロの回数を表示', '広さの表示']) await game.press('#settings .choice', caption);
   await game.press('#settings-ok');
   const after = await game.layout();
+  assert.ok(300 * after.scale * TABLET_MM_PER_PIXEL >= 7, `cell ${300 * after.scale} pixels with the used dice`);
   assertApart(await shownBoxes(game.page), { bottom: after.originY + 5000 * after.scale }, { width: 768, height: 1024 });
   assert.deepEqual(game.errors, []);
   await game.close();

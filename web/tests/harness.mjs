@@ -161,6 +161,15 @@ export async function roll(game) {
   await game.page.waitForFunction(() => window.porukano.state().main.command1Enabled);
 }
 
+// A Level 1 game of sixes: its first 6 in the top-right corner, then ended at once, so that 画面２
+// keeps it. Chance stays fixed at sixes.
+export async function keepOneGame(game) {
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom('0.99x5000');
+  await roll(game);
+  await game.press('#command1');
+}
+
 // Where a finger touches so that a square of `side` cells shows from cell (column, row) of the main
 // board: centred above the fingertip, its lower edge 32 CSS pixels above it.
 export async function fingerUnder(game, column, row, side) {

@@ -3,7 +3,7 @@
 // a tap on a thumbnail opens its popup; with a mouse the page stays as designed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openGame, roll, start } from './harness.mjs';
+import { keepOneGame, openGame, start } from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
@@ -67,10 +67,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   const { page } = game;
   const drawn = await page.locator('#command1').boundingBox();
   // A kept screen, so that 画面２ holds a game.
-  await game.menu('ニューゲーム', 'レベル１');
-  await game.queueRandom('0.99x5000');
-  await roll(game);
-  await game.press('#command1');
+  await keepOneGame(game);
 
   await assertTargets(page, '.menu-title', 5);
   await assertTargets(page, '#image1, #command1', 2);
@@ -121,10 +118,7 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   const [command1] = await measureTargets(page, '#command1');
   assert.ok(command1.height < SIDE, JSON.stringify(command1));
   assert.equal(await page.locator('.kept-screen-target').first().isVisible(), false);
-  await game.menu('ニューゲーム', 'レベル１');
-  await game.queueRandom('0.99x5000');
-  await roll(game);
-  await page.locator('#command1').click();
+  await keepOneGame(game);
   await page.locator('.caption[data-caption="0"]').click();
   await page.locator('#popup .entry', { hasText: '形をすっきり' }).click();
   assert.equal(await game.text('#conversion [data-control="Label1"]'), 'ドラッグで選択・右クイックで９０度回転します。');

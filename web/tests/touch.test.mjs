@@ -3,7 +3,7 @@
 // drag selects red cells, the lift carries them, and a carried block goes down where the finger lifts.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fingerUnder, nextFrame, openGame, roll, start } from './harness.mjs';
+import { fingerUnder, keepOneGame, nextFrame, openGame, roll, start } from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
@@ -99,10 +99,7 @@ test('a block selected, carried, turned and put down in the conversion window wi
   const game = await openGame(env, { touch: true });
   const { page, finger } = game;
   // A Level 1 game of one 6 in the corner, ended at once: 画面２ keeps it.
-  await game.menu('ニューゲーム', 'レベル１');
-  await game.queueRandom('0.99x5000');
-  await roll(game);
-  await game.press('#command1');
+  await keepOneGame(game);
   assert.equal(await game.text('#label1'), '赤の勝ちです。');
 
   // The popup opens just below the finger on the caption, and takes the taps on its entries.

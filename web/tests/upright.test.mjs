@@ -3,7 +3,7 @@
 // middle of a game, with the popup open, keeps the game and moves the popup with its caption.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellCentre, openGame, resize, roll, start } from './harness.mjs';
+import { cellCentre, keepOneGame, openGame, resize, roll, start } from './harness.mjs';
 
 let env;
 // A tablet's screen, two device pixels to the CSS pixel as its browser has them; a phone's has three.
@@ -113,10 +113,7 @@ test('turning the tablet mid-game keeps the game and moves the open popup with i
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env, { touch: true });
   const { page, finger } = game;
-  await game.menu('ニューゲーム', 'レベル１');
-  await game.queueRandom('0.99x5000');
-  await roll(game);
-  await game.press('#command1');
+  await keepOneGame(game);
   // A Level 2 game under way, its first squares placed.
   await game.menu('ニューゲーム', 'レベル２');
   await roll(game);

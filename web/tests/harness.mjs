@@ -153,12 +153,16 @@ export async function openGame(env, options = {}) {
   return game;
 }
 
-// One roll of the player's die: a click starts it, a second click a little later stops it.
+const ROLLING = 'サイコロをとめてください。';
+
+// One roll of the player's die: a click starts it, a second click stops it, and the roll is over once
+// the status line says what comes next. (強制終了 comes back for a moment only, in a Level 2 opening,
+// before the computer's die starts: no sign to wait for on a busy machine.)
 export async function roll(game) {
   await game.press('#image1');
-  await game.page.waitForTimeout(120);
+  await game.page.waitForFunction((t) => window.porukano.state().main.label1 === t, ROLLING);
   await game.press('#image1');
-  await game.page.waitForFunction(() => window.porukano.state().main.command1Enabled);
+  await game.page.waitForFunction((t) => window.porukano.state().main.label1 !== t, ROLLING);
 }
 
 // A Level 1 game of sixes: its first 6 in the top-right corner, then ended at once, so that 画面２

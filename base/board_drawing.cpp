@@ -60,6 +60,10 @@ void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2,
     }
 }
 
+Rectangle keptScreenFrame(int k) {
+    return {kThumbLeft, kThumbPitch * k + kThumbCell, kThumbRight - kThumbLeft, kThumbCell * kFieldCells};
+}
+
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks) {
     for (int k = 0; k < kKeptScreens; ++k) {
         const double top = kThumbPitch * k;
@@ -71,7 +75,8 @@ void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScre
                            top + kThumbCell * y + kThumbCell, colour, marks, kThumbCell);
             }
         }
-        canvas.rect(kThumbLeft, top + 100, kThumbRight, top + 1700, kBlack);
+        const Rectangle frame = keptScreenFrame(k);
+        canvas.rect(frame.left, frame.top, frame.left + frame.width, frame.top + frame.height, kBlack);
     }
 }
 

@@ -47,6 +47,8 @@ void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2,
 
 // The three thumbnails beside the board: their cells, then each frame over them.
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks);
+// The frame of kept screen k's thumbnail, 0..2 from the top.
+Rectangle keptScreenFrame(int k);
 
 // The marks' lines on the board's cells: three to a cell.
 constexpr double kMarkGap = 100;

@@ -41,6 +41,8 @@ public:
     void askToPrintRecord();
     void printRecordAnswered(bool ok);
     void printFinished(const PrintOutcome& outcome);
+    // The page that printing screen 1..4 puts on paper now: the board of the game or a kept screen.
+    Page printedPage(int screen) const;
 
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }
     void mouseMove(double x, double y);

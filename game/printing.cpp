@@ -53,8 +53,12 @@ void Form1::askToPrint(int screen) {
 void Form1::printAnswered(bool ok) {
     const std::uint8_t printscreen = state_.printscreen;
     if (!ok || printscreen < 1 || printscreen > 4) return;
-    const KeptScreen cells = printscreen == 1 ? playingArea(state_.board) : game_.record.history[printscreen - 2u];
-    game_.shell.print(boardPage(cells, kScreenNames[printscreen - 1u], game_.settings.dankai2, game_.settings.marks));
+    game_.shell.print(printedPage(printscreen));
+}
+
+Page Form1::printedPage(int screen) const {
+    const KeptScreen cells = screen == 1 ? playingArea(state_.board) : game_.record.history[static_cast<std::size_t>(screen - 2)];
+    return boardPage(cells, kScreenNames[static_cast<std::size_t>(screen - 1)], game_.settings.dankai2, game_.settings.marks);
 }
 
 void Form1::askToPrintRecord() {

@@ -40,7 +40,7 @@ TEST(AssetFiles, AreWhatTheGeneratorMakesNow) {
         EXPECT_TRUE(made == contents(committed(name))) << name << " differs: run porukano-make-assets on assets/";
     }
     // PNG bytes depend on the compression library's version, so these are compared pixel by pixel.
-    for (const char* name : {"icon.png", "icon-32.png", "icon-64.png"}) {
+    for (const char* name : {"icon.png", "icon-32.png", "icon-64.png", "icon-192.png", "icon-512.png"}) {
         const QImage made = loaded(fresh.filePath(name));
         EXPECT_FALSE(made.isNull()) << name;
         EXPECT_TRUE(made == loaded(committed(name))) << name << " differs: run porukano-make-assets on assets/";
@@ -185,7 +185,8 @@ TEST(LogoPicture, WhiteDiceWithRedPipsOnTheSplashGrey) {
 }
 
 TEST(IconPictures, OpaqueDieOnTransparentGround) {
-    for (const auto& [name, size] : {std::pair{"icon.png", 256}, {"icon-32.png", 32}, {"icon-64.png", 64}}) {
+    for (const auto& [name, size] : {std::pair{"icon.png", 256}, {"icon-32.png", 32}, {"icon-64.png", 64},
+                                     {"icon-192.png", 192}, {"icon-512.png", 512}}) {
         SCOPED_TRACE(name);
         const QImage icon = loaded(committed(name));
         ASSERT_EQ(icon.size(), QSize(size, size));

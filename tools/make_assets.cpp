@@ -392,7 +392,9 @@ bool writeAll(const std::filesystem::path& folder) {
         written = writeGif(folder / (std::to_string(face) + ".gif"), faceScene(face)) && written;
     }
     written = writeGif(folder / "logo.gif", logoScene()) && written;
-    for (const auto& [size, name] : {std::pair{256, "icon.png"}, {32, "icon-32.png"}, {64, "icon-64.png"}}) {
+    // 192 and 512 for the browser version's web app manifest.
+    for (const auto& [size, name] : {std::pair{256, "icon.png"}, {32, "icon-32.png"}, {64, "icon-64.png"},
+                                     {192, "icon-192.png"}, {512, "icon-512.png"}}) {
         written = writePng(folder / name, iconScene(size)) && written;
     }
     return written;

@@ -1,12 +1,14 @@
 // The core as a WebAssembly module for the page: events in, the windows' view state (JSON) and display
 // lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
 #include "assets/die_face.h"
+#include "base/board_drawing.h"
 #include "base/controls.h"
 #include "base/pixels.h"
 #include "program/program.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -54,6 +56,7 @@ std::string stateText;
 std::string layoutText;
 std::vector<int> pixels;
 std::array<int, 21> shape{};
+std::array<double, 11> shapes{};
 
 // A JSON object written field by field; the texts are UTF-8 and only need their quotes and
 // control characters escaped.
@@ -159,6 +162,18 @@ private:
     bool first_ = true;
 };
 
+// How many of the kept screens hold a game: what leaving the page would lose besides the game.
+int keptScreensHeld(const GameRecord& record) {
+    int held = 0;
+    for (const KeptScreen& screen : record.history) {
+        const bool any = std::any_of(screen.begin(), screen.end(), [](const auto& column) {
+            return std::any_of(column.begin(), column.end(), [](int code) { return code != kEmpty; });
+        });
+        held += any ? 1 : 0;
+    }
+    return held;
+}
+
 const char* topWindowName(TopWindow window) {
     switch (window) {
         case TopWindow::Main: return "main";
@@ -186,6 +201,7 @@ void writeMainAids(Json& json, const MainAids& aids) {
 void writeMainView(Json& json, const Form1& form1) {
     const MainView& v = form1.view();
     json.open("main")
+        .field("gameUnderWay", form1.state().turn != kNoGame)
         .field("label1", v.label1)
         .field("label6", v.label6)
         .field("label7", v.label7)
@@ -264,6 +280,7 @@ void writeControl(Json& json, const Control& c, double scale) {
         .field("y", at.top)
         .field("width", at.right - at.left)
         .field("height", at.bottom - at.top)
+        .field("parent", std::string(c.parent))
         .field("text", std::string(c.text))
         .field("toolTip", std::string(c.toolTip));
     if (c.font.points > 0) {
@@ -275,11 +292,14 @@ void writeControl(Json& json, const Control& c, double scale) {
     json.close();
 }
 
+std::optional<Page> screen1Page;  // the page of 画面１ as porukano_screen1_page made it last
+
 const DisplayList* drawingOf(int surface) {
     if (!program) return nullptr;
     if (surface == 0) return &program->form1().canvas();
     if (surface == 1) return &program->form3().canvas();
-    if (surface == 3) return &program->form3().carriedCells();
+    if (surface == 3) return screen1Page ? &screen1Page->drawing : nullptr;
+    if (surface == 4) return &program->form3().carriedCells();
     return shell.lastPage ? &shell.lastPage->drawing : nullptr;
 }
 
@@ -312,6 +332,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("question", program->questionWaiting() ? shell.question : std::string())
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
+    json.field("keptScreens", keptScreensHeld(program->module1().game));
     const PopupView& popup = program->form2().view();
     json.open("popup")
         .field("visible", popup.visible)
@@ -334,8 +355,19 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     return stateText.c_str();
 }
 
+// The page that 印刷 画面１ would print now, for the browser's own print: surface 3 of porukano_pixels,
+// and its title and size in twips as JSON, valid until the next call. Nothing in the game changes.
+EMSCRIPTEN_KEEPALIVE const char* porukano_screen1_page() {
+    screen1Page = program->form1().printedPage(1);
+    Json json;
+    json.open().field("title", screen1Page->title).field("width", screen1Page->width).field("height", screen1Page->height);
+    layoutText = json.close().take();
+    return layoutText.c_str();
+}
+
 // The whole-pixel rectangles that paint the operations of a drawing (0 the main window, 1 the
-// conversion window, 2 the last printed page, 3 the carried block's cells with 学習サポート) drawn after the first `drawnBefore`, at `scale` device
+// conversion window, 2 the last printed page, 3 the page of 画面１, 4 the carried block's cells with
+// 学習サポート) drawn after the first `drawnBefore`, at `scale` device
 // pixels per twip with the twips origin at (offsetX, offsetY): five numbers each, left, top, right,
 // bottom (the pixels left..right-1, top..bottom-1) and the palette index. Valid until the next call;
 // porukano_pixels_size gives their count.
@@ -352,6 +384,18 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_pixels(int surface, double drawnBefore,
 }
 EMSCRIPTEN_KEEPALIVE int porukano_pixels_size() { return static_cast<int>(pixels.size() / 5); }
 
+// Where the shape controls stand, all that a mouse move changes: the main window's preview square
+// (shown, left, top, width, height) and the conversion window's shape (shown, opaque, left, top, width,
+// height), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* porukano_shapes() {
+    const PreviewSquare& preview = program->form1().view().shape1;
+    const ConversionShape& block = program->form3().view().shape1;
+    shapes = {preview.visible ? 1.0 : 0.0, preview.place.left, preview.place.top, preview.place.width,
+              preview.place.height, block.visible ? 1.0 : 0.0, block.opaque ? 1.0 : 0.0, block.place.left,
+              block.place.top, block.place.width, block.place.height};
+    return shapes.data();
+}
+
 // A shape control at (left, top) of width by height twips with a border of penTwips, in device pixels:
 // 1 when it shows (else 0), its interior, then its top, bottom, left and right border strips, four
 // numbers each as above.
@@ -367,7 +411,8 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, d
 }
 
 // A window's design at `scale` CSS pixels per twip, as JSON valid until the next call: its client
-// area in twips, and each control's place in whole pixels of its parent, its font and its texts.
+// area in twips, and each control's place in whole pixels of its parent (named, or empty for the
+// client area), its font and its texts.
 EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scale) {
     const WindowDesign* design = designNamed(window);
     Json json;
@@ -384,14 +429,25 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
 // The pixel size of a font of `points` at `scale` pixels per twip, as the controls' fonts have it.
 EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { return fontPixels(points, scale); }
 
-// What every window of the page shares: the splash's time, the design and smallest scales, and the
-// colours of the shape controls.
+// What every window of the page shares: the splash's time, the design and smallest scales, the pen,
+// the main board's cell and frame and the thumbnails' frames (twips of the main window), the
+// conversion area's grid, and the colours of the shape controls.
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
         .field("splashMs", kSplashMs)
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
+        .field("penTwips", kPenTwips)
+        .field("cellTwips", kMainBoard.pitch)
+        .open("conversionArea")
+        .field("origin", kConversionArea.origin)
+        .field("pitch", kConversionArea.pitch)
+        .close()
+        .rectangle("boardFrame", {kBoardOrigin, kBoardOrigin, kFrameEnd - kBoardOrigin, kFrameEnd - kBoardOrigin});
+    json.open("keptScreenFrames");
+    for (int k = 0; k < kKeptScreens; ++k) json.rectangle(std::to_string(k).c_str(), keptScreenFrame(k));
+    json.close()
         .field("previewBorder", cssColour(kPreviewBorder))
         .field("keyCursor", cssColour(kKeyCursor))
         .field("keyCursorPenTwips", kKeyCursorPenTwips)

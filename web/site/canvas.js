@@ -1,125 +1,215 @@
 // A window's retained picture on a canvas over the whole page, kept in device pixels: only what the
-// core drew since the last look is replayed, and a clear or a new size starts it afresh.
+// core drew since the last look is replayed, and a clear or a new size starts it afresh. A shape control
+// (the preview square, the selection, the carried block) is drawn on the same canvas, and a copy of the
+// picture alone, off the page, gives back the pixels under it when it moves. One canvas on the page to a
+// window: the browser hands every canvas on the page to its compositor at each frame, and a second one
+// over the whole page for the shape would cost as much again at every move of the pointer.
 import { drawShape, fillPixels } from './replay.js';
 
-// The canvas's size in device pixels, as the browser will show it without resampling.
+// Shakes shown where a square or block could not go, for tests.
+export const refusals = { shown: 0 };
+const SHAKE_PX = [-5, 5, -4, 3, 0];  // CSS pixels aside, one step after another
+const SHAKE_STEP_MS = 64;
+
+// The canvas's size in device pixels, as the browser will show it without resampling; onResize(ratio)
+// hears of every new size with the device pixels to the CSS pixel.
 function watchDevicePixels(canvas, onResize) {
-  const apply = (width, height) => {
+  const apply = (width, height, cssWidth) => {
     // A hidden window's canvas keeps its size, so that it draws at once when the window shows.
     if (width === 0 || height === 0 || (canvas.width === width && canvas.height === height)) return;
     canvas.width = width;
     canvas.height = height;
-    onResize();
+    onResize(width / cssWidth);
   };
   const observer = new ResizeObserver((entries) => {
     const entry = entries[entries.length - 1];
     const box = entry.devicePixelContentBoxSize?.[0];
+    const css = entry.contentRect;
     if (box) {
-      apply(box.inlineSize, box.blockSize);
+      apply(box.inlineSize, box.blockSize, css.width);
     } else {
       const ratio = window.devicePixelRatio || 1;
-      apply(Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio));
+      apply(Math.round(css.width * ratio), Math.round(css.height * ratio), css.width);
     }
   });
   observer.observe(canvas, { box: 'device-pixel-content-box' });
   const ratio = window.devicePixelRatio || 1;
   canvas.width = Math.round(window.innerWidth * ratio);
   canvas.height = Math.round(window.innerHeight * ratio);
+  return canvas.width / window.innerWidth;
 }
 
-class PageCanvas {
-  constructor(parent, before) {
+// The picture of one of the core's surfaces, and the shape control over it.
+export class SurfaceCanvas {
+  constructor(parent, before, core, surface) {
     this.canvas = document.createElement('canvas');
     this.canvas.className = 'twips-canvas';
     parent.insertBefore(this.canvas, before);
     this.context = this.canvas.getContext('2d', { alpha: true });
-    this.scale = 1 / 15;
-    this.originX = 0;
-    this.originY = 0;
-    watchDevicePixels(this.canvas, () => this.resized());
-  }
-
-  // Device pixels per CSS pixel, as the canvas stands now.
-  get ratio() {
-    return this.canvas.width / Math.max(1, this.canvas.clientWidth || window.innerWidth);
+    this.picture = document.createElement('canvas');
+    this.pictureContext = this.picture.getContext('2d', { alpha: true });
+    this.core = core;
+    this.surface = surface;
+    this.views = [{ scale: 1 / 15, originX: 0, originY: 0, clip: null }];
+    this.clears = -1;
+    this.drawn = 0;
+    this.drawing = null;
+    this.shape = null;  // {key, args, pixels, border, interior, drawnBox}: the shape control as drawn now
+    // Device pixels per CSS pixel, as the canvas stands now; kept, since asking the page for it would
+    // make the browser lay the page out in the middle of an event.
+    this.ratio = watchDevicePixels(this.canvas, (ratio) => {
+      this.ratio = ratio;
+      this.resized();
+    });
+    this.resized();
   }
 
   // The window's client origin in CSS pixels of the page and its CSS pixels per twip.
   setLayout(scale, originX, originY) {
-    if (scale === this.scale && originX === this.originX && originY === this.originY) return;
-    this.scale = scale;
-    this.originX = originX;
-    this.originY = originY;
+    this.setViews([{ scale, originX, originY, clip: null }]);
+  }
+
+  // Where the drawing shows: one or more views of it, each with its own CSS pixels per twip, the page
+  // point of its twips origin, and the part of the page it is clipped to ({left, top, right, bottom}
+  // in CSS pixels) or null for the whole page. The shape control lies in the first.
+  setViews(views) {
+    if (JSON.stringify(views) === JSON.stringify(this.views)) return;
+    this.views = views;
     this.resized();
   }
 
-  // From twips to the canvas's device pixels: device = offset + twips * scale.
-  transform() {
+  // From twips to the canvas's device pixels in a view: device = offset + twips * scale.
+  transform(view = this.views[0]) {
     const ratio = this.ratio;
-    return { scale: this.scale * ratio, offsetX: this.originX * ratio, offsetY: this.originY * ratio };
+    return { scale: view.scale * ratio, offsetX: view.originX * ratio, offsetY: view.originY * ratio };
   }
 
-  resized() {}
-}
-
-// The drawing of one of the core's surfaces.
-export class SurfaceCanvas extends PageCanvas {
-  constructor(parent, before, core, surface) {
-    super(parent, before);
-    this.core = core;
-    this.surface = surface;
-    this.clears = -1;
-    this.drawn = 0;
-    this.drawing = null;
-  }
-
-  // A new size erases the canvas: the picture is drawn again whole.
+  // A new size or place erases the picture: it is drawn again whole, and the shape over it.
   resized() {
+    Object.assign(this.picture, { width: this.canvas.width, height: this.canvas.height });
+    this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     this.clears = -1;
+    const shape = this.shape;
+    this.shape = null;
     if (this.drawing) this.sync(this.drawing);
+    if (shape) this.showShape(...shape.args);
   }
 
   // Brings the picture up to the core's drawing ({clears, drawn}).
   sync(drawing) {
     this.drawing = drawing;
+    let box = null;
     if (drawing.clears !== this.clears) {
-      this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+      this.pictureContext.clearRect(0, 0, this.picture.width, this.picture.height);
       this.clears = drawing.clears;
       this.drawn = 0;
+      box = { left: 0, top: 0, right: this.canvas.width, bottom: this.canvas.height };
     }
-    if (drawing.drawn === this.drawn) return;
-    fillPixels(this.context, this.core.pixels(this.surface, this.drawn, this.transform()), this.core.palette);
-    this.drawn = drawing.drawn;
+    if (drawing.drawn !== this.drawn) {
+      for (const view of this.views) {
+        const fills = this.core.pixels(this.surface, this.drawn, this.transform(view));
+        box = union(box, clipped(fillsBox(fills), view.clip && this.clipBox(view.clip)));
+        this.inside(view.clip, () => fillPixels(this.pictureContext, fills, this.core.palette));
+      }
+      this.drawn = drawing.drawn;
+    }
+    if (!box) return;
+    this.putBack(box);
+    if (this.shape && overlaps(this.shape.drawnBox, box)) this.drawShapeAt(this.shape, 0);
+  }
+
+  // A view's clip in device pixels.
+  clipBox(clip) {
+    const [left, top, right, bottom] = [clip.left, clip.top, clip.right, clip.bottom].map((edge) => Math.round(edge * this.ratio));
+    return { left, top, right, bottom };
+  }
+
+  // Runs draw() on the picture inside a view's clip, or unclipped.
+  inside(clip, draw) {
+    if (!clip) {
+      draw();
+      return;
+    }
+    const c = this.clipBox(clip);
+    this.pictureContext.save();
+    this.pictureContext.beginPath();
+    this.pictureContext.rect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+    this.pictureContext.clip();
+    draw();
+    this.pictureContext.restore();
+  }
+
+  // The picture's pixels in `box` onto the page's canvas, over whatever was there.
+  putBack(b) {
+    const width = b.right - b.left;
+    const height = b.bottom - b.top;
+    if (width <= 0 || height <= 0) return;
+    this.context.clearRect(b.left, b.top, width, height);
+    this.context.drawImage(this.picture, b.left, b.top, width, height, b.left, b.top, width, height);
+  }
+
+  // The shape control: shape {left, top, width, height} in twips or null for none, its border colour
+  // and its interior's colour or null. A move puts back the pixels of its last place only.
+  showShape(shape, border, interior) {
+    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior].join() : '';
+    if (key === (this.shape?.key ?? '')) return;
+    if (this.shape) this.putBack(this.shape.drawnBox);
+    this.shape = null;
+    if (!shape) return;
+    const pixels = this.core.shapePixels(shape, this.transform(this.views[0]));
+    if (!pixels[0]) return;
+    this.shape = { key, args: [shape, border, interior], pixels, border, interior, drawnBox: null };
+    this.drawShapeAt(this.shape, 0);
+  }
+
+  // Draws the shape `dx` device pixels aside of its place.
+  drawShapeAt(shape, dx) {
+    const moved = shape.pixels.map((edge, i) => (i > 0 && i % 2 === 1 ? edge + dx : edge));
+    shape.drawnBox = drawShape(this.context, moved, shape.border, shape.interior);
+  }
+
+  // A short shake of the shape where what waits to be put down cannot go.
+  refuse() {
+    const shape = this.shape;
+    if (!shape) return;
+    refusals.shown++;
+    let step = 0;
+    const next = () => {
+      if (this.shape !== shape) return;
+      this.putBack(shape.drawnBox);
+      this.drawShapeAt(shape, Math.round(SHAKE_PX[step] * this.ratio));
+      if (++step < SHAKE_PX.length) setTimeout(next, SHAKE_STEP_MS);
+    };
+    next();
   }
 }
 
-// A shape control over a picture: only the pixels of its last place are cleared when it moves.
-export class ShapeCanvas extends PageCanvas {
-  constructor(parent, before, core) {
-    super(parent, before);
-    this.core = core;
-    this.shown = null;
-    this.key = '';
-    this.last = null;
+// The device pixels that packed rectangles cover, or null.
+function fillsBox(fills) {
+  let box = null;
+  for (let i = 0; i + 4 < fills.length; i += 5) {
+    box = union(box, { left: fills[i], top: fills[i + 1], right: fills[i + 2], bottom: fills[i + 3] });
   }
+  return box;
+}
 
-  resized() {
-    this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    this.shown = null;
-    this.key = '';
-    if (this.last) this.show(...this.last);
-  }
+function union(a, b) {
+  if (!a || !b) return a ?? b;
+  return {
+    left: Math.min(a.left, b.left), top: Math.min(a.top, b.top),
+    right: Math.max(a.right, b.right), bottom: Math.max(a.bottom, b.bottom),
+  };
+}
 
-  // shape: {left, top, width, height} in twips, or null for none; interior: a colour or null.
-  show(shape, border, interior) {
-    this.last = [shape, border, interior];
-    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior].join() : '';
-    if (key === this.key) return;
-    this.key = key;
-    if (this.shown) {
-      const s = this.shown;
-      this.context.clearRect(s.left, s.top, s.right - s.left, s.bottom - s.top);
-    }
-    this.shown = shape ? drawShape(this.context, this.core.shapePixels(shape, this.transform()), border, interior) : null;
-  }
+function clipped(box, clip) {
+  if (!box || !clip) return box;
+  const b = {
+    left: Math.max(box.left, clip.left), top: Math.max(box.top, clip.top),
+    right: Math.min(box.right, clip.right), bottom: Math.min(box.bottom, clip.bottom),
+  };
+  return b.right > b.left && b.bottom > b.top ? b : null;
+}
+
+function overlaps(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

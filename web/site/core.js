@@ -5,6 +5,7 @@ import createPorukanoCore from './porukano-core.mjs';
 export const MAIN_CANVAS = 0;
 export const CONVERSION_CANVAS = 1;
 export const PRINTED_PAGE = 2;
+export const SCREEN1_PAGE = 3;
 
 // Mouse buttons, windows that take mouse events, mouse actions and the conversion window's buttons,
 // as the core numbers them.
@@ -47,31 +48,8 @@ export async function loadCore(shell) {
     faces.pips.push(pips);
   }
 
-  return {
-    palette,
-    faces,
-    constants: JSON.parse(module.UTF8ToString(f('constants')())),
-    splashLoad: call('splash_load'),
-    mainWindowLoad: call('main_window_load'),
-    // Every window's state: see web/core_bindings.cpp for its fields.
-    state: () => JSON.parse(module.UTF8ToString(f('state')())),
-    // The rectangles that paint what a surface drew after the first `drawnBefore`, in the device pixels
-    // of `transform` ({scale, offsetX, offsetY}): [left, top, right, bottom, palette index]...
-    pixels(surface, drawnBefore, transform) {
-      const at = f('pixels')(surface, drawnBefore, transform.scale, transform.offsetX, transform.offsetY) / 4;
-      return module.HEAP32.slice(at, at + f('pixels_size')() * 5);
-    },
-    // A shape control's pixels: shown, then interior, top, bottom, left and right as left, top, right, bottom.
-    shapePixels(shape, transform, penTwips = 15) {
-      const at = f('shape_pixels')(shape.left, shape.top, shape.width, shape.height, transform.scale,
-        transform.offsetX, transform.offsetY, penTwips) / 4;
-      return module.HEAP32.slice(at, at + 21);
-    },
-    // A window's design (its name as the core has it, "Form1", ...) at `scale` CSS pixels per twip.
-    layout: (window, scale) => JSON.parse(module.UTF8ToString(
-      module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
-    fontPixels: call('font_pixels'),
-    // Events: each is handed to the core's program, which tells where it goes.
+  // Events: each is handed to the core's program, which tells where it goes.
+  const events = {
     menu: (item) => module.ccall('porukano_menu', null, ['string'], [item]),
     clickDie: call('click_die'),
     clickQuitButton: call('click_quit_button'),
@@ -88,6 +66,54 @@ export async function loadCore(shell) {
     setCombo: (which, text) => module.ccall('porukano_set_combo', null, ['number', 'string'], [which, text]),
     setCheck: (dankai, on) => f('set_check')(dankai, on ? 1 : 0),
     settingsOk: call('settings_ok'),
+    // For tests: a value 0 <= r < 1 that the random source hands out next.
     queueRandom: call('queue_random'),
   };
+  let stateText = null;  // the state as the core wrote it since the last event, or null
+  const core = {
+    palette,
+    faces,
+    constants: JSON.parse(module.UTF8ToString(f('constants')())),
+    splashLoad: call('splash_load'),
+    mainWindowLoad: call('main_window_load'),
+    // Every window's state as JSON (see web/core_bindings.cpp for its fields), read once after an event.
+    stateText() {
+      stateText ??= module.UTF8ToString(f('state')());
+      return stateText;
+    },
+    state: () => JSON.parse(core.stateText()),
+    // The rectangles that paint what a surface drew after the first `drawnBefore`, in the device pixels
+    // of `transform` ({scale, offsetX, offsetY}): [left, top, right, bottom, palette index]...
+    pixels(surface, drawnBefore, transform) {
+      const at = f('pixels')(surface, drawnBefore, transform.scale, transform.offsetX, transform.offsetY) / 4;
+      return module.HEAP32.slice(at, at + f('pixels_size')() * 5);
+    },
+    // A shape control's pixels: shown, then interior, top, bottom, left and right as left, top, right, bottom.
+    shapePixels(shape, transform, penTwips = 15) {
+      const at = f('shape_pixels')(shape.left, shape.top, shape.width, shape.height, transform.scale,
+        transform.offsetX, transform.offsetY, penTwips) / 4;
+      return module.HEAP32.slice(at, at + 21);
+    },
+    // Where the shape controls stand, as text: [shown, left, top, width, height] of the main window's
+    // preview square, [shown, opaque, left, top, width, height] of the conversion window's shape.
+    shapes() {
+      const at = f('shapes')() / 8;
+      return Array.from(module.HEAPF64.subarray(at, at + 11)).join();
+    },
+    // A window's design (its name as the core has it, "Form1", ...) at `scale` CSS pixels per twip.
+    layout: (window, scale) => JSON.parse(module.UTF8ToString(
+      module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
+    fontPixels: call('font_pixels'),
+    // The page 印刷 画面１ would print now, as surface SCREEN1_PAGE: {title, width, height} in twips.
+    screen1Page: () => JSON.parse(module.UTF8ToString(f('screen1_page')())),
+    // The names of the events, each a function of the core.
+    events: Object.keys(events),
+  };
+  for (const [name, event] of Object.entries({ ...events, splashLoad: core.splashLoad, mainWindowLoad: core.mainWindowLoad })) {
+    core[name] = (...args) => {
+      stateText = null;
+      event(...args);
+    };
+  }
+  return core;
 }

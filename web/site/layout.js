@@ -7,7 +7,17 @@ export const TITLE_BAR_TWIPS = 330;
 
 const FAMILIES = { gothic: 'var(--gothic)', rounded: 'var(--rounded)' };
 
-function applyFont(element, control) {
+// A text or a hidden state written only when it changes: a write alone makes the browser lay the page
+// out again before its next frame.
+export function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+export function setHidden(element, hidden) {
+  if (element.hidden !== hidden) element.hidden = hidden;
+}
+
+// A control's font from the core's design of it.
+export function applyFont(element, control) {
   element.style.fontFamily = FAMILIES[control.face];
   element.style.fontSize = control.fontPixels + 'px';
   element.style.fontWeight = control.bold ? 'bold' : 'normal';
@@ -28,13 +38,16 @@ export function designOf(element, core, scale) {
   return core.layout(element.dataset.design, scale);
 }
 
-// Puts every control under a window at its place in its parent.
-export function placeControls(root, core, scale) {
+// Puts every control under a window at its place in its parent; shift(name) moves a control of the
+// client area itself by whole pixels ({dx, dy}), where an arrangement moves its group.
+export function placeControls(root, core, scale, shift = null) {
   const design = designOf(root, core, scale);
   for (const element of root.querySelectorAll('[data-control]')) {
     const control = design.controls[element.dataset.control];
+    const moved = shift && !element.parentElement.closest('[data-control]') ? shift(element.dataset.control) : null;
     Object.assign(element.style, {
-      left: control.x + 'px', top: control.y + 'px', width: control.width + 'px', height: control.height + 'px',
+      left: control.x + (moved?.dx ?? 0) + 'px', top: control.y + (moved?.dy ?? 0) + 'px',
+      width: control.width + 'px', height: control.height + 'px',
     });
     if (control.face) applyFont(element, control);
   }

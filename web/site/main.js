@@ -1,11 +1,15 @@
 // ポルカノ in the browser: the splash, the main window over the core, the page's side of the shell
 // (timers, message boxes, printing, the end), and a hook for tests.
 import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
-import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
-import { fillTexts, MENU_BAR_TWIPS, placeControls, placeWindow, windowSize } from './layout.js';
+import { refusals, SurfaceCanvas } from './canvas.js';
+import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
+import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
+import { watchInput } from './input.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
-import { printPage } from './print.js';
+import { printPage, printWithBrowser } from './print.js';
+import { Session } from './session.js';
+import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
 // The desktop window's frame at design size, in twips: a caption's popup is placed from the frame's
@@ -14,14 +18,22 @@ const FRAME_LEFT_TWIPS = 60;
 const FRAME_TOP_TWIPS = 630;
 
 const pageStart = performance.now();
-const figures = { splashShownMs: null, mainWindowShownMs: null, pointerToFrameMs: [] };
+const figures = { splashShownMs: null, mainWindowShownMs: null };
 const timers = [0, 0, 0, 0];
 let core = null;
 let dialogs = null;
-let layout = { scale: 1 / 15, originX: 0, originY: 0 };
-let client = null;  // the main window's client area in twips
+let layout = null;  // where the main window's parts are on the page (arrangement.js)
+let design = null;  // the main window's design at one pixel to the twip
+let arrangedFor = '';  // the controls shown that the arrangement gave room to
+let lastState = null;
+let shownText = null;  // the core's state as the windows show it
+let shownShapes = '';  // the shape controls' places as shown (core.shapes())
+let elements = null;  // the main window's elements that show its state
+let lastCaptionPress = null;  // {k, windowLeft, windowTop} of the press that opened the popup
+const session = new Session(SITE_VERSION);
+let replaying = false;  // the session of this tab is being played into the core
+let finalTicksOwed = 0;  // final ticks of the die that a played session asked for and does not hold
 let boardCanvas = null;
-let previewCanvas = null;
 let shownFaces = [0, 0];
 let panelPainted = false;  // the used-dice panel's faces, drawn once it is shown at this size
 let ended = false;
@@ -36,21 +48,29 @@ const shell = {
     clearInterval(timers[timer]);
     timers[timer] = ms > 0 ? setInterval(() => run(() => core.tick(timer)), ms) : 0;
   },
-  // The die's last tick after the stop click comes as an event of its own, right after this one.
+  // The die's last tick after the stop click comes as an event of its own, right after this one; a
+  // session played again holds it, unless the tab went before it came.
   postFinalDieTick() {
+    if (replaying) {
+      finalTicksOwed++;
+      return;
+    }
     setTimeout(() => run(() => core.finalDieTick()), 0);
   },
   // The state says that a question waits, and its text; the message box shows after the event.
   ask() {},
+  // A session played again tells and prints nothing: that was done.
   tell(text) {
-    dialogs.tell(text);
+    if (!replaying) dialogs.tell(text);
   },
   print(title, width, height) {
-    printPage(core, title, width, height);
+    if (!replaying) printPage(core, title, width, height);
   },
-  // A page cannot close itself: the timers stop and a closing screen offers to start again.
+  // A page cannot close itself: the timers stop and a closing screen offers to start again; a reload
+  // starts afresh.
   endProgram() {
     ended = true;
+    session.end();
     for (let t = 0; t < timers.length; t++) clearInterval(timers[t]);
     for (const id of ['main', 'settings', 'popup', 'conversion', 'message-box']) $(id).hidden = true;
     for (const backdrop of document.querySelectorAll('.backdrop')) backdrop.hidden = true;
@@ -73,37 +93,31 @@ function run(event) {
 
 // --- layout
 
-// The main window keeps its proportions in the browser's window; what is left over is margin.
-function computeLayout() {
-  const width = window.innerWidth;
-  const height = window.innerHeight;
-  const scale = Math.min(width / client.width, height / (client.height + MENU_BAR_TWIPS));
-  const left = Math.floor((width - client.width * scale) / 2);
-  const top = Math.floor((height - (client.height + MENU_BAR_TWIPS) * scale) / 2);
-  const menuHeight = Math.round(MENU_BAR_TWIPS * scale);
-  return { scale, left, top, menuHeight, originX: left, originY: top + menuHeight };
-}
-
 function layoutSplash() {
   const splash = $('splash');
-  const scale = computeLayout().scale;
+  const scale = fitScale(window.innerWidth, window.innerHeight, design);
   const size = windowSize(splash, core, scale, false);
   placeWindow(splash, core, scale, Math.floor((window.innerWidth - size.width) / 2),
     Math.floor((window.innerHeight - size.height) / 2), false);
 }
 
-function layoutMain() {
-  layout = computeLayout();
-  const { scale, left, top, menuHeight, originX, originY } = layout;
-  const menubar = $('menubar');
-  const width = Math.round(client.width * scale);
-  Object.assign(menubar.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: menuHeight + 'px' });
-  Object.assign($('client').style, {
-    left: originX + 'px', top: originY + 'px', width: width + 'px', height: Math.round(client.height * scale) + 'px',
+// The main window keeps its proportions in the browser's window, or is arranged for a screen taller
+// than wide; what is left over is margin.
+function layoutMain(view) {
+  const shown = (name) => (/^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible);
+  arrangedFor = view.areaLabelsVisible + ',' + view.frame1Visible;
+  layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown);
+  const place = (element, box) => Object.assign(element.style, {
+    left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
   });
-  placeControls($('main'), core, scale);
-  boardCanvas.setLayout(scale, originX, originY);
-  previewCanvas.setLayout(scale, originX, originY);
+  place($('menubar'), layout.menu);
+  place($('client'), layout.client);
+  placeControls($('main'), core, layout.scale, layout.shift);
+  for (const target of document.querySelectorAll('.kept-screen-target')) {
+    const box = keptScreenTarget(layout, design, core.constants, Number(target.dataset.caption));
+    place(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
+  }
+  boardCanvas.setViews(layout.drawing);
   shownFaces = [0, 0];
   panelPainted = false;
 }
@@ -157,8 +171,33 @@ function wireMenus() {
   }, true);
 }
 
+// 全画面 of a touch page: the page takes the whole screen, or gives it back. It shows where the
+// browser can do that.
+function wireFullScreen() {
+  const button = $('full-screen');
+  button.parentElement.hidden = !document.fullscreenEnabled;
+  const label = () => { button.textContent = document.fullscreenElement ? '全画面をやめる' : '全画面'; };
+  button.addEventListener('click', () => {
+    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    done.catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', label);
+}
+
 function toTwips(clientX, clientY) {
-  return { x: (clientX - layout.originX) / layout.scale, y: (clientY - layout.originY) / layout.scale };
+  const { scale, originX, originY } = layout.board;
+  return { x: (clientX - originX) / scale, y: (clientY - originY) / scale };
+}
+
+// While a rolled square waits, the pointer's place that shows it by a finger's point p: the square
+// hangs from the cell under the pointer, so the pointer goes half a cell in from the corner that puts
+// the square's middle over the finger and its bottom edge above it. A pen shows it at its tip.
+function previewPointer(p, finger) {
+  const v = lastState?.main;
+  if (!v?.shape1Visible) return null;
+  if (!finger) return p;
+  const half = core.constants.cellTwips / 2;
+  return { x: p.x - v.shape1.width / 2 + half, y: p.y - v.shape1.height + half };
 }
 
 function wireMainWindow() {
@@ -167,11 +206,10 @@ function wireMainWindow() {
     press: (button, x, y) => core.mouse(MAIN_WINDOW, PRESS, button, x, y),
     move: (x, y) => core.mouse(MAIN_WINDOW, MOVE, 0, x, y),
     release: () => {},  // the main window has no handler for a release
-  }, toTwips, (event) => event.target === client, refresh);
-  // How long a move of the pointer takes to reach the frame that shows the preview square there.
-  client.addEventListener('pointermove', (event) => {
-    const stamp = event.timeStamp;
-    requestAnimationFrame(() => figures.pointerToFrameMs.push(performance.now() - stamp));
+    placing: (p, finger) => previewPointer(p, finger),
+  }, {
+    toTwips, accepts: (event) => event.target === client, after: refresh, afterMove: refreshAfterMove,
+    refused: () => boardCanvas.refuse(),
   });
 
   // The die answers the moment it is pressed, which suits a pupil's quick clicks and taps.
@@ -180,65 +218,152 @@ function wireMainWindow() {
   });
   $('command1').addEventListener('click', () => run(() => core.clickQuitButton()));
 
-  for (const caption of document.querySelectorAll('.caption')) {
-    caption.addEventListener('contextmenu', (event) => event.preventDefault());
-    // Any button opens the popup; its place is worked out from the window's corner in page twips.
-    caption.addEventListener('pointerdown', (event) => {
+  // Any button opens the popup, on the caption, or by touch anywhere on the caption's thumbnail too.
+  for (const target of document.querySelectorAll('.caption, .kept-screen-target')) {
+    target.addEventListener('contextmenu', (event) => event.preventDefault());
+    target.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      const box = caption.getBoundingClientRect();
-      const { scale, originX, originY } = layout;
-      run(() => core.captionPress(Number(caption.dataset.caption), (event.clientX - box.left) / scale,
-        (event.clientY - box.top) / scale, mouseButton(event.button), originX / scale - FRAME_LEFT_TWIPS,
-        originY / scale - FRAME_TOP_TWIPS));
+      pressCaption(Number(target.dataset.caption), event);
     });
   }
 }
 
-function renderMain(state) {
-  const v = state.main;
-  $('label1').textContent = v.label1;
-  $('label6').textContent = v.label6;
-  $('label7').textContent = v.label7;
-  for (const label of document.querySelectorAll('.area-label')) label.hidden = !v.areaLabelsVisible;
-  $('frame1').hidden = !v.frame1Visible;
-  if (v.frame1Visible && !panelPainted) {
-    $('frame1').querySelectorAll('.picture canvas').forEach((canvas, n) => paintFace(canvas, n + 1, core.faces));
-    panelPainted = true;
-  }
-  document.querySelectorAll('.dice-count').forEach((count, n) => { count.textContent = v.label3[n]; });
-  $('command1').disabled = !v.command1Enabled;
-  const faces = [v.image1Face, v.image2Face];
-  ['image1', 'image2'].forEach((id, i) => {
-    if (shownFaces[i] === faces[i]) return;
-    shownFaces[i] = faces[i];
-    paintFace($(id).querySelector('canvas'), faces[i], core.faces);
-  });
-  boardCanvas.sync(v.canvas);
-  previewCanvas.show(v.shape1Visible ? v.shape1 : null, core.constants.previewBorder, null);
+// The main window's outer corner in page twips, from which the core places the popup beside the
+// pointer on caption k: the corner of the window as designed around that caption where it stands.
+function windowCorner(k) {
+  const origin = layout.groupOrigin(k);
+  return { left: origin.x / layout.scale - FRAME_LEFT_TWIPS, top: origin.y / layout.scale - FRAME_TOP_TWIPS };
 }
 
-function refresh() {
+// A press at the pointer of `event` on caption k, in twips inside the caption.
+function pressCaption(k, event) {
+  const box = document.querySelector(`.caption[data-caption="${k}"]`).getBoundingClientRect();
+  const { scale } = layout;
+  const corner = windowCorner(k);
+  run(() => core.captionPress(k, (event.clientX - box.left) / scale, (event.clientY - box.top) / scale,
+    mouseButton(event.button), corner.left, corner.top));
+}
+
+// The popup's outer top-left in CSS pixels: where the core put it, beside the pointer on its caption,
+// moved with the caption when that has moved since (the screen turned).
+function popupPlace(popup) {
+  const pressed = lastCaptionPress;
+  const now = pressed ? windowCorner(pressed.k) : null;
+  const dx = now ? now.left - pressed.windowLeft : 0;
+  const dy = now ? now.top - pressed.windowTop : 0;
+  return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale };
+}
+
+// The main window's elements that show its state, found once.
+function mainElements() {
+  const all = (selector) => [...document.querySelectorAll(selector)];
+  return {
+    label1: $('label1'), label6: $('label6'), label7: $('label7'), areaLabels: all('.area-label'), frame1: $('frame1'),
+    counts: all('.dice-count'), command1: $('command1'), faces: [$('image1'), $('image2')].map((e) => e.querySelector('canvas')),
+  };
+}
+
+function renderMain(state) {
+  const v = state.main;
+  const e = elements;
+  if (v.areaLabelsVisible + ',' + v.frame1Visible !== arrangedFor) layoutMain(v);
+  setText(e.label1, v.label1);
+  setText(e.label6, v.label6);
+  setText(e.label7, v.label7);
+  for (const label of e.areaLabels) setHidden(label, !v.areaLabelsVisible);
+  setHidden(e.frame1, !v.frame1Visible);
+  if (v.frame1Visible && !panelPainted) {
+    e.frame1.querySelectorAll('.picture canvas').forEach((canvas, n) => paintFace(canvas, n + 1, core.faces));
+    panelPainted = true;
+  }
+  e.counts.forEach((count, n) => setText(count, v.label3[n]));
+  if (e.command1.disabled === v.command1Enabled) e.command1.disabled = !v.command1Enabled;
+  [v.image1Face, v.image2Face].forEach((face, i) => {
+    if (shownFaces[i] === face) return;
+    shownFaces[i] = face;
+    paintFace(e.faces[i], face, core.faces);
+  });
+  boardCanvas.sync(v.canvas);
+  boardCanvas.showShape(v.shape1Visible ? v.shape1 : null, core.constants.previewBorder, null);
+}
+
+// Every window shows the core's state; a state as the windows show it already changes nothing, unless
+// the page itself changed (`again`): its size, or touch for mouse.
+function refresh(again = false) {
   if (!mainShown || ended) return;
+  if (!again && core.stateText() === shownText) return;
+  shownText = core.stateText();
+  shownShapes = core.shapes();
   const state = core.state();
   renderMain(state);
   dialogs.render(state);
-  window.porukano.lastState = state;
+  lastState = state;
+}
+
+// After a move of the pointer only the shape controls can have changed, and nothing but their places
+// unless one showed or went: the pointer's hot path draws them there, and the rest stays.
+function refreshAfterMove() {
+  if (!mainShown || ended) return;
+  const shapes = core.shapes();
+  if (shapes === shownShapes) return;
+  const [shown, left, top, width, height, conversionShown, opaque, ...place] = shapes.split(',').map(Number);
+  const [wasShown, , , , , wasConversionShown, wasOpaque] = shownShapes.split(',').map(Number);
+  if (shown !== wasShown || conversionShown !== wasConversionShown || opaque !== wasOpaque) {
+    refresh();
+    return;
+  }
+  shownShapes = shapes;
+  if (shown) boardCanvas.showShape({ left, top, width, height }, core.constants.previewBorder, null);
+  if (conversionShown) dialogs.showConversionShape(opaque, place);
+}
+
+// What the page notes of each event given to the core, as it comes or as a session plays it again.
+function heard(name, args) {
+  if (name === 'captionPress') {
+    const [k, , , , windowLeft, windowTop] = args;
+    lastCaptionPress = { k, windowLeft, windowTop };
+  }
+  if (name === 'finalDieTick') finalTicksOwed = Math.max(0, finalTicksOwed - 1);
+}
+
+// A reload of this tab continues where it was: its events are played again, without the splash.
+function continueSession() {
+  replaying = true;
+  session.replay();
+  replaying = false;
+  if (finalTicksOwed > 0) shell.postFinalDieTick();
+}
+
+// Leaving the page while a game or kept screens would be lost asks first.
+function wireLeaving() {
+  window.addEventListener('beforeunload', (event) => {
+    const state = ended ? null : lastState;
+    if (!state || !(state.main.gameUnderWay || state.keptScreens > 0)) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+  // Stored before the tab goes or is put away.
+  window.addEventListener('pagehide', () => session.save());
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') session.save();
+  });
 }
 
 function showMainWindow() {
   if (mainShown) return;
   core.mainWindowLoad();
+  if (session.restoring) continueSession();
   const main = $('main');
   main.hidden = false;
   boardCanvas = new SurfaceCanvas(main, main.firstChild, core, MAIN_CANVAS);
-  previewCanvas = new ShapeCanvas(main, boardCanvas.canvas.nextSibling, core);
   buildUsedDicePanel();
+  elements = mainElements();
   fillTexts(main, core);
   wireMenus();
+  wireFullScreen();
   wireMainWindow();
-  dialogs = new Dialogs(core, refresh, () => layout.scale);
+  dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => layout, popupPlace);
   mainShown = true;
-  layoutMain();
   $('splash').hidden = true;
   refresh();
   requestAnimationFrame(() => {
@@ -253,8 +378,8 @@ function relayout() {
     layoutSplash();
     return;
   }
-  layoutMain();
-  refresh();
+  layoutMain(core.state().main);
+  refresh(true);
 }
 
 // --- start-up: the splash shows as soon as the core, which holds its design, has loaded, and stands
@@ -270,11 +395,19 @@ function showSplash() {
 
 function start() {
   window.addEventListener('resize', relayout);
+  watchInput(() => refresh(true));
   $('restart').addEventListener('click', () => location.reload());
+  wireLeaving();
   loadCore(shell).then((loaded) => {
     core = loaded;
-    client = core.layout('Form1', 1);
+    session.record(core, heard);
+    printWithBrowser(core);
+    design = core.layout('Form1', 1);
     core.splashLoad();
+    if (session.restoring) {
+      showMainWindow();
+      return;
+    }
     showSplash();
     // A key shows the main window at once, as on the desktop.
     window.addEventListener('keydown', () => showMainWindow(), { once: true });
@@ -294,10 +427,15 @@ window.porukano = {
     }
   },
   state: () => core.state(),
-  layout: () => ({ ...layout }),
+  // Where twips of the main board lie on the page: {scale, originX, originY}, and whether the window is
+  // arranged for a screen taller than wide, its controls at `controlScale`.
+  layout: () => ({ ...layout.board, upright: layout.upright, controlScale: layout.scale }),
   figures,
+  refusals,
+  // The pictures of the main and the conversion window without their shape controls.
+  picture: (window) => (window === 'conversion' ? dialogs.conversionCanvas : boardCanvas).picture,
   pageStart,
-  lastState: null,
+  version: SITE_VERSION,
 };
 
 start();

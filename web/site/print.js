@@ -1,6 +1,6 @@
 // A printed page: the page's drawing as a vector picture at its true size (1440 twips to the inch),
 // shown on paper only, then the browser's print. Nothing in the game changes.
-import { PRINTED_PAGE } from './core.js';
+import { PRINTED_PAGE, SCREEN1_PAGE } from './core.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 // The core snaps the page to whole twips: one unit of the picture is one twip.
@@ -25,17 +25,32 @@ export function pagePicture(fills, width, height, palette) {
   return svg;
 }
 
-// Puts the core's last page into the print-only part of the page and prints it once the present
-// event is over; the print dialog holds the page, the game's timers wait meanwhile.
-export function printPage(core, title, width, height) {
+let gamePrinting = false;  // the game's own print has put its page on paper, for the next print
+let pageTitle = document.title;
+
+// Puts a page of the core (surface and {title, width, height}) into the print-only part of the page;
+// the title names the file when the page is saved as a PDF.
+function showOnPaper(core, surface, { title, width, height }) {
   const holder = document.getElementById('print-page');
-  holder.replaceChildren(pagePicture(core.pixels(PRINTED_PAGE, 0, TWIPS), width, height, core.palette));
+  holder.replaceChildren(pagePicture(core.pixels(surface, 0, TWIPS), width, height, core.palette));
   holder.dataset.title = title;
-  setTimeout(() => {
-    const pageTitle = document.title;
-    // The title names the file when the page is saved as a PDF.
-    document.title = `ポルカノ ${title}`;
-    window.print();
-    document.title = pageTitle;
-  }, 0);
+  pageTitle = document.title;
+  document.title = `ポルカノ ${title}`;
+}
+
+// Puts the core's last page on paper and prints it once the present event is over; the print dialog
+// holds the page, the game's timers wait meanwhile.
+export function printPage(core, title, width, height) {
+  showOnPaper(core, PRINTED_PAGE, { title, width, height });
+  gamePrinting = true;
+  setTimeout(() => window.print(), 0);
+}
+
+// The browser's own print (Ctrl+P, share → print) puts 画面１ on paper as 印刷 画面１ does.
+export function printWithBrowser(core) {
+  window.addEventListener('beforeprint', () => {
+    if (!gamePrinting) showOnPaper(core, SCREEN1_PAGE, core.screen1Page());
+    gamePrinting = false;
+  });
+  window.addEventListener('afterprint', () => { document.title = pageTitle; });
 }

@@ -1,32 +1,32 @@
-// Keeps the site for use without a network: everything site.json lists is stored when the page is
-// first loaded, and every file fetched later replaces its stored copy. The network comes first, so a
-// new version of the site shows as soon as it is there.
-const STORE = 'porukano';
+// Keeps the site for use without a network. Each build is one version: the build writes its name and
+// its files below, and the worker stores them all in a cache of that name when it installs. Every
+// request is answered from that cache first, so a server that is down, answers with an error or never
+// answers cannot stop the game. The browser looks for a new worker at every visit, in the background;
+// a new build's worker stores its own files first and takes over once no page uses the old build, at
+// the next visit, so that no page mixes two builds; then the old cache goes.
+const VERSION = '@SITE_VERSION@';
+const FILES = [/* @SITE_FILES@ */];
+const STORE = `porukano-${VERSION}`;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const list = await (await fetch('site.json', { cache: 'no-store' })).json();
-    await (await caches.open(STORE)).addAll(['./', ...list.files]);
-    await self.skipWaiting();
+    const store = await caches.open(STORE);
+    // From the server, not from the browser's own cache, which may hold a file of an older build.
+    await store.addAll(['./', ...FILES].map((file) => new Request(file, { cache: 'reload' })));
   })());
 });
 
-self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
+self.addEventListener('activate', (event) => event.waitUntil((async () => {
+  for (const name of await caches.keys()) {
+    if (name.startsWith('porukano') && name !== STORE) await caches.delete(name);
+  }
+  await self.clients.claim();
+})()));
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith((async () => {
-    try {
-      const response = await fetch(event.request);
-      if (response.ok) {
-        const copy = response.clone();
-        event.waitUntil(caches.open(STORE).then((store) => store.put(event.request, copy)));
-      }
-      return response;
-    } catch (offline) {
-      const stored = await caches.match(event.request, { ignoreSearch: true });
-      if (stored) return stored;
-      throw offline;
-    }
+    const stored = await (await caches.open(STORE)).match(event.request, { ignoreSearch: true });
+    return stored ?? fetch(event.request);
   })());
 });

@@ -1,14 +1,22 @@
 // The modal windows as overlays of the page: the settings, the popup, the conversion window and the
 // message boxes. Each shows what the core's state says and forwards its events; a backdrop keeps the
 // windows beneath from taking input, as a modal window does.
-import { CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE } from './core.js';
-import { ShapeCanvas, SurfaceCanvas } from './canvas.js';
-import { applyChromeFonts, fillTexts, placeWindow, TITLE_BAR_TWIPS, windowSize } from './layout.js';
+import {
+  CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE, RIGHT,
+} from './core.js';
+import { SurfaceCanvas } from './canvas.js';
+import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
+import {
+  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, setText, TITLE_BAR_TWIPS, windowSize,
+} from './layout.js';
 import { attachPointer } from './pointer.js';
 
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
 // The settings' check boxes as the core numbers them, by the names of their values in the state.
 const CHECK_BOXES = ['dankai2', 'dankai3', 'dankai4', 'dankai5', 'aids', 'marks'];
+// The conversion window's "90°回転" of a touch page, beside 印刷, in twips of its client area.
+const TURN_BUTTON_TWIPS = { left: 3840, top: 8040, width: 1095, height: 375 };
+const FIT_SHARE = 0.96;  // of the browser's window that a dialog may take at most
 
 function backdropFor(element) {
   const backdrop = document.createElement('div');
@@ -20,20 +28,38 @@ function backdropFor(element) {
 }
 
 function show(element, backdrop, shown) {
-  element.hidden = !shown;
-  if (backdrop) backdrop.hidden = !shown;
+  setHidden(element, !shown);
+  if (backdrop) setHidden(backdrop, !shown);
 }
 
 function clamp(value, low, high) {
   return Math.max(low, Math.min(value, Math.max(low, high)));
 }
 
+// The least distance in twips between the tops of two controls of a window stacked at the same left
+// edge of one parent: the rows of its choices.
+function rowPitch(design) {
+  const controls = Object.values(design.controls);
+  let pitch = Infinity;
+  for (const a of controls) {
+    for (const b of controls) {
+      if (a.parent === b.parent && a.x === b.x && b.y > a.y) pitch = Math.min(pitch, b.y - a.y);
+    }
+  }
+  return pitch;
+}
+
 export class Dialogs {
-  // after(): refresh everything after an event; scale(): the main window's CSS pixels per twip.
-  constructor(core, after, scale) {
+  // refresh.after(): refresh everything after an event, refresh.afterMove() after a move of the
+  // pointer; arrangement(): where the main window's parts are (arrangement.js); popupPlace(popup): the
+  // popup's top-left in CSS pixels.
+  constructor(core, refresh, arrangement, popupPlace) {
     this.core = core;
-    this.after = after;
-    this.scale = scale;
+    this.after = refresh.after;
+    this.afterMove = refresh.afterMove;
+    this.arrangement = arrangement;
+    this.popupPlace = popupPlace;
+    this.placed = new Map();  // each window's place as last laid out
     this.settings = document.getElementById('settings');
     this.popup = document.getElementById('popup');
     this.conversion = document.getElementById('conversion');
@@ -71,6 +97,12 @@ export class Dialogs {
       const which = Number(combo.dataset.combo);
       const input = combo.querySelector('input');
       input.addEventListener('input', () => this.forward(() => this.core.setCombo(which, input.value)));
+      // On a touch page the box's frame belongs to the text's target.
+      combo.addEventListener('pointerdown', (event) => {
+        if (event.target !== combo || !isTouchPage()) return;
+        event.preventDefault();
+        input.focus();
+      });
       combo.querySelector('button').addEventListener('click', () => this.openList(combo, input, which));
     }
     document.getElementById('settings-ok').addEventListener('click', () => this.forward(() => this.core.settingsOk()));
@@ -102,6 +134,9 @@ export class Dialogs {
     };
     document.addEventListener('pointerdown', away, true);
     document.body.append(list);
+    // A list that would run off the bottom of the screen opens upwards.
+    const height = list.getBoundingClientRect().height;
+    if (box.bottom + height > window.innerHeight) list.style.top = Math.max(0, box.top - height) + 'px';
   }
 
   // The controls show the core's values when the window opens: the defaults, or what OK made of them.
@@ -127,7 +162,6 @@ export class Dialogs {
   wireConversion() {
     const client = this.conversion.querySelector('.client');
     this.conversionCanvas = new SurfaceCanvas(client, client.firstChild, this.core, CONVERSION_CANVAS);
-    this.conversionShape = new ShapeCanvas(client, this.conversionCanvas.canvas.nextSibling, this.core);
     const toTwips = (clientX, clientY) => {
       const scale = this.conversionScale;
       return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
@@ -136,7 +170,36 @@ export class Dialogs {
       press: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, PRESS, button, x, y),
       move: (x, y) => this.core.mouse(CONVERSION_WINDOW, MOVE, 0, x, y),
       release: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, RELEASE, button, x, y),
-    }, toTwips, (event) => event.target === client, () => this.after());
+      // A carried block is centred on the pointer: for a finger, its lower edge stands above the tip.
+      placing: (p, finger) => {
+        const c = this.state?.conversion;
+        if (!c?.shape1Visible || !c.shape1Opaque) return null;
+        return finger ? { x: p.x, y: p.y - c.shape1.height / 2 } : p;
+      },
+    }, {
+      toTwips, accepts: (event) => event.target === client, after: () => this.after(), afterMove: () => this.afterMove(),
+      turnWhileCarrying: true,
+      refused: () => this.conversionCanvas.refuse(),
+    });
+    // A finger has no right button: "90°回転" turns the carried block as a right press inside the area
+    // would, and it stays centred where it was.
+    this.turnButton = document.getElementById('conv-turn');
+    this.turnButton.addEventListener('click', () => {
+      const { conversion } = this.core.state();
+      const { left, top, width, height } = conversion.shape1;
+      const centre = { x: left + width / 2, y: top + height / 2 };
+      const { origin, pitch } = this.core.constants.conversionArea;
+      const end = origin + pitch * conversion.areaCells;
+      const x = clamp(centre.x, origin + 1, end - 1);
+      const y = clamp(centre.y, origin + 1, end - 1);
+      this.forward(() => {
+        this.core.mouse(CONVERSION_WINDOW, PRESS, RIGHT, x, y);
+        this.core.mouse(CONVERSION_WINDOW, RELEASE, RIGHT, x, y);
+        this.core.mouse(CONVERSION_WINDOW, MOVE, 0, centre.x, centre.y);
+      });
+    });
+    this.hint = this.conversion.querySelector('[data-control="Label1"]');
+    this.hintText = this.hint.textContent;
     document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convButton(PRINT_BUTTON)));
     document.getElementById('conv-cancel').addEventListener('click', () => this.forward(() => this.core.convButton(CANCEL_BUTTON)));
     this.conversion.querySelector('.close-box').addEventListener('click', () => this.forward(() => this.core.closeBox(CONVERSION_WINDOW)));
@@ -165,47 +228,60 @@ export class Dialogs {
 
   // --- showing the state
 
+  // A dialog's scale: that of the main window (`base`), on a touch page at least the one at which its
+  // rows of choices stand a finger's target apart, and never more than the browser's window holds.
+  dialogScale(element, base, titleBar) {
+    // Two pixels to spare, for the rounding of the rows to whole pixels.
+    const touch = isTouchPage() ? (TOUCH_TARGET_PX + 2) / rowPitch(designOf(element, this.core, 1)) : 0;
+    const wanted = Math.max(base, touch);
+    const size = windowSize(element, this.core, wanted, titleBar);
+    return wanted * Math.min(1, (window.innerWidth * FIT_SHARE) / size.width, (window.innerHeight * FIT_SHARE) / size.height);
+  }
+
+  // Lays a window out at `scale` with its outer top-left at (left, top), unless it stands so already;
+  // returns its client's origin on the page. A finger's target round a row of choices reaches no
+  // further than the next row (--row-pitch), where a small screen puts them closer than a finger.
+  place(element, scale, left, top, titleBar) {
+    const key = [scale, left, top].join();
+    const placed = this.placed.get(element);
+    if (placed?.key === key) return placed.origin;
+    const pitch = rowPitch(designOf(element, this.core, 1));
+    if (Number.isFinite(pitch)) element.style.setProperty('--row-pitch', pitch * scale + 'px');
+    const origin = placeWindow(element, this.core, scale, left, top, titleBar);
+    this.placed.set(element, { key, origin });
+    return origin;
+  }
+
+  centred(element, scale, titleBar) {
+    const size = windowSize(element, this.core, scale, titleBar);
+    return this.place(element, scale, Math.max(0, Math.floor((window.innerWidth - size.width) / 2)),
+      Math.max(0, Math.floor((window.innerHeight - size.height) / 2)), titleBar);
+  }
+
   render(state) {
     this.state = state;
-    const scale = this.scale();
+    const { scale, dialogScale } = this.arrangement();
     const viewport = { width: window.innerWidth, height: window.innerHeight };
-    const centred = (element, windowScale, titleBar) => {
-      const size = windowSize(element, this.core, windowScale, titleBar);
-      return placeWindow(element, this.core, windowScale, Math.max(0, Math.floor((viewport.width - size.width) / 2)),
-        Math.max(0, Math.floor((viewport.height - size.height) / 2)), titleBar);
-    };
 
     const settingsShown = state.settings.visible && !state.ended;
     if (settingsShown && this.settings.hidden) this.showSettingsValues(state.settings);
     show(this.settings, this.backdrops.get(this.settings), settingsShown);
-    if (settingsShown) centred(this.settings, scale, true);
+    if (settingsShown) this.centred(this.settings, this.dialogScale(this.settings, dialogScale, true), true);
 
     const popupShown = state.popup.visible && !state.ended;
     show(this.popup, this.backdrops.get(this.popup), popupShown);
     if (popupShown) {
       // Near the page's edge the popup moves inwards, so that all three entries can be reached.
-      const size = windowSize(this.popup, this.core, scale, false);
-      const left = clamp(Math.round(state.popup.left * scale), 0, viewport.width - size.width);
-      const top = clamp(Math.round(state.popup.top * scale), 0, viewport.height - size.height);
-      placeWindow(this.popup, this.core, scale, left, top, false);
+      const popupScale = this.dialogScale(this.popup, scale, false);
+      const size = windowSize(this.popup, this.core, popupScale, false);
+      const at = this.popupPlace(state.popup);
+      this.place(this.popup, popupScale, clamp(Math.round(at.left), 0, viewport.width - size.width),
+        clamp(Math.round(at.top), 0, viewport.height - size.height), false);
     }
 
     const conversionShown = state.conversion.visible && !state.ended;
     show(this.conversion, this.backdrops.get(this.conversion), conversionShown);
-    if (conversionShown) {
-      // On a small screen the window opens smaller, in its proportions, rather than running off it.
-      const size = windowSize(this.conversion, this.core, scale, true);
-      const fit = Math.min(1, (viewport.width * 0.96) / size.width, (viewport.height * 0.96) / size.height);
-      this.conversionScale = scale * fit;
-      this.conversionOrigin = centred(this.conversion, this.conversionScale, true);
-      for (const canvas of [this.conversionCanvas, this.conversionShape]) {
-        canvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
-      }
-      this.conversionCanvas.sync(state.conversion.canvas);
-      const c = state.conversion;
-      const { shapeBorder, carriedBlock } = this.core.constants;
-      this.conversionShape.show(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null);
-    }
+    if (conversionShown) this.renderConversion(state.conversion, dialogScale);
 
     const question = state.questionWaiting && !state.ended;
     const tell = !question && this.tells.length > 0 && !state.ended;
@@ -216,6 +292,40 @@ export class Dialogs {
       this.messageBox.querySelector('[data-answer="cancel"]').hidden = !question;
       this.placeMessageBox(scale);
     }
+  }
+
+  // The conversion window's shape moved: opaque or not, at place [left, top, width, height].
+  showConversionShape(opaque, [left, top, width, height]) {
+    const { shapeBorder, carriedBlock } = this.core.constants;
+    this.conversionCanvas.showShape({ left, top, width, height }, shapeBorder, opaque ? carriedBlock : null);
+  }
+
+  // The page's own button beside 印刷, in the font of the window's buttons.
+  placeTurnButton(scale) {
+    if (this.turnButtonScale === scale) return;
+    this.turnButtonScale = scale;
+    const t = TURN_BUTTON_TWIPS;
+    Object.assign(this.turnButton.style, {
+      left: Math.round(t.left * scale) + 'px', top: Math.round(t.top * scale) + 'px',
+      width: Math.round((t.left + t.width) * scale) - Math.round(t.left * scale) + 'px',
+      height: Math.round((t.top + t.height) * scale) - Math.round(t.top * scale) + 'px',
+    });
+    applyFont(this.turnButton, designOf(this.conversion, this.core, scale).controls.Command2);
+  }
+
+  // On a small screen the window opens smaller, in its proportions, rather than running off it.
+  renderConversion(c, base) {
+    this.conversionScale = this.dialogScale(this.conversion, base, true);
+    this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
+    this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
+    this.placeTurnButton(this.conversionScale);
+    const wording = isTouchPage() ? this.hint.dataset.touchText : this.hintText;
+    setText(this.hint, wording);
+    this.conversionCanvas.sync(c.canvas);
+    const { shapeBorder, carriedBlock } = this.core.constants;
+    this.conversionCanvas.showShape(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null);
+    const carrying = c.shape1Visible && c.shape1Opaque;
+    if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
   }
 
   placeMessageBox(scale) {

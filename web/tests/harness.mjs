@@ -8,20 +8,25 @@ import { serve } from '../tools/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const SITE = resolve(process.env.PORUKANO_SITE ?? resolve(here, '../../build/web'));
-const CHROMIUM = process.env.PORUKANO_CHROMIUM ?? '/usr/bin/chromium';
+export const CHROMIUM = process.env.PORUKANO_CHROMIUM ?? '/usr/bin/chromium';
 
-// The browser and the server for one test file, or the reason why there is none.
-export async function start() {
+// The browser and the server for one test file, or the reason why there is none. With a
+// `deviceScale`, the browser's screen has that many device pixels to the CSS pixel
+// (--force-device-scale-factor), as a tablet's has, rather than the emulated scale of a context,
+// under which canvases keep their CSS size.
+export async function start({ deviceScale } = {}) {
   if (!existsSync(resolve(SITE, 'index.html'))) return { skip: `no site in ${SITE}: run bash tools/porukano.sh web` };
+  const args = ['--no-sandbox', '--disable-gpu'];
+  if (deviceScale) args.push(`--force-device-scale-factor=${deviceScale}`);
   let browser;
   try {
-    browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox', '--disable-gpu'] });
+    browser = await chromium.launch({ executablePath: CHROMIUM, args });
   } catch (error) {
     return { skip: `chromium cannot start (${CHROMIUM}): ${error.message.split('\n')[0]}` };
   }
   const { server, url, sent } = await serve(SITE);
   return {
-    browser, url, sent,
+    browser, url, sent, deviceScale,
     async stop() {
       await browser.close();
       server.close();
@@ -29,18 +34,82 @@ export async function start() {
   };
 }
 
-// A page of the game at the given size, with its main window shown, and helpers in twips.
-export async function openGame(env, { width = 1024, height = 768, scale = 1, touch = false } = {}) {
-  const context = await env.browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false,
-  });
+// A page of `width` × `height` CSS pixels: the emulated viewport, or on a browser with a real scale
+// its own window, sized so that the page gets that much.
+export async function openPage(env, { width = 1024, height = 768, scale = 1, touch = false } = {}) {
+  if (!env.deviceScale) {
+    const context = await env.browser.newContext({
+      viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false,
+    });
+    return { context, page: await context.newPage() };
+  }
+  const context = await env.browser.newContext({ viewport: null, hasTouch: touch });
   const page = await context.newPage();
+  await resize(page, width, height);
+  return { context, page };
+}
+
+// Turns or resizes the page's screen to `width` × `height` CSS pixels.
+export async function resize(page, width, height) {
+  if (page.viewportSize()) {
+    await page.setViewportSize({ width, height });
+    return;
+  }
+  const cdp = await page.context().newCDPSession(page);
+  const { windowId } = await cdp.send('Browser.getWindowForTarget');
+  // The window's frame around the page stays as it is. At a scale such as 1.5 a window lies on whole
+  // device pixels, and the page may come out a pixel larger.
+  const [frameWidth, frameHeight] = await page.evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
+  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { width: width + frameWidth, height: height + frameHeight } });
+  await page.waitForFunction(([w, h]) => Math.abs(innerWidth - w) <= 1 && Math.abs(innerHeight - h) <= 1, [width, height]);
+  await cdp.detach();
+}
+
+// A finger through the browser's own touch input: the page sees touch pointer events.
+export async function fingerOn(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }],
+  });
+  return {
+    down: (x, y) => send('touchStart', x, y),
+    move: (x, y) => send('touchMove', x, y),
+    up: () => send('touchEnd'),
+    async tap(x, y) {
+      await send('touchStart', x, y);
+      await send('touchEnd');
+    },
+    // Down at `from`, in `steps` moves along a straight line to `to`, and up there after a moment's
+    // rest, as a finger that puts something down does: a finger lifted in full flight flings, and
+    // the browser takes the next tap to stop the fling rather than as a click.
+    async drag(from, to, steps = 5) {
+      await send('touchStart', from.x, from.y);
+      for (let step = 1; step <= steps; step++) {
+        await send('touchMove', from.x + ((to.x - from.x) * step) / steps, from.y + ((to.y - from.y) * step) / steps);
+      }
+      await new Promise((done) => setTimeout(done, 150));
+      await send('touchEnd');
+    },
+  };
+}
+
+// Resolves once the page has drawn a frame and handled what came before it: touch moves wait for
+// the next frame, and animations start with one.
+export function nextFrame(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+}
+
+// A page of the game with its main window shown, and helpers in twips; with touch they tap with a
+// finger where they would click.
+export async function openGame(env, options = {}) {
+  const { context, page } = await openPage(env, options);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(env.url + '?nocache');
+  await page.goto(env.url + (options.query ?? '?nocache'));
   await page.evaluate(() => window.porukano.ready);
+  const finger = options.touch ? await fingerOn(page) : null;
   const game = {
-    page, context, errors,
+    page, context, errors, finger,
     layout: () => page.evaluate(() => window.porukano.layout()),
     state: () => page.evaluate(() => window.porukano.state()),
     queueRandom: (values) => page.evaluate((v) => window.porukano.queueRandom(v), values),
@@ -51,6 +120,7 @@ export async function openGame(env, { width = 1024, height = 768, scale = 1, tou
     },
     async click(x, y, options) {
       const p = await game.at(x, y);
+      if (finger) return finger.tap(p.x, p.y);
       await page.mouse.click(p.x, p.y, options);
     },
     async move(x, y) {
@@ -67,9 +137,14 @@ export async function openGame(env, { width = 1024, height = 768, scale = 1, tou
       return [d[0], d[1], d[2], d[3]];
     }, { x, y, canvasSelector }),
     text: (selector) => page.locator(selector).innerText(),
+    // A click, or a tap with touch, on what `selector` finds (or on the one with `text`).
+    press: (selector, text) => {
+      const target = page.locator(selector, text ? { hasText: text } : undefined);
+      return finger ? target.tap() : target.click();
+    },
     menu: async (title, item) => {
-      await page.locator('.menu-title', { hasText: title }).click();
-      if (item) await page.locator('.menu-items button', { hasText: item }).click();
+      await game.press('.menu-title', title);
+      if (item) await game.press('.menu-items button', item);
     },
     // Waits until the status line reads `text`.
     status: (text, timeout = 10000) => page.waitForFunction((t) => window.porukano.state().main.label1 === t, text, { timeout }),
@@ -78,12 +153,38 @@ export async function openGame(env, { width = 1024, height = 768, scale = 1, tou
   return game;
 }
 
-// One roll of the player's die: a click starts it, a second click a little later stops it.
+const ROLLING = 'サイコロをとめてください。';
+
+// One roll of the player's die: a click starts it, a second click once it has turned (its first tick
+// disables 強制終了; before that a click starts it again) stops it, and the roll is over once the status
+// line says what comes next. (強制終了 comes back for a moment only, in a Level 2 opening, before the
+// computer's die starts: no sign to wait for on a busy machine.)
 export async function roll(game) {
-  await game.click(240 + 345, 5040 + 345);
-  await game.page.waitForTimeout(120);
-  await game.click(240 + 345, 5040 + 345);
-  await game.page.waitForFunction(() => window.porukano.state().main.command1Enabled);
+  await game.press('#image1');
+  await game.page.waitForFunction((t) => {
+    const main = window.porukano.state().main;
+    return main.label1 === t && !main.command1Enabled;
+  }, ROLLING);
+  await game.press('#image1');
+  await game.page.waitForFunction((t) => window.porukano.state().main.label1 !== t, ROLLING);
+}
+
+// A Level 1 game of sixes: its first 6 in the top-right corner, then ended at once, so that 画面２
+// keeps it. Chance stays fixed at sixes.
+export async function keepOneGame(game) {
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom('0.99x5000');
+  await roll(game);
+  await game.press('#command1');
+}
+
+// Where a finger touches so that a square of `side` cells shows from cell (column, row) of the main
+// board: centred above the fingertip, its lower edge 32 CSS pixels above it.
+export async function fingerUnder(game, column, row, side) {
+  const left = 100 + 300 * (column - 1);
+  const bottom = 100 + 300 * (row - 1 + side);
+  const p = await game.at(left + (300 * side) / 2, bottom);
+  return { x: p.x, y: p.y + 32 };
 }
 
 // The centre of cell (column, row) of the main board, in twips.

@@ -1,33 +1,151 @@
-// The site from a folder of a web server, not its root, and again without the network once loaded.
+// The site from a folder of a web server, not its root; once loaded, it starts from its own copy
+// whatever the server does: an error page, no answer at all, no server; and a new build takes over
+// at the next visit.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { basename, dirname } from 'node:path';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { request } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { SITE, start } from './harness.mjs';
-import { serve } from '../tools/serve.mjs';
+import { filesOf, serve } from '../tools/serve.mjs';
 
 let env;
-before(async () => { env = await start(); });
-after(async () => env.stop?.());
+let folder;
+before(async () => {
+  env = await start();
+  folder = await mkdtemp(join(tmpdir(), 'porukano-site-'));
+});
+after(async () => {
+  await env.stop?.();
+  await rm(folder, { recursive: true, force: true });
+});
 
-test('the site runs from a sub-folder and, once loaded, without the network', async (t) => {
-  if (env.skip) return t.skip(env.skip);
-  const { server, url } = await serve(dirname(SITE));
-  const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+// A server of a copy of the site in its folder "game/", whose answer the test sets: 'files', an
+// error status, or 'never' (the connection is taken and nothing comes back).
+async function schoolServer(name) {
+  const root = join(folder, name);
+  await cp(SITE, join(root, 'game'), { recursive: true });
+  const files = filesOf(root);
+  const held = [];
+  const school = { answer: 'files', root: join(root, 'game') };
+  const { server, url } = await serve(root, 0, '127.0.0.1', (request, response) => {
+    if (school.answer === 'files') return files(request, response);
+    if (school.answer === 'never') return held.push(response);
+    response.writeHead(school.answer, { 'Content-Type': 'text/html' }).end(`<h1>${school.answer}</h1>`);
+  });
+  Object.assign(school, {
+    url: `${url}game/`,
+    close() {
+      for (const response of held) response.destroy();
+      server.closeAllConnections();
+      if (server.listening) server.close();
+    },
+  });
+  return school;
+}
+
+// Opens the site and waits until its service worker has stored it and controls the page.
+async function openControlled(context, url) {
   const page = await context.newPage();
-  await page.goto(`${url}${basename(SITE)}/`);
+  await page.goto(url);
   await page.evaluate(() => window.porukano.ready);
-  // The service worker has stored every file of the site when it controls the page.
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
   });
-  await context.setOffline(true);
-  server.close();
-  await page.reload();
+  return page;
+}
+
+async function startsLevel2(page) {
   await page.evaluate(() => window.porukano.ready);
   assert.equal(await page.locator('#label1').innerText(), 'ニューゲームを押してゲームを始めましょう！');
   await page.locator('.menu-title', { hasText: 'ニューゲーム' }).click();
   await page.locator('.menu-items button', { hasText: 'レベル２' }).click();
   assert.equal(await page.locator('#label1').innerText(), 'ゲームスタートです。サイコロをふってください。');
-  await context.close();
+}
+
+// Opens the site in a new tab, which starts afresh, and plays the first step of a game.
+async function visit(context, url) {
+  const page = await context.newPage();
+  await page.goto(url, { timeout: 10000 });
+  await startsLevel2(page);
+  await page.close();
+}
+
+test('once loaded, the site starts from its copy when the server answers 404, 503, never, or is gone', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const school = await schoolServer('errors');
+  t.after(() => school.close());
+  const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
+  await openControlled(context, school.url);
+  for (const answer of [404, 503, 'never']) {
+    school.answer = answer;
+    await visit(context, school.url);
+  }
+  await context.setOffline(true);
+  school.close();
+  await visit(context, school.url);
+});
+
+test('a new build of the site replaces the old one at the next visit, and its cache the old cache', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const school = await schoolServer('update');
+  t.after(() => school.close());
+  const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
+  let page = await openControlled(context, school.url);
+  const old = await page.evaluate(() => window.porukano.version);
+  assert.match(old, /^[0-9a-f]{16}$/);
+
+  // A new build on the server: another version, and a page that says so.
+  const next = 'feedc0de00000000';
+  for (const file of ['sw.js', 'version.js']) {
+    const path = join(school.root, file);
+    await writeFile(path, (await readFile(path, 'utf8')).replaceAll(old, next));
+  }
+  const index = join(school.root, 'index.html');
+  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>', '<meta name="build" content="next">\n<title>'));
+
+  // The visit under way keeps the build it started with while the new one is stored beside it.
+  await page.reload();
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    while (!registration.waiting) await new Promise((done) => setTimeout(done, 50));
+  });
+  assert.equal(await page.evaluate(() => window.porukano.version), old);
+  await page.close();
+
+  page = await context.newPage();
+  await page.goto(school.url);
+  await page.evaluate(() => window.porukano.ready);
+  assert.equal(await page.evaluate(() => window.porukano.version), next);
+  assert.equal(await page.locator('meta[name="build"]').count(), 1);
+  assert.deepEqual(await page.evaluate(() => caches.keys()), [`porukano-${next}`]);
+});
+
+// The status of a raw request for `path` to the site's own server.
+function statusOf(url, path) {
+  return new Promise((done, fail) => {
+    const { hostname, port } = new URL(url);
+    request({ hostname, port, path }, (response) => {
+      response.resume();
+      done(response.statusCode);
+    }).on('error', fail).end();
+  });
+}
+
+test('the server of the site keeps to its folder and survives a broken address', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const school = await schoolServer('paths');
+  t.after(() => school.close());
+  // "game-notes" lies beside the site's folder "game" and starts with its name.
+  await writeFile(join(folder, 'paths', 'game-notes'), 'private');
+  const { server, url } = await serve(school.root);
+  t.after(() => server.close());
+  assert.equal(await statusOf(url, '/index.html'), 200);
+  assert.equal(await statusOf(url, '/..%2Fgame-notes'), 403);
+  assert.equal(await statusOf(url, '/%E0%A4%A'), 400);
+  assert.equal(await statusOf(url, '/index.html'), 200);
 });

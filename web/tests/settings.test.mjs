@@ -56,3 +56,27 @@ test('a limit typed in the settings overlay reaches the die, and OK puts "6" for
   assert.deepEqual(game.errors, []);
   await game.close();
 });
+
+test("check boxes, radio buttons and the combo box's arrow grow with their labels", async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  for (const [width, height] of [[800, 600], [1920, 1080]]) {
+    const game = await openGame(env, { width, height });
+    await game.menu('設定');
+    const sizes = await game.page.evaluate(() => {
+      const font = (element) => parseFloat(getComputedStyle(element).fontSize);
+      const share = (element, of) => element.getBoundingClientRect().width / font(of);
+      const combo = document.querySelector('.combo[data-combo="1"]');
+      return {
+        checkBox: share(document.querySelector('input[data-box="0"]'), document.querySelector('[data-control="dankai2"]')),
+        radio: share(document.querySelector('input[name="option1"]'), document.querySelector('[data-control="Option1(0)"]')),
+        arrow: share(combo.querySelector('button'), combo),
+        labelPixels: font(document.querySelector('[data-control="dankai2"]')),
+      };
+    });
+    // The boxes are nearly as wide as a character of their label, the arrow wider, at every size.
+    assert.ok(sizes.labelPixels > 15, `label font ${sizes.labelPixels}`);
+    for (const name of ['checkBox', 'radio']) assert.ok(Math.abs(sizes[name] - 0.95) < 0.1, `${name} ${sizes[name]} of the font`);
+    assert.ok(Math.abs(sizes.arrow - 1.4) < 0.1, `arrow ${sizes.arrow} of the font`);
+    await game.close();
+  }
+});

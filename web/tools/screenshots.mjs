@@ -1,40 +1,58 @@
 // The README's pictures of the browser version: a Level 2 game under way with the grid, the areas
-// and the used dice shown, at a tablet's size and a phone's. `node screenshots.mjs OUT_FOLDER`.
+// and the used dice shown, the next square held under a finger and a Level 1 game kept in 画面２, on a
+// tablet lying and upright and on a phone upright, each at its screen's own device pixels. `node screenshots.mjs OUT_FOLDER`.
 import { resolve } from 'node:path';
-import { cellCentre, openGame, roll, start } from '../tests/harness.mjs';
+import { fingerUnder, openGame, roll, start } from '../tests/harness.mjs';
 
 const out = resolve(process.argv[2] ?? '.');
-const env = await start();
-if (env.skip) {
-  console.error(env.skip);
-  process.exit(1);
-}
 
 async function settle(game) {
   await game.page.waitForFunction(() => window.porukano.state().main.label1 === 'プレイヤーの番です。サイコロをふってください。',
     null, { timeout: 20000 });
 }
 
-for (const [name, width, height, scale, touch] of [['web-tablet', 1024, 768, 1, true], ['web-phone', 390, 844, 3, true]]) {
-  const game = await openGame(env, { width, height, scale, touch });
-  await game.menu('設定');
-  for (const caption of ['直線を表示', 'サイコロの回数を表示', '広さの表示']) {
-    await game.page.locator('#settings .choice', { hasText: caption }).click();
+const SCREENS = [
+  ['web-tablet', 1024, 768, undefined],
+  ['web-tablet-upright', 768, 1024, undefined],
+  ['web-phone', 390, 844, 2],
+];
+
+for (const [name, width, height, deviceScale] of SCREENS) {
+  const env = await start({ deviceScale });
+  if (env.skip) {
+    console.error(env.skip);
+    process.exit(1);
   }
-  await game.page.locator('#settings-ok').click();
+  const game = await openGame(env, { width, height, touch: true });
+  // 画面２ keeps a short Level 1 game: three squares of 4, the first in its corner.
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom('0.6x5000');
+  await roll(game);
+  for (const [column, row] of [[9, 1], [13, 5]]) {
+    await roll(game);
+    const at = await fingerUnder(game, column, row, 4);
+    await game.finger.tap(at.x, at.y);
+  }
+  await game.press('#command1');
+  await game.menu('設定');
+  for (const caption of ['直線を表示', 'サイコロの回数を表示', '広さの表示']) await game.press('#settings .choice', caption);
+  await game.press('#settings-ok');
   await game.menu('ニューゲーム', 'レベル２');
   // Every roll is a 4, the player's and the computer's, which places its squares by the random strategy.
   await game.queueRandom('0.6x5000');
   await roll(game);
   await settle(game);
   await roll(game);
-  await game.click(...cellCentre(9, 1));
+  const first = await fingerUnder(game, 9, 1, 4);
+  await game.finger.tap(first.x, first.y);
   await settle(game);
   await roll(game);
-  await game.move(...cellCentre(13, 5));
-  await game.page.waitForTimeout(100);
+  // A finger on the board holds the next square above its tip, beside red.
+  const finger = await fingerUnder(game, 13, 5, 4);
+  await game.finger.down(finger.x, finger.y);
+  await game.page.waitForFunction(() => window.porukano.state().main.shape1.top === 1300);
   await game.page.screenshot({ path: resolve(out, name + '.png') });
-  console.log(`${name}.png: ${width} x ${height}, ${(await game.state()).main.label1}`);
+  console.log(`${name}.png: ${width} x ${height} at ${deviceScale ?? 1}, ${(await game.state()).main.label1}`);
   await game.close();
+  await env.stop();
 }
-await env.stop();

@@ -1,0 +1,157 @@
+// Targets a finger can hit: on a tablet's screen (1024 x 768) every control of every window that a
+// finger presses takes a press anywhere in a square of 44 CSS pixels, without being drawn larger, and
+// a tap on a thumbnail opens its popup; with a mouse the page stays as designed.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { keepOneGame, openGame, start } from './harness.mjs';
+
+let env;
+// On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
+before(async () => { env = await start({ deviceScale: 2 }); });
+after(async () => env.stop?.());
+
+const SIDE = 44;
+
+// For each control that `selector` finds and that shows: whether a square of SIDE pixels that lies
+// on it takes a press on the control at every point (two pixels apart), and what took the press
+// where one did not. The square is centred on the control, moved inwards as far as the control's
+// target reaches on each side. `owner(element)` names the elements that count as the control: it
+// and what it holds, unless said otherwise.
+function measureTargets(page, selector) {
+  return page.evaluate(({ selector, side }) => {
+    const results = [];
+    for (const element of document.querySelectorAll(selector)) {
+      const box = element.getBoundingClientRect();
+      if (box.width === 0 || getComputedStyle(element).visibility === 'hidden') continue;
+      // The frame of a combo box gives its text the focus.
+      const combo = element.matches('.combo input') ? element.parentElement : null;
+      const takes = (x, y) => {
+        const hit = document.elementFromPoint(x, y);
+        return !!hit && (element.contains(hit) || hit === combo);
+      };
+      const cx = box.left + box.width / 2;
+      const cy = box.top + box.height / 2;
+      const reach = (dx, dy) => {
+        let n = 0;
+        while (n < 200 && takes(cx + dx * (n + 1), cy + dy * (n + 1))) n++;
+        return n;
+      };
+      const [left, right, up, down] = [reach(-1, 0), reach(1, 0), reach(0, -1), reach(0, 1)];
+      const x0 = Math.max(cx - left, Math.min(cx - side / 2, cx + right - side));
+      const y0 = Math.max(cy - up, Math.min(cy - side / 2, cy + down - side));
+      let missed = null;
+      for (let x = x0 + 0.5; x < x0 + side && !missed; x += 2) {
+        for (let y = y0 + 0.5; y < y0 + side && !missed; y += 2) {
+          if (!takes(x, y)) missed = { x, y, took: document.elementFromPoint(x, y)?.outerHTML.slice(0, 80) ?? 'nothing' };
+        }
+      }
+      const name = element.id || element.dataset.control || element.dataset.caption || element.textContent.trim() || element.className;
+      results.push({ name, width: left + right, height: up + down, missed, drawn: [box.width, box.height] });
+    }
+    return results;
+  }, { selector, side: SIDE });
+}
+
+async function assertTargets(page, selector, count) {
+  const results = await measureTargets(page, selector);
+  assert.equal(results.length, count, `${selector}: ${results.length} shown`);
+  for (const r of results) {
+    assert.equal(r.missed, null, `${selector} ${r.name}: ${JSON.stringify(r)}`);
+  }
+  return results;
+}
+
+test('every target of every window takes a finger in a square of 44 CSS pixels at 1024 x 768', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { touch: true });
+  const { page } = game;
+  const drawn = await page.locator('#command1').boundingBox();
+  // A kept screen, so that 画面２ holds a game.
+  await keepOneGame(game);
+
+  await assertTargets(page, '.menu-title', 5);
+  await assertTargets(page, '#image1, #command1', 2);
+  // The whole thumbnail takes the finger for its caption.
+  const thumbnails = await assertTargets(page, '.kept-screen-target', 3);
+  for (const r of thumbnails) assert.ok(r.drawn[0] > 150 && r.drawn[1] > 150, JSON.stringify(r));
+  // Drawn as designed: the button keeps its size.
+  assert.deepEqual(await page.locator('#command1').boundingBox(), drawn);
+
+  await game.press('.menu-title', 'ニューゲーム');
+  await assertTargets(page, '.menu-items:not([hidden]) button', 3);
+  await game.press('.menu-title', '印刷');
+  await assertTargets(page, '.menu-items:not([hidden]) button', 4);
+  await game.press('.menu-title', '印刷');
+
+  await game.press('.menu-title', '設定');
+  await assertTargets(page, '#settings .choice', 8);
+  await assertTargets(page, '#settings .combo input, #settings .combo button', 4);
+  await assertTargets(page, '#settings-ok', 1);
+  await game.press('.combo[data-combo="1"] button');
+  await assertTargets(page, '.combo-list button', 6);
+  await game.press('.combo-list button', '6');
+  await game.press('#settings-ok');
+
+  // A tap in the middle of the thumbnail of 画面２ opens its popup there.
+  const thumbnail = await page.locator('.kept-screen-target[data-caption="0"]').boundingBox();
+  await game.finger.tap(thumbnail.x + thumbnail.width / 2, thumbnail.y + thumbnail.height / 2);
+  assert.equal(await page.locator('#popup').isVisible(), true);
+  const popup = await page.locator('#popup').boundingBox();
+  assert.ok(popup.y > thumbnail.y + thumbnail.height / 2, `popup at ${popup.y}, below the finger`);
+  await assertTargets(page, '#popup .entry', 3);
+
+  await game.press('#popup .entry', '形をすっきり');
+  await assertTargets(page, '#conversion .button, #conversion .close-box', 4);
+  await game.press('#command2');
+  await assertTargets(page, '#message-box .button', 2);
+  await game.press('#message-box .button', 'キャンセル');
+  await game.press('#conversion .close-box');
+  assert.equal(await page.locator('#conversion').isVisible(), false);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('with a mouse the page keeps its targets as drawn, the conversion window its wording and no shake', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  const { page } = game;
+  const [command1] = await measureTargets(page, '#command1');
+  assert.ok(command1.height < SIDE, JSON.stringify(command1));
+  assert.equal(await page.locator('.kept-screen-target').first().isVisible(), false);
+  await keepOneGame(game);
+  await page.locator('.caption[data-caption="0"]').click();
+  await page.locator('#popup .entry', { hasText: '形をすっきり' }).click();
+  assert.equal(await game.text('#conversion [data-control="Label1"]'), 'ドラッグで選択・右クリックで９０度回転します。');
+  assert.equal(await page.locator('#conv-turn').isVisible(), false);
+  // A block put down where it cannot go, over red cells, stays carried without a shake.
+  const box = await page.locator('#conversion .client').boundingBox();
+  const at = (column, row) => [box.x + ((300 * column - 50) * box.width) / 8010, box.y + ((300 * row - 50) * box.width) / 8010];
+  await page.mouse.move(...at(11, 1));
+  await page.mouse.down();
+  await page.mouse.move(...at(12, 1));
+  await page.mouse.up();
+  await page.mouse.move(...at(13, 4));
+  await page.mouse.click(...at(13, 4));
+  assert.equal((await game.state()).conversion.shape1Visible, true);
+  assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 0);
+  await game.close();
+});
+
+test('on a phone, where rows of choices stand closer than a finger, each takes the taps on itself', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { width: 390, height: 844, touch: true });
+  await game.menu('設定');
+  // Each check box in turn, tapped in the middle of its text, and nothing else.
+  const boxes = ['dankai2', 'dankai3', 'dankai4', 'dankai5'];
+  const tapText = async (name) => {
+    const text = await game.page.locator(`#settings [data-control="${name}"] [data-text]`).boundingBox();
+    await game.finger.tap(text.x + text.width / 2, text.y + text.height / 2);
+  };
+  for (const name of boxes) {
+    await tapText(name);
+    const checked = await game.page.evaluate(() => [...document.querySelectorAll('#settings [data-control^="dankai"] input')].map((box) => box.checked));
+    assert.deepEqual(checked, boxes.map((other) => other === name), `after ${name}`);
+    await tapText(name);
+  }
+  await game.close();
+});

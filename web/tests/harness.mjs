@@ -158,14 +158,14 @@ const ROLLING = 'サイコロをとめてください。';
 // One roll of the player's die: a click starts it, a second click once it has turned (its first tick
 // disables 強制終了; before that a click starts it again) stops it, and the roll is over once the status
 // line says what comes next. (強制終了 comes back for a moment only, in a Level 2 opening, before the
-// computer's die starts: no sign to wait for on a busy machine.)
-export async function roll(game) {
-  await game.press('#image1');
+// computer's die starts: no sign to wait for on a busy machine.) `press` clicks the die, or presses a key.
+export async function roll(game, press = () => game.press('#image1')) {
+  await press();
   await game.page.waitForFunction((t) => {
     const main = window.porukano.state().main;
     return main.label1 === t && !main.command1Enabled;
   }, ROLLING);
-  await game.press('#image1');
+  await press();
   await game.page.waitForFunction((t) => window.porukano.state().main.label1 !== t, ROLLING);
 }
 

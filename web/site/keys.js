@@ -51,7 +51,6 @@ class SpokenCursor {
     this.parts = [0, 1].map((n) => {
       const part = document.createElement('div');
       part.id = `${region.id}-cursor-${n}`;
-      part.setAttribute('role', 'img');
       region.append(part);
       return part;
     });
@@ -68,6 +67,7 @@ class SpokenCursor {
     }
     const part = this.parts[this.next];
     this.next = 1 - this.next;
+    part.setAttribute('role', 'img');
     part.setAttribute('aria-label', text);
     this.region.setAttribute('aria-activedescendant', part.id);
   }

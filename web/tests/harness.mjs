@@ -191,3 +191,17 @@ export async function fingerUnder(game, column, row, side) {
 export function cellCentre(column, row) {
   return [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
 }
+
+// The colour of the conversion window's picture at twips (x, y) of its client area, without the
+// selection or block over it; with `shown`, of the canvas on the page, with them and the cursor.
+export function conversionPixel(page, x, y, shown = false) {
+  return page.evaluate(({ x, y, shown }) => {
+    const box = document.querySelector('#conversion .client').getBoundingClientRect();
+    const canvas = shown ? document.querySelector('#conversion canvas') : window.porukano.picture('conversion');
+    const ratio = canvas.width / window.innerWidth;
+    const scale = box.width / 8010;
+    const d = canvas.getContext('2d').getImageData(Math.floor((box.x + x * scale) * ratio),
+      Math.floor((box.y + y * scale) * ratio), 1, 1).data;
+    return [d[0], d[1], d[2], d[3]];
+  }, { x, y, shown });
+}

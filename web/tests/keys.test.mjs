@@ -3,7 +3,7 @@
 // window by keys; at two device pixels to the pixel too.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellCentre, keepOneGame, openGame, roll, start } from './harness.mjs';
+import { cellCentre, conversionPixel, keepOneGame, openGame, roll, start } from './harness.mjs';
 
 const RED = [255, 0, 0, 255];
 const YELLOW = [255, 255, 0, 255];
@@ -55,6 +55,21 @@ test('after each start the board has the focus, and Space and Enter only roll an
   // Nothing of the keys reached the page: it did not scroll.
   assert.deepEqual(await game.page.evaluate(() => [scrollX, scrollY, document.scrollingElement.scrollTop]), [0, 0, 0]);
   assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('Enter or Space in the quit box means キャンセル, which has the focus', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  for (const name of ['Enter', 'Space']) {
+    await game.menu('終了');
+    assert.equal(await game.page.locator('#message-box').isVisible(), true);
+    assert.equal(await game.page.evaluate(() => document.activeElement.dataset.answer), 'cancel');
+    await key(game, name);
+    assert.equal(await game.page.locator('#message-box').isVisible(), false);
+    assert.equal(await game.page.locator('#closed').isVisible(), false);
+    assert.equal(await focused(game), 'board');
+  }
   await game.close();
 });
 
@@ -126,18 +141,7 @@ test('a Level 2 square placed by keys: Enter where it cannot go leaves it waitin
   await game.close();
 });
 
-// Twips of the conversion window's client area to page pixels of its canvas with the shapes.
-function conversionPixel(page, x, y, picture = true) {
-  return page.evaluate(({ x, y, picture }) => {
-    const box = document.querySelector('#conversion .client').getBoundingClientRect();
-    const canvas = picture ? window.porukano.picture('conversion') : document.querySelector('#conversion canvas');
-    const ratio = canvas.width / window.innerWidth;
-    const scale = box.width / 8010;
-    const d = canvas.getContext('2d').getImageData(Math.floor((box.x + x * scale) * ratio),
-      Math.floor((box.y + y * scale) * ratio), 1, 1).data;
-    return [d[0], d[1], d[2], d[3]];
-  }, { x, y, picture });
-}
+// The centre of cell (column, row) of the conversion area, in twips.
 const conversionCell = (column, row) => [300 * column - 50, 300 * row - 50];
 
 test('a caption, the popup and the conversion window by keys: two cells turned and carried', async (t) => {
@@ -162,7 +166,7 @@ test('a caption, the popup and the conversion window by keys: two cells turned a
   // Enter puts it down at (11, 7), (11, 8).
   await key(game, 'ArrowRight');
   assert.deepEqual((await game.state()).conversion.keyCursor, [11, 1]);
-  assert.deepEqual(await conversionPixel(page, 300 * 11 - 200 + 20, 300 * 1 - 50, false), CURSOR);
+  assert.deepEqual(await conversionPixel(page, 300 * 11 - 200 + 20, 300 * 1 - 50, true), CURSOR);
   for (const name of ['Space', 'ArrowRight', 'Space', 'r']) await key(game, name);
   let c = (await game.state()).conversion;
   assert.deepEqual([c.shape1Opaque, c.shape1.width, c.shape1.height], [true, 310, 610]);

@@ -86,7 +86,9 @@ export class Keyboard {
     this.board = $('board');
     this.grid = $('conversion-grid');
     this.popup = document.querySelector('#popup .client');
-    this.windows = { main: $('main'), settings: $('settings'), popup: $('popup'), conversion: $('conversion'), messageBox: $('message-box') };
+    this.windows = {
+      main: $('main'), settings: $('settings'), popup: $('popup'), conversion: $('conversion'), messageBox: $('message-box'),
+    };
     this.dice = [$('image1'), $('image2')];
     this.boardCursor = new SpokenCursor(this.board);
     this.gridCursor = new SpokenCursor(this.grid);
@@ -112,6 +114,9 @@ export class Keyboard {
       button.addEventListener('mousedown', (event) => event.preventDefault());
     }
     document.addEventListener('keydown', (event) => this.keepTabInside(event));
+    // A message that only tells comes and goes without an event of the core.
+    new MutationObserver(() => this.keepFocus(this.gameUnderWay))
+      .observe(this.windows.messageBox, { attributes: true, attributeFilter: ['hidden'] });
     this.nameControls();
   }
 
@@ -198,8 +203,8 @@ export class Keyboard {
     });
     if (conversion.visible) {
       this.placeGrid(conversion.areaCells);
-      const area = c.conversionArea;
-      conversionCanvas.showCursor(cellBox(conversion.keyCursor, area.origin, area.pitch), c.keyCursor, c.keyCursorPenTwips);
+      const { origin, pitch } = c.conversionArea;
+      conversionCanvas.showCursor(cellBox(conversion.keyCursor, origin, pitch), c.keyCursor, c.keyCursorPenTwips);
       this.gridCursor.say(conversion.cursorText);
     }
     this.showPopupEntry(popup.visible ? popup.focusedEntry : -1);

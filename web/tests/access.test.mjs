@@ -49,7 +49,7 @@ async function statusText(page) {
   return texts.join('');
 }
 
-test('every control of every window has a name, and the status line, the die and the cursors read as they change', async (t) => {
+test('every control has a name; the status line, the die and the cursors read as they change', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
   const { page } = game;
@@ -58,7 +58,8 @@ test('every control of every window has a name, and the status line, the die and
   assert.ok((await named(page, 'application')).includes('盤'));
   const images = await named(page, 'image');
   for (const name of ['サイコロ 6', '最後に出た目 6']) assert.ok(images.includes(name), name);
-  assert.deepEqual((await named(page, 'button')).filter((name) => /^画面[２-４]$/.test(name)), ['画面２', '画面３', '画面４']);
+  const captions = (await named(page, 'button')).filter((name) => /^画面[２-４]$/.test(name));
+  assert.deepEqual(captions, ['画面２', '画面３', '画面４']);
 
   await game.menu('設定');
   assert.deepEqual(await unnamedControls(page), []);
@@ -104,10 +105,10 @@ function blackInCell(game, column, row) {
     const l = window.porukano.layout();
     const picture = window.porukano.picture('main');
     const ratio = picture.width / window.innerWidth;
-    const edge = (twips) => Math.round((twips * l.scale + 0) * ratio);
-    const left = edge(100 + 300 * (column - 1) + 30) + Math.round(l.originX * ratio);
-    const top = edge(100 + 300 * (row - 1) + 30) + Math.round(l.originY * ratio);
-    const size = edge(240);
+    const pixels = (twips) => Math.round(twips * l.scale * ratio);
+    const left = Math.round(l.originX * ratio) + pixels(100 + 300 * (column - 1) + 30);
+    const top = Math.round(l.originY * ratio) + pixels(100 + 300 * (row - 1) + 30);
+    const size = pixels(240);
     const d = picture.getContext('2d').getImageData(left, top, size, size).data;
     let black = 0;
     for (let i = 0; i < d.length; i += 4) if (d[i + 3] === 255 && d[i] < 64 && d[i + 1] < 64 && d[i + 2] < 64) black++;

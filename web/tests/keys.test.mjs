@@ -174,8 +174,9 @@ test('a caption, the popup and the conversion window by keys: two cells turned a
   await key(game, 'Enter');
   c = (await game.state()).conversion;
   assert.equal(c.shape1Visible && c.shape1Opaque, false);
-  for (const cell of [[11, 7], [11, 8], [13, 1]]) assert.deepEqual(await conversionPixel(page, ...conversionCell(...cell)), RED, String(cell));
-  for (const cell of [[11, 1], [12, 1], [12, 7]]) assert.notDeepEqual(await conversionPixel(page, ...conversionCell(...cell)), RED, String(cell));
+  const colour = (cell) => conversionPixel(page, ...conversionCell(...cell));
+  for (const cell of [[11, 7], [11, 8], [13, 1]]) assert.deepEqual(await colour(cell), RED, String(cell));
+  for (const cell of [[11, 1], [12, 1], [12, 7]]) assert.notDeepEqual(await colour(cell), RED, String(cell));
 
   // Tab reaches 印刷 and キャンセル; Enter there closes the window, and the board has the focus again.
   await key(game, 'Tab');

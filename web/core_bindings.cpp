@@ -282,7 +282,8 @@ void writeControl(Json& json, const Control& c, double scale) {
         .field("height", at.bottom - at.top)
         .field("parent", std::string(c.parent))
         .field("text", std::string(c.text))
-        .field("toolTip", std::string(c.toolTip));
+        .field("toolTip", std::string(c.toolTip))
+        .field("spoken", std::string(c.spoken));
     if (c.font.points > 0) {
         json.field("face", c.font.face == FontFace::Gothic ? "gothic" : "rounded")
             .field("fontPixels", fontPixels(c.font.points, scale))
@@ -412,7 +413,7 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, d
 
 // A window's design at `scale` CSS pixels per twip, as JSON valid until the next call: its client
 // area in twips, and each control's place in whole pixels of its parent (named, or empty for the
-// client area), its font and its texts.
+// client area), its font, its texts and the name a screen reader gives it.
 EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scale) {
     const WindowDesign* design = designNamed(window);
     Json json;

@@ -1,9 +1,10 @@
 // A window's retained picture on a canvas over the whole page, kept in device pixels: only what the
 // core drew since the last look is replayed, and a clear or a new size starts it afresh. A shape control
-// (the preview square, the selection, the carried block) is drawn on the same canvas, and a copy of the
-// picture alone, off the page, gives back the pixels under it when it moves. One canvas on the page to a
-// window: the browser hands every canvas on the page to its compositor at each frame, and a second one
-// over the whole page for the shape would cost as much again at every move of the pointer.
+// (the preview square, the selection, the carried block) and the keyboard's cell cursor are drawn on
+// the same canvas, and a copy of the picture alone, off the page, gives back the pixels under them
+// when they move. One canvas on the page to a window: the browser hands every canvas on the page to
+// its compositor at each frame, and a second one over the whole page for the shape would cost as much
+// again at every move of the pointer.
 import { drawShape, fillPixels } from './replay.js';
 
 // Shakes shown where a square or block could not go, for tests.
@@ -54,7 +55,9 @@ export class SurfaceCanvas {
     this.clears = -1;
     this.drawn = 0;
     this.drawing = null;
-    this.shape = null;  // {key, args, pixels, border, interior, drawnBox}: the shape control as drawn now
+    // The shape control and the keyboard's cell cursor over it, as drawn now: {key, args, pixels,
+    // border, interior, drawnBox} each, or null.
+    this.shapes = { shape: null, cursor: null };
     // Device pixels per CSS pixel, as the canvas stands now; kept, since asking the page for it would
     // make the browser lay the page out in the middle of an event.
     this.ratio = watchDevicePixels(this.canvas, (ratio) => {
@@ -89,10 +92,10 @@ export class SurfaceCanvas {
     Object.assign(this.picture, { width: this.canvas.width, height: this.canvas.height });
     this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     this.clears = -1;
-    const shape = this.shape;
-    this.shape = null;
+    const shown = Object.entries(this.shapes).filter(([, shape]) => shape);
+    this.shapes = { shape: null, cursor: null };
     if (this.drawing) this.sync(this.drawing);
-    if (shape) this.showShape(...shape.args);
+    for (const [slot, shape] of shown) this.show(slot, ...shape.args);
   }
 
   // Brings the picture up to the core's drawing ({clears, drawn}).
@@ -114,8 +117,7 @@ export class SurfaceCanvas {
       this.drawn = drawing.drawn;
     }
     if (!box) return;
-    this.putBack(box);
-    if (this.shape && overlaps(this.shape.drawnBox, box)) this.drawShapeAt(this.shape, 0);
+    this.restore(box);
   }
 
   // A view's clip in device pixels.
@@ -148,34 +150,57 @@ export class SurfaceCanvas {
     this.context.drawImage(this.picture, b.left, b.top, width, height, b.left, b.top, width, height);
   }
 
+  // The picture's pixels in `box` put back, and the shapes that reach into it drawn again over them,
+  // the cursor last.
+  restore(box) {
+    this.putBack(box);
+    for (const shape of [this.shapes.shape, this.shapes.cursor]) {
+      if (shape && overlaps(shape.drawnBox, box)) this.drawShapeAt(shape, 0);
+    }
+  }
+
   // The shape control: shape {left, top, width, height} in twips or null for none, its border colour
   // and its interior's colour or null. A move puts back the pixels of its last place only.
   showShape(shape, border, interior) {
-    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior].join() : '';
-    if (key === (this.shape?.key ?? '')) return;
-    if (this.shape) this.putBack(this.shape.drawnBox);
-    this.shape = null;
-    if (!shape) return;
-    const pixels = this.core.shapePixels(shape, this.transform(this.views[0]));
-    if (!pixels[0]) return;
-    this.shape = { key, args: [shape, border, interior], pixels, border, interior, drawnBox: null };
-    this.drawShapeAt(this.shape, 0);
+    this.show('shape', shape, border, interior);
   }
 
-  // Draws the shape `dx` device pixels aside of its place.
+  // The keyboard's cell cursor: a frame of `penTwips` in `colour` round `cell` ({left, top, width,
+  // height} in twips), or none for null.
+  showCursor(cell, colour, penTwips) {
+    this.show('cursor', cell, colour, null, penTwips);
+  }
+
+  show(slot, shape, border, interior, penTwips = undefined) {
+    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior, penTwips].join() : '';
+    const old = this.shapes[slot];
+    if (key === (old?.key ?? '')) return;
+    this.shapes[slot] = null;
+    if (old) this.restore(old.drawnBox);
+    if (!shape) return;
+    const pixels = this.core.shapePixels(shape, this.transform(this.views[0]), penTwips);
+    if (!pixels[0]) return;
+    this.shapes[slot] = { key, args: [shape, border, interior, penTwips], pixels, border, interior, drawnBox: null };
+    const box = this.drawShapeAt(this.shapes[slot], 0);
+    const cursor = this.shapes.cursor;
+    if (slot !== 'cursor' && cursor && overlaps(cursor.drawnBox, box)) this.drawShapeAt(cursor, 0);
+  }
+
+  // Draws the shape `dx` device pixels aside of its place; returns the pixels it covers.
   drawShapeAt(shape, dx) {
     const moved = shape.pixels.map((edge, i) => (i > 0 && i % 2 === 1 ? edge + dx : edge));
     shape.drawnBox = drawShape(this.context, moved, shape.border, shape.interior);
+    return shape.drawnBox;
   }
 
   // A short shake of the shape where what waits to be put down cannot go.
   refuse() {
-    const shape = this.shape;
+    const shape = this.shapes.shape;
     if (!shape) return;
     refusals.shown++;
     let step = 0;
     const next = () => {
-      if (this.shape !== shape) return;
+      if (this.shapes.shape !== shape) return;
       this.putBack(shape.drawnBox);
       this.drawShapeAt(shape, Math.round(SHAKE_PX[step] * this.ratio));
       if (++step < SHAKE_PX.length) setTimeout(next, SHAKE_STEP_MS);

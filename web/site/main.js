@@ -5,6 +5,7 @@ import { refusals, SurfaceCanvas } from './canvas.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
 import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
 import { watchInput } from './input.js';
+import { Keyboard } from './keys.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage, printWithBrowser } from './print.js';
@@ -22,6 +23,7 @@ const figures = { splashShownMs: null, mainWindowShownMs: null };
 const timers = [0, 0, 0, 0];
 let core = null;
 let dialogs = null;
+let keyboard = null;  // keyboard play and the names read out (keys.js)
 let layout = null;  // where the main window's parts are on the page (arrangement.js)
 let design = null;  // the main window's design at one pixel to the twip
 let arrangedFor = '';  // the controls shown that the arrangement gave room to
@@ -118,6 +120,7 @@ function layoutMain(view) {
     place(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
   }
   boardCanvas.setViews(layout.drawing);
+  keyboard.place(layout);
   shownFaces = [0, 0];
   panelPainted = false;
 }
@@ -297,6 +300,7 @@ function refresh(again = false) {
   const state = core.state();
   renderMain(state);
   dialogs.render(state);
+  keyboard.show(state);
   lastState = state;
 }
 
@@ -363,6 +367,10 @@ function showMainWindow() {
   wireFullScreen();
   wireMainWindow();
   dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => layout, popupPlace);
+  keyboard = new Keyboard(core, {
+    run, timeOfDay: millisecondsSinceMidnight, pressCaption,
+    canvases: () => [boardCanvas, dialogs.conversionCanvas], conversionScale: () => dialogs.conversionScale,
+  });
   mainShown = true;
   $('splash').hidden = true;
   refresh();

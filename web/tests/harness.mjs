@@ -158,14 +158,14 @@ const ROLLING = 'サイコロをとめてください。';
 // One roll of the player's die: a click starts it, a second click once it has turned (its first tick
 // disables 強制終了; before that a click starts it again) stops it, and the roll is over once the status
 // line says what comes next. (強制終了 comes back for a moment only, in a Level 2 opening, before the
-// computer's die starts: no sign to wait for on a busy machine.)
-export async function roll(game) {
-  await game.press('#image1');
+// computer's die starts: no sign to wait for on a busy machine.) `press` clicks the die, or presses a key.
+export async function roll(game, press = () => game.press('#image1')) {
+  await press();
   await game.page.waitForFunction((t) => {
     const main = window.porukano.state().main;
     return main.label1 === t && !main.command1Enabled;
   }, ROLLING);
-  await game.press('#image1');
+  await press();
   await game.page.waitForFunction((t) => window.porukano.state().main.label1 !== t, ROLLING);
 }
 
@@ -190,4 +190,18 @@ export async function fingerUnder(game, column, row, side) {
 // The centre of cell (column, row) of the main board, in twips.
 export function cellCentre(column, row) {
   return [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
+}
+
+// The colour of the conversion window's picture at twips (x, y) of its client area, without the
+// selection or block over it; with `shown`, of the canvas on the page, with them and the cursor.
+export function conversionPixel(page, x, y, shown = false) {
+  return page.evaluate(({ x, y, shown }) => {
+    const box = document.querySelector('#conversion .client').getBoundingClientRect();
+    const canvas = shown ? document.querySelector('#conversion canvas') : window.porukano.picture('conversion');
+    const ratio = canvas.width / window.innerWidth;
+    const scale = box.width / 8010;
+    const d = canvas.getContext('2d').getImageData(Math.floor((box.x + x * scale) * ratio),
+      Math.floor((box.y + y * scale) * ratio), 1, 1).data;
+    return [d[0], d[1], d[2], d[3]];
+  }, { x, y, shown });
 }

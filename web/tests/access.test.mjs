@@ -1,0 +1,142 @@
+// What a screen reader finds in the page, read back from Chromium's accessibility tree: a name for every
+// control of every window, the status line's changes, the die's number and the cursor's cell; and the
+// marks beside the colours on the board's canvas.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { cellCentre, keepOneGame, openGame, roll, start } from './harness.mjs';
+
+let env;
+before(async () => { env = await start(); });
+after(async () => env.stop?.());
+
+// The roles of what a pupil works or reads, each of which must have a name.
+const NAMED_ROLES = new Set([
+  'button', 'checkbox', 'radio', 'combobox', 'textbox', 'menuitem', 'image', 'application', 'dialog', 'alertdialog',
+]);
+
+// The nodes of the page's accessibility tree that are not left out of it.
+async function accessibleTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Accessibility.enable');
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored);
+}
+
+async function unnamedControls(page) {
+  return (await accessibleTree(page))
+    .filter((node) => NAMED_ROLES.has(node.role?.value) && !node.name?.value?.trim())
+    .map((node) => `${node.role.value} #${node.backendDOMNodeId}`);
+}
+
+async function named(page, role) {
+  return (await accessibleTree(page)).filter((node) => node.role?.value === role).map((node) => node.name?.value);
+}
+
+// The text that the status region holds, as the tree has it.
+async function statusText(page) {
+  const nodes = await accessibleTree(page);
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const status = nodes.find((node) => node.role?.value === 'status');
+  assert.ok(status, 'no status region');
+  assert.equal(status.properties.find((p) => p.name === 'live')?.value.value, 'polite');
+  const texts = [];
+  const walk = (node) => {
+    if (node.role?.value === 'StaticText') texts.push(node.name.value);
+    for (const id of node.childIds ?? []) if (byId.has(id)) walk(byId.get(id));
+  };
+  walk(status);
+  return texts.join('');
+}
+
+test('every control has a name; the status line, the die and the cursors read as they change', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  const { page } = game;
+  assert.deepEqual(await unnamedControls(page), []);
+  assert.equal(await statusText(page), 'ニューゲームを押してゲームを始めましょう！');
+  assert.ok((await named(page, 'application')).includes('盤'));
+  const images = await named(page, 'image');
+  for (const name of ['サイコロ 6', '最後に出た目 6']) assert.ok(images.includes(name), name);
+  const captions = (await named(page, 'button')).filter((name) => /^画面[２-４]$/.test(name));
+  assert.deepEqual(captions, ['画面２', '画面３', '画面４']);
+
+  await game.menu('設定');
+  assert.deepEqual(await unnamedControls(page), []);
+  assert.ok((await named(page, 'combobox')).includes('自分の制限'));
+  assert.ok((await named(page, 'checkbox')).includes('色に模様をつける'));
+  await page.locator('#settings-ok').click();
+
+  // おまけ: the status line's new text reaches the tree; the board's cell under the cursor reads as
+  // its place and colour.
+  await game.menu('ニューゲーム', 'おまけ');
+  assert.equal(await statusText(page), 'このモードは好きなところに好きな広さがとれます');
+  await page.keyboard.press('Space');
+  assert.ok((await named(page, 'image')).includes('1 列 1 行、空き'));
+  await page.keyboard.press('Space');
+  assert.ok((await named(page, 'image')).includes('1 列 1 行、赤'));
+
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom('0.5x200');
+  await roll(game, () => page.keyboard.press('Space'));
+  assert.ok((await named(page, 'image')).includes('サイコロ 4'));
+  assert.equal(await statusText(page), '正方形をおいてサイコロをふってください');
+
+  // The popup's entries and the conversion window, whose grid reads its cursor's cell.
+  await keepOneGame(game);
+  await game.press('.caption[data-caption="0"]');
+  assert.deepEqual(await unnamedControls(page), []);
+  assert.deepEqual(await named(page, 'menuitem'), ['形をすっきり', '画面１に映す', 'キャンセル']);
+  await game.press('#popup .entry[data-entry="0"]');
+  assert.deepEqual(await unnamedControls(page), []);
+  assert.ok((await named(page, 'application')).includes('長方形に変換のます'));
+  await page.keyboard.press('ArrowRight');
+  // The cursor stands on the first red cell of the top-right square kept.
+  const { cursorText, keyCursor: [column, row] } = (await game.state()).conversion;
+  assert.equal(cursorText, `${column} 列 ${row} 行、赤`);
+  assert.ok((await named(page, 'image')).includes(cursorText));
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+// The black pixels of the picture inside cell (column, row) of the main board, its lines left out.
+function blackInCell(game, column, row) {
+  return game.page.evaluate(([column, row]) => {
+    const l = window.porukano.layout();
+    const picture = window.porukano.picture('main');
+    const ratio = picture.width / window.innerWidth;
+    const pixels = (twips) => Math.round(twips * l.scale * ratio);
+    const left = Math.round(l.originX * ratio) + pixels(100 + 300 * (column - 1) + 30);
+    const top = Math.round(l.originY * ratio) + pixels(100 + 300 * (row - 1) + 30);
+    const size = pixels(240);
+    const d = picture.getContext('2d').getImageData(left, top, size, size).data;
+    let black = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i + 3] === 255 && d[i] < 64 && d[i + 1] < 64 && d[i + 2] < 64) black++;
+    return black;
+  }, [column, row]);
+}
+
+// A Level 2 opening of sixes: red in the top-right corner, the computer's yellow in the bottom-left.
+async function openingOfSixes(game) {
+  await game.menu('ニューゲーム', 'レベル２');
+  await game.queueRandom('0.99x300');
+  await roll(game);
+  await game.status('プレイヤーの番です。サイコロをふってください。');
+}
+
+test('with the marks on, the yellow cells on the board show black lines and the red ones none', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  await openingOfSixes(game);
+  assert.equal(await blackInCell(game, 3, 13), 0);
+  await game.menu('設定');
+  await game.page.locator('[data-control="marks"]').click();
+  await game.page.locator('#settings-ok').click();
+  assert.equal((await game.state()).settings.marks, true);
+  await openingOfSixes(game);
+  assert.deepEqual(await game.pixel(...cellCentre(13, 3)), [255, 0, 0, 255]);
+  assert.ok(await blackInCell(game, 3, 13) > 0, 'no lines on a yellow cell');
+  assert.equal(await blackInCell(game, 13, 3), 0);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});

@@ -149,16 +149,17 @@ export class SurfaceCanvas {
   }
 
   // The shape control: shape {left, top, width, height} in twips or null for none, its border colour
-  // and its interior's colour or null. A move puts back the pixels of its last place only.
-  showShape(shape, border, interior) {
-    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior].join() : '';
+  // and its interior's colour or null, and the surface whose drawing shows inside it (the carried
+  // block's cells) or null. A move puts back the pixels of its last place only.
+  showShape(shape, border, interior, cells = null) {
+    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior, cells].join() : '';
     if (key === (this.shape?.key ?? '')) return;
     if (this.shape) this.putBack(this.shape.drawnBox);
     this.shape = null;
     if (!shape) return;
     const pixels = this.core.shapePixels(shape, this.transform(this.views[0]));
     if (!pixels[0]) return;
-    this.shape = { key, args: [shape, border, interior], pixels, border, interior, drawnBox: null };
+    this.shape = { key, args: [shape, border, interior, cells], pixels, border, interior, cells, drawnBox: null };
     this.drawShapeAt(this.shape, 0);
   }
 
@@ -166,6 +167,11 @@ export class SurfaceCanvas {
   drawShapeAt(shape, dx) {
     const moved = shape.pixels.map((edge, i) => (i > 0 && i % 2 === 1 ? edge + dx : edge));
     shape.drawnBox = drawShape(this.context, moved, shape.border, shape.interior);
+    if (shape.cells === null) return;
+    this.context.save();
+    this.context.translate(dx, 0);
+    fillPixels(this.context, this.core.pixels(shape.cells, 0, this.transform(this.views[0])), this.core.palette);
+    this.context.restore();
   }
 
   // A short shake of the shape where what waits to be put down cannot go.

@@ -3,7 +3,7 @@
 // a tap on a thumbnail opens its popup; with a mouse the page stays as designed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertTargets, keepOneGame, openGame, SIDE, start } from './harness.mjs';
+import { assertTargets, keepOneGame, measureTargets, openGame, SIDE, start } from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.

@@ -152,6 +152,13 @@ test('with ?aids=1 the record and the equations follow the board, and 記録 pri
     assert.match(found.font, /Porukano Gothic/);
   }
 
+  // A reload continues with the aids and the same record.
+  await page.reload();
+  await page.evaluate(() => window.porukano.ready);
+  assert.deepEqual(await page.locator('#list1 .record-line').allTextContents(), lines.map((line) => line.text));
+  assert.equal(await page.locator('.equation').count(), equations.length);
+  await page.evaluate(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+
   // 記録 asks first, then prints the board and the record through the page's print.
   await game.press('.menu-title', '印刷');
   await assertTargets(page, '.menu-items:not([hidden]) button', 5);

@@ -56,6 +56,7 @@ test('with ?aids=1 たしかめる, ヒント, a single cell and もどす work 
   assert.equal(opening.length, 36);
   assert.equal(await game.text('#conv-count'), '赤のます 36');
   await assertTargets(page, '#command3, #command4, #command5', 3);
+  for (const text of await page.locator('#command3, #command4, #command5').allTextContents()) shownTexts.add(text);
   assert.equal(await page.locator('#command5').isDisabled(), true);
 
   await game.press('#command3');
@@ -137,7 +138,7 @@ test('with ?aids=1 the record and the equations follow the board, and 記録 pri
   assert.equal(String(yellowTotal), (await game.state()).main.label7);
   for (const line of yellows) assert.equal(line.background, 'rgb(255, 250, 190)');
   assert.equal(lines[0].text, '1. 赤 2 × 2 ＝ 4 → あわせて 4');
-  for (const line of lines) shownTexts.add(line.text);
+  for (const text of [...lines.map((line) => line.text), await game.text('#frame2 .group-title')]) shownTexts.add(text);
 
   // The equations stand in the middle of their squares, in the page's gothic.
   const equations = await page.locator('.equation').evaluateAll((all) => all.map((e) => {

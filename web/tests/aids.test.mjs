@@ -172,6 +172,13 @@ test('with ?aids=1 the record and the equations follow the board, and 記録 pri
   // The board is on the sheet too, its coloured cells with it.
   assert.ok((await page.locator('#print-page svg rect:not([fill="#000000"])').count()) > 0);
   for (const text of printed) shownTexts.add(text);
+
+  // The same tab without the parameter starts afresh: a game begun with the aids is not played
+  // into a page without them.
+  await page.goto(env.url + '?nocache');
+  await page.evaluate(() => window.porukano.ready);
+  const fresh = await game.state();
+  assert.deepEqual([fresh.main.gameUnderWay, fresh.main.aids.shown], [false, false]);
   assert.deepEqual(game.errors, []);
   await game.close();
 });

@@ -70,7 +70,7 @@ export class MainAids {
     this.list.scrollTop = this.list.scrollHeight;
   }
 
-  // Each square's equation centred in its place, in the page's gothic at the board's scale.
+  // Each square's equation centred in its place, in the page's gothic in bold at the board's scale.
   showEquations(equations, board) {
     const key = JSON.stringify([equations, board.scale, board.originX, board.originY]);
     if (key === this.shownEquations) return;

@@ -55,7 +55,8 @@ test('with ?aids=1 たしかめる, ヒント, a single cell and もどす work 
   const opening = await redCells(game, areaCells);
   assert.equal(opening.length, 36);
   assert.equal(await game.text('#conv-count'), '赤のます 36');
-  await assertTargets(page, '#command3, #command4, #command5', 3);
+  // The two rows of buttons under the grid, each a finger's target.
+  await assertTargets(page, '#conv-turn, #command2, #conv-cancel, #command3, #command4, #command5', 6);
   for (const text of await page.locator('#command3, #command4, #command5').allTextContents()) shownTexts.add(text);
   assert.equal(await page.locator('#command5').isDisabled(), true);
 

@@ -18,6 +18,7 @@ const GROUPS = {
   kept0: ['Label2(0)'],
   kept1: ['Label2(1)'],
   kept2: ['Label2(2)'],
+  record: ['Frame2', 'Label8'],  // with the teaching aids
 };
 const KEPT = ['kept0', 'kept1', 'kept2'];
 
@@ -25,9 +26,9 @@ const KEPT = ['kept0', 'kept1', 'kept2'];
 // one that leaves the board the larger, then the controls the larger, is taken: the first suits a
 // tablet, the second a phone, the third a tablet with the used dice shown, a tall panel.
 const UPRIGHT_PLANS = [
-  { rows: [['die', 'status'], ['areas', 'quit'], ['dice', ...KEPT]], side: [] },
-  { rows: [['status'], ['die', 'quit'], ['areas'], ['dice', 'kept0'], ['kept1', 'kept2']], side: [] },
-  { rows: [['die', 'status'], ['areas', 'quit'], KEPT], side: ['dice'] },
+  { rows: [['die', 'status'], ['areas', 'quit'], ['dice', ...KEPT]], side: ['record'] },
+  { rows: [['status'], ['die', 'quit'], ['areas'], ['dice', 'kept0'], ['kept1', 'kept2'], ['record']], side: [] },
+  { rows: [['die', 'status'], ['areas', 'quit'], KEPT], side: ['dice', 'record'] },
 ];
 
 function union(rectangles) {

@@ -160,9 +160,10 @@ export class SurfaceCanvas {
   }
 
   // The shape control: shape {left, top, width, height} in twips or null for none, its border colour
-  // and its interior's colour or null. A move puts back the pixels of its last place only.
-  showShape(shape, border, interior) {
-    this.show('shape', shape, border, interior);
+  // and its interior's colour or null, and the surface whose drawing shows inside it (the carried
+  // block's cells) or null. A move puts back the pixels of its last place only.
+  showShape(shape, border, interior, cells = null) {
+    this.show('shape', shape, border, interior, undefined, cells);
   }
 
   // The keyboard's cell cursor: a frame of `penTwips` in `colour` round `cell` ({left, top, width,
@@ -171,8 +172,8 @@ export class SurfaceCanvas {
     this.show('cursor', cell, colour, null, penTwips);
   }
 
-  show(slot, shape, border, interior, penTwips = undefined) {
-    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior, penTwips].join() : '';
+  show(slot, shape, border, interior, penTwips = undefined, cells = null) {
+    const key = shape ? [shape.left, shape.top, shape.width, shape.height, border, interior, penTwips, cells].join() : '';
     const old = this.shapes[slot];
     if (key === (old?.key ?? '')) return;
     this.shapes[slot] = null;
@@ -180,7 +181,7 @@ export class SurfaceCanvas {
     if (!shape) return;
     const pixels = this.core.shapePixels(shape, this.transform(this.views[0]), penTwips);
     if (!pixels[0]) return;
-    this.shapes[slot] = { key, args: [shape, border, interior, penTwips], pixels, border, interior, drawnBox: null };
+    this.shapes[slot] = { key, args: [shape, border, interior, penTwips, cells], pixels, border, interior, cells, drawnBox: null };
     const box = this.drawShapeAt(this.shapes[slot], 0);
     const cursor = this.shapes.cursor;
     if (slot !== 'cursor' && cursor && overlaps(cursor.drawnBox, box)) this.drawShapeAt(cursor, 0);
@@ -190,6 +191,12 @@ export class SurfaceCanvas {
   drawShapeAt(shape, dx) {
     const moved = shape.pixels.map((edge, i) => (i > 0 && i % 2 === 1 ? edge + dx : edge));
     shape.drawnBox = drawShape(this.context, moved, shape.border, shape.interior);
+    if (shape.cells !== null) {
+      this.context.save();
+      this.context.translate(dx, 0);
+      fillPixels(this.context, this.core.pixels(shape.cells, 0, this.transform(this.views[0])), this.core.palette);
+      this.context.restore();
+    }
     return shape.drawnBox;
   }
 

@@ -39,11 +39,13 @@ export function designOf(element, core, scale) {
 }
 
 // Puts every control under a window at its place in its parent; shift(name) moves a control of the
-// client area itself by whole pixels ({dx, dy}), where an arrangement moves its group.
+// client area itself by whole pixels ({dx, dy}), where an arrangement moves its group. A control that
+// the design lacks (one of the teaching aids, in the window without them) is left where it is.
 export function placeControls(root, core, scale, shift = null) {
   const design = designOf(root, core, scale);
   for (const element of root.querySelectorAll('[data-control]')) {
     const control = design.controls[element.dataset.control];
+    if (!control) continue;
     const moved = shift && !element.parentElement.closest('[data-control]') ? shift(element.dataset.control) : null;
     Object.assign(element.style, {
       left: control.x + (moved?.dx ?? 0) + 'px', top: control.y + (moved?.dy ?? 0) + 'px',
@@ -56,11 +58,11 @@ export function placeControls(root, core, scale, shift = null) {
 }
 
 // Writes every control's text and tool tip from the design, once: into its [data-text] child, or into
-// itself when it has no child elements.
-export function fillTexts(root, core) {
-  const design = designOf(root, core, 1);
+// itself when it has no child elements; `design` names another design than the window's own.
+export function fillTexts(root, core, design = designOf(root, core, 1)) {
   for (const element of root.querySelectorAll('[data-control]')) {
     const control = design.controls[element.dataset.control];
+    if (!control) continue;
     const holder = element.querySelector(':scope > [data-text]') ?? (element.children.length === 0 ? element : null);
     if (holder) holder.textContent = control.text;
     if (control.toolTip) element.title = control.toolTip;

@@ -2,6 +2,7 @@
 // (timers, message boxes, printing, the end), and a hook for tests.
 import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
 import { refusals, SurfaceCanvas } from './canvas.js';
+import { aidsRequested, designName, mainAidsControl, MainAids } from './aids.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
 import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
 import { watchInput } from './input.js';
@@ -31,8 +32,10 @@ let lastState = null;
 let shownText = null;  // the core's state as the windows show it
 let shownShapes = '';  // the shape controls' places as shown (core.shapes())
 let elements = null;  // the main window's elements that show its state
+let mainAids = null;  // the main window's teaching aids (aids.js)
 let lastCaptionPress = null;  // {k, windowLeft, windowTop} of the press that opened the popup
-const session = new Session(SITE_VERSION);
+// A session continues only in a page that starts as it started, with or without ?aids=1.
+const session = new Session(aidsRequested() ? SITE_VERSION + '+aids' : SITE_VERSION);
 let replaying = false;  // the session of this tab is being played into the core
 let finalTicksOwed = 0;  // final ticks of the die that a played session asked for and does not hold
 let boardCanvas = null;
@@ -103,11 +106,21 @@ function layoutSplash() {
     Math.floor((window.innerHeight - size.height) / 2), false);
 }
 
+// What the main window's arrangement depends on: the controls shown.
+function arrangementKey(view) {
+  return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown].join();
+}
+
 // The main window keeps its proportions in the browser's window, or is arranged for a screen taller
-// than wide; what is left over is margin.
+// than wide; what is left over is margin. With the teaching aids it takes their wider design.
 function layoutMain(view) {
-  const shown = (name) => (/^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible);
-  arrangedFor = view.areaLabelsVisible + ',' + view.frame1Visible;
+  const shown = (name) => {
+    if (mainAidsControl(name)) return view.aids.shown;
+    return /^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible;
+  };
+  arrangedFor = arrangementKey(view);
+  $('main').dataset.design = designName('Form1', view.aids.shown);
+  design = core.layout($('main').dataset.design, 1);
   layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown);
   const place = (element, box) => Object.assign(element.style, {
     left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
@@ -269,7 +282,7 @@ function mainElements() {
 function renderMain(state) {
   const v = state.main;
   const e = elements;
-  if (v.areaLabelsVisible + ',' + v.frame1Visible !== arrangedFor) layoutMain(v);
+  if (arrangementKey(v) !== arrangedFor) layoutMain(v);
   setText(e.label1, v.label1);
   setText(e.label6, v.label6);
   setText(e.label7, v.label7);
@@ -288,6 +301,7 @@ function renderMain(state) {
   });
   boardCanvas.sync(v.canvas);
   boardCanvas.showShape(v.shape1Visible ? v.shape1 : null, core.constants.previewBorder, null);
+  mainAids.render(v.aids, layout.board);
 }
 
 // Every window shows the core's state; a state as the windows show it already changes nothing, unless
@@ -363,6 +377,7 @@ function showMainWindow() {
   buildUsedDicePanel();
   elements = mainElements();
   fillTexts(main, core);
+  mainAids = new MainAids(core);
   wireMenus();
   wireFullScreen();
   wireMainWindow();
@@ -411,7 +426,7 @@ function start() {
     session.record(core, heard);
     printWithBrowser(core);
     design = core.layout('Form1', 1);
-    core.splashLoad();
+    core.splashLoad(aidsRequested() ? 1 : 0);
     if (session.restoring) {
       showMainWindow();
       return;

@@ -25,6 +25,24 @@ export function pagePicture(fills, width, height, palette) {
   return svg;
 }
 
+const TWIPS_PER_POINT = 20;
+
+// The page's texts (the record sheet's lines) over its picture: each from the left of its box in
+// twips, centred from top to bottom, in black, in the page's gothic face.
+export function addPageTexts(svg, texts) {
+  for (const { box, points, text } of texts) {
+    const t = document.createElementNS(SVG, 'text');
+    t.setAttribute('x', box.left);
+    t.setAttribute('y', box.top + box.height / 2);
+    t.setAttribute('dominant-baseline', 'central');
+    t.setAttribute('font-size', points * TWIPS_PER_POINT);
+    t.setAttribute('fill', '#000');
+    t.style.fontFamily = 'var(--gothic)';
+    t.textContent = text;
+    svg.append(t);
+  }
+}
+
 let gamePrinting = false;  // the game's own print has put its page on paper, for the next print
 let pageTitle = document.title;
 
@@ -32,7 +50,9 @@ let pageTitle = document.title;
 // the title names the file when the page is saved as a PDF.
 function showOnPaper(core, surface, { title, width, height }) {
   const holder = document.getElementById('print-page');
-  holder.replaceChildren(pagePicture(core.pixels(surface, 0, TWIPS), width, height, core.palette));
+  const picture = pagePicture(core.pixels(surface, 0, TWIPS), width, height, core.palette);
+  if (surface === PRINTED_PAGE) addPageTexts(picture, core.state().lastPageTexts);
+  holder.replaceChildren(picture);
   holder.dataset.title = title;
   pageTitle = document.title;
   document.title = `ポルカノ ${title}`;

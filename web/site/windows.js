@@ -4,6 +4,7 @@
 import {
   CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE, RIGHT,
 } from './core.js';
+import { CARRIED_CELLS, ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
@@ -198,6 +199,7 @@ export class Dialogs {
         this.core.mouse(CONVERSION_WINDOW, MOVE, 0, centre.x, centre.y);
       });
     });
+    this.aids = new ConversionAids(this.core, this.conversion, (event) => this.forward(event));
     this.hint = this.conversion.querySelector('[data-control="Label1"]');
     this.hintText = this.hint.textContent;
     document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convButton(PRINT_BUTTON)));
@@ -242,7 +244,7 @@ export class Dialogs {
   // returns its client's origin on the page. A finger's target round a row of choices reaches no
   // further than the next row (--row-pitch), where a small screen puts them closer than a finger.
   place(element, scale, left, top, titleBar) {
-    const key = [scale, left, top].join();
+    const key = [scale, left, top, element.dataset.design].join();
     const placed = this.placed.get(element);
     if (placed?.key === key) return placed.origin;
     const pitch = rowPitch(designOf(element, this.core, 1));
@@ -297,7 +299,13 @@ export class Dialogs {
   // The conversion window's shape moved: opaque or not, at place [left, top, width, height].
   showConversionShape(opaque, [left, top, width, height]) {
     const { shapeBorder, carriedBlock } = this.core.constants;
-    this.conversionCanvas.showShape({ left, top, width, height }, shapeBorder, opaque ? carriedBlock : null);
+    this.conversionCanvas.showShape({ left, top, width, height }, shapeBorder, opaque ? carriedBlock : null,
+      this.carriedCells(opaque));
+  }
+
+  // With the teaching aids a carried block shows its cells, so that every one can be counted.
+  carriedCells(opaque) {
+    return opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
   }
 
   // The page's own button beside 印刷, in the font of the window's buttons.
@@ -315,6 +323,7 @@ export class Dialogs {
 
   // On a small screen the window opens smaller, in its proportions, rather than running off it.
   renderConversion(c, base) {
+    this.conversion.dataset.design = designName('Form3', c.aids.shown);
     this.conversionScale = this.dialogScale(this.conversion, base, true);
     this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
     this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
@@ -323,7 +332,9 @@ export class Dialogs {
     setText(this.hint, wording);
     this.conversionCanvas.sync(c.canvas);
     const { shapeBorder, carriedBlock } = this.core.constants;
-    this.conversionCanvas.showShape(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null);
+    this.conversionCanvas.showShape(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null,
+      this.carriedCells(c.shape1Visible && c.shape1Opaque));
+    this.aids.render(c.aids);
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
   }

@@ -3,6 +3,7 @@
 import { fileURLToPath } from 'node:url';
 import { dirname, resolve } from 'node:path';
 import { existsSync } from 'node:fs';
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { serve } from '../tools/serve.mjs';
 
@@ -192,12 +193,69 @@ export function cellCentre(column, row) {
   return [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
 }
 
-// The colour of the conversion window's picture at twips (x, y) of its client area, without the
-// selection or block over it; with `shown`, of the canvas on the page, with them and the cursor.
-export function conversionPixel(page, x, y, shown = false) {
-  return page.evaluate(({ x, y, shown }) => {
+// A finger's target: a square of SIDE CSS pixels.
+export const SIDE = 44;
+
+// For each control that `selector` finds and that shows: whether a square of SIDE pixels that lies
+// on it takes a press on the control at every point (two pixels apart), and what took the press
+// where one did not. The square is centred on the control, moved inwards as far as the control's
+// target reaches on each side. `owner(element)` names the elements that count as the control: it
+// and what it holds, unless said otherwise.
+export function measureTargets(page, selector) {
+  return page.evaluate(({ selector, side }) => {
+    const results = [];
+    for (const element of document.querySelectorAll(selector)) {
+      const box = element.getBoundingClientRect();
+      if (box.width === 0 || getComputedStyle(element).visibility === 'hidden') continue;
+      // The frame of a combo box gives its text the focus.
+      const combo = element.matches('.combo input') ? element.parentElement : null;
+      const takes = (x, y) => {
+        const hit = document.elementFromPoint(x, y);
+        return !!hit && (element.contains(hit) || hit === combo);
+      };
+      const cx = box.left + box.width / 2;
+      const cy = box.top + box.height / 2;
+      const reach = (dx, dy) => {
+        let n = 0;
+        while (n < 200 && takes(cx + dx * (n + 1), cy + dy * (n + 1))) n++;
+        return n;
+      };
+      const [left, right, up, down] = [reach(-1, 0), reach(1, 0), reach(0, -1), reach(0, 1)];
+      const x0 = Math.max(cx - left, Math.min(cx - side / 2, cx + right - side));
+      const y0 = Math.max(cy - up, Math.min(cy - side / 2, cy + down - side));
+      let missed = null;
+      for (let x = x0 + 0.5; x < x0 + side && !missed; x += 2) {
+        for (let y = y0 + 0.5; y < y0 + side && !missed; y += 2) {
+          if (!takes(x, y)) missed = { x, y, took: document.elementFromPoint(x, y)?.outerHTML.slice(0, 80) ?? 'nothing' };
+        }
+      }
+      const name = element.id || element.dataset.control || element.dataset.caption || element.textContent.trim() || element.className;
+      results.push({ name, width: left + right, height: up + down, missed, drawn: [box.width, box.height] });
+    }
+    return results;
+  }, { selector, side: SIDE });
+}
+
+export async function assertTargets(page, selector, count) {
+  const results = await measureTargets(page, selector);
+  assert.equal(results.length, count, `${selector}: ${results.length} shown`);
+  for (const r of results) {
+    assert.equal(r.missed, null, `${selector} ${r.name}: ${JSON.stringify(r)}`);
+  }
+  return results;
+}
+
+// Twips of the conversion window's client area to page pixels, and its picture's colour there.
+export async function conversionAt(page, x, y) {
+  const box = await page.locator('#conversion .client').boundingBox();
+  const scale = box.width / 8010;
+  return { x: box.x + x * scale, y: box.y + y * scale };
+}
+// The picture's colour without the selection or block over it, or with them as the page shows it.
+export function conversionPixel(page, x, y, { shown = false } = {}) {
+  return page.evaluate(async ({ x, y, shown }) => {
     const box = document.querySelector('#conversion .client').getBoundingClientRect();
-    const canvas = shown ? document.querySelector('#conversion canvas') : window.porukano.picture('conversion');
+    const canvas = shown ? document.querySelector('#conversion canvas.twips-canvas') : window.porukano.picture('conversion');
     const ratio = canvas.width / window.innerWidth;
     const scale = box.width / 8010;
     const d = canvas.getContext('2d').getImageData(Math.floor((box.x + x * scale) * ratio),
@@ -205,3 +263,5 @@ export function conversionPixel(page, x, y, shown = false) {
     return [d[0], d[1], d[2], d[3]];
   }, { x, y, shown });
 }
+// The centre of cell (column, row) of the conversion area.
+export const cell = (column, row) => [300 * column - 50, 300 * row - 50];

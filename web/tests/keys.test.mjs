@@ -3,7 +3,7 @@
 // window by keys; at two device pixels to the pixel too.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellCentre, conversionPixel, keepOneGame, openGame, roll, start } from './harness.mjs';
+import { cell, cellCentre, conversionPixel, keepOneGame, openGame, roll, start } from './harness.mjs';
 
 const RED = [255, 0, 0, 255];
 const YELLOW = [255, 255, 0, 255];
@@ -141,9 +141,6 @@ test('a Level 2 square placed by keys: Enter where it cannot go leaves it waitin
   await game.close();
 });
 
-// The centre of cell (column, row) of the conversion area, in twips.
-const conversionCell = (column, row) => [300 * column - 50, 300 * row - 50];
-
 test('a caption, the popup and the conversion window by keys: two cells turned and carried', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
@@ -166,7 +163,7 @@ test('a caption, the popup and the conversion window by keys: two cells turned a
   // Enter puts it down at (11, 7), (11, 8).
   await key(game, 'ArrowRight');
   assert.deepEqual((await game.state()).conversion.keyCursor, [11, 1]);
-  assert.deepEqual(await conversionPixel(page, 300 * 11 - 200 + 20, 300 * 1 - 50, true), CURSOR);
+  assert.deepEqual(await conversionPixel(page, 300 * 11 - 200 + 20, 300 * 1 - 50, { shown: true }), CURSOR);
   for (const name of ['Space', 'ArrowRight', 'Space', 'r']) await key(game, name);
   let c = (await game.state()).conversion;
   assert.deepEqual([c.shape1Opaque, c.shape1.width, c.shape1.height], [true, 310, 610]);
@@ -174,9 +171,9 @@ test('a caption, the popup and the conversion window by keys: two cells turned a
   await key(game, 'Enter');
   c = (await game.state()).conversion;
   assert.equal(c.shape1Visible && c.shape1Opaque, false);
-  const colour = (cell) => conversionPixel(page, ...conversionCell(...cell));
-  for (const cell of [[11, 7], [11, 8], [13, 1]]) assert.deepEqual(await colour(cell), RED, String(cell));
-  for (const cell of [[11, 1], [12, 1], [12, 7]]) assert.notDeepEqual(await colour(cell), RED, String(cell));
+  const colour = (at) => conversionPixel(page, ...cell(...at));
+  for (const at of [[11, 7], [11, 8], [13, 1]]) assert.deepEqual(await colour(at), RED, String(at));
+  for (const at of [[11, 1], [12, 1], [12, 7]]) assert.notDeepEqual(await colour(at), RED, String(at));
 
   // Tab reaches 印刷 and キャンセル; Enter there closes the window, and the board has the focus again.
   await key(game, 'Tab');

@@ -3,63 +3,12 @@
 // a tap on a thumbnail opens its popup; with a mouse the page stays as designed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { keepOneGame, openGame, start } from './harness.mjs';
+import { assertTargets, keepOneGame, measureTargets, openGame, SIDE, start } from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
 before(async () => { env = await start({ deviceScale: 2 }); });
 after(async () => env.stop?.());
-
-const SIDE = 44;
-
-// For each control that `selector` finds and that shows: whether a square of SIDE pixels that lies
-// on it takes a press on the control at every point (two pixels apart), and what took the press
-// where one did not. The square is centred on the control, moved inwards as far as the control's
-// target reaches on each side. `owner(element)` names the elements that count as the control: it
-// and what it holds, unless said otherwise.
-function measureTargets(page, selector) {
-  return page.evaluate(({ selector, side }) => {
-    const results = [];
-    for (const element of document.querySelectorAll(selector)) {
-      const box = element.getBoundingClientRect();
-      if (box.width === 0 || getComputedStyle(element).visibility === 'hidden') continue;
-      // The frame of a combo box gives its text the focus.
-      const combo = element.matches('.combo input') ? element.parentElement : null;
-      const takes = (x, y) => {
-        const hit = document.elementFromPoint(x, y);
-        return !!hit && (element.contains(hit) || hit === combo);
-      };
-      const cx = box.left + box.width / 2;
-      const cy = box.top + box.height / 2;
-      const reach = (dx, dy) => {
-        let n = 0;
-        while (n < 200 && takes(cx + dx * (n + 1), cy + dy * (n + 1))) n++;
-        return n;
-      };
-      const [left, right, up, down] = [reach(-1, 0), reach(1, 0), reach(0, -1), reach(0, 1)];
-      const x0 = Math.max(cx - left, Math.min(cx - side / 2, cx + right - side));
-      const y0 = Math.max(cy - up, Math.min(cy - side / 2, cy + down - side));
-      let missed = null;
-      for (let x = x0 + 0.5; x < x0 + side && !missed; x += 2) {
-        for (let y = y0 + 0.5; y < y0 + side && !missed; y += 2) {
-          if (!takes(x, y)) missed = { x, y, took: document.elementFromPoint(x, y)?.outerHTML.slice(0, 80) ?? 'nothing' };
-        }
-      }
-      const name = element.id || element.dataset.control || element.dataset.caption || element.textContent.trim() || element.className;
-      results.push({ name, width: left + right, height: up + down, missed, drawn: [box.width, box.height] });
-    }
-    return results;
-  }, { selector, side: SIDE });
-}
-
-async function assertTargets(page, selector, count) {
-  const results = await measureTargets(page, selector);
-  assert.equal(results.length, count, `${selector}: ${results.length} shown`);
-  for (const r of results) {
-    assert.equal(r.missed, null, `${selector} ${r.name}: ${JSON.stringify(r)}`);
-  }
-  return results;
-}
 
 test('every target of every window takes a finger in a square of 44 CSS pixels at 1024 x 768', async (t) => {
   if (env.skip) return t.skip(env.skip);

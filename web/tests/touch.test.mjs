@@ -3,7 +3,9 @@
 // drag selects red cells, the lift carries them, and a carried block goes down where the finger lifts.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { conversionPixel, fingerUnder, keepOneGame, nextFrame, openGame, roll, start } from './harness.mjs';
+import {
+  cell, conversionAt, conversionPixel, fingerUnder, keepOneGame, nextFrame, openGame, roll, start,
+} from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
@@ -72,15 +74,6 @@ test('a finger shows the square above its tip, drags it and places it where it l
   assert.deepEqual(game.errors, []);
   await game.close();
 });
-
-// Twips of the conversion window's client area to page pixels.
-async function conversionAt(page, x, y) {
-  const box = await page.locator('#conversion .client').boundingBox();
-  const scale = box.width / 8010;
-  return { x: box.x + x * scale, y: box.y + y * scale };
-}
-// The centre of cell (column, row) of the conversion area.
-const cell = (column, row) => [300 * column - 50, 300 * row - 50];
 
 test('a block selected, carried, turned and put down in the conversion window with a finger', async (t) => {
   if (env.skip) return t.skip(env.skip);

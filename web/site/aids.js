@@ -1,0 +1,117 @@
+// The teaching aids (学習サポート) in the page: the switch from the address, the main window's record,
+// equations and end sentence, and the conversion window's count, buttons and judgement. The core
+// computes every aid; the page shows what its state says.
+import { fillTexts, setHidden, setText } from './layout.js';
+
+// The carried block's cells, drawn inside its border: a surface of the core.
+export const CARRIED_CELLS = 4;
+// The conversion window's buttons of the aids, as the core numbers them.
+const CHECK_BUTTON = 2;
+const HINT_BUTTON = 3;
+const UNDO_BUTTON = 4;
+// The record's lines in the colour of their side, as on the desktop (cell codes 1 red, 2 yellow).
+const RED_CODE = 1;
+// The main window's controls that only the aids show.
+const MAIN_AIDS_CONTROLS = new Set(['Frame2', 'List1', 'Label8']);
+
+const $ = (id) => document.getElementById(id);
+
+// "?aids=1" in the page's address starts with 学習サポート on, for a teacher's bookmark.
+export function aidsRequested(search = location.search) {
+  return new URLSearchParams(search).get('aids') === '1';
+}
+
+// The name of a window's design with or without the aids ("Form1", "Form1Aids").
+export function designName(window, aidsShown) {
+  return aidsShown ? window + 'Aids' : window;
+}
+
+// Whether a control of the main window shows for the aids: only with them shown.
+export function mainAidsControl(name) {
+  return MAIN_AIDS_CONTROLS.has(name);
+}
+
+export class MainAids {
+  constructor(core) {
+    this.core = core;
+    this.frame = $('frame2');
+    this.list = $('list1');
+    this.label8 = $('label8');
+    this.printItem = document.querySelector('.menu-items [data-action="kiroku"]');
+    fillTexts($('main'), core, core.layout(designName('Form1', true), 1));
+    // Over the board, above the picture and below the pointer: a finger or click goes to the board.
+    this.equations = document.createElement('div');
+    this.equations.className = 'equations';
+    $('main').append(this.equations);
+    this.shownRecord = '';
+    this.shownEquations = '';
+  }
+
+  // The aids of the main view (`aids` of its state) at the board's place on the page ({scale,
+  // originX, originY}).
+  render(aids, board) {
+    for (const element of [this.frame, this.label8, this.printItem]) setHidden(element, !aids.shown);
+    setText(this.label8, aids.label8);
+    this.showRecord(aids.list1);
+    this.showEquations(aids.shown ? aids.equations : [], board);
+  }
+
+  // The list is made again only when the record changed, and shows its newest line.
+  showRecord(lines) {
+    const key = JSON.stringify(lines);
+    if (key === this.shownRecord) return;
+    this.shownRecord = key;
+    this.list.replaceChildren(...lines.map(({ code, text }) => {
+      const line = document.createElement('div');
+      line.className = code === RED_CODE ? 'record-line red' : 'record-line yellow';
+      line.textContent = text;
+      return line;
+    }));
+    this.list.scrollTop = this.list.scrollHeight;
+  }
+
+  // Each square's equation centred in its place, in the page's gothic in bold at the board's scale.
+  showEquations(equations, board) {
+    const key = JSON.stringify([equations, board.scale, board.originX, board.originY]);
+    if (key === this.shownEquations) return;
+    this.shownEquations = key;
+    this.equations.replaceChildren(...equations.map(({ place, points, text }) => {
+      const equation = document.createElement('div');
+      equation.className = 'equation';
+      const left = Math.round(board.originX + place.left * board.scale);
+      const top = Math.round(board.originY + place.top * board.scale);
+      Object.assign(equation.style, {
+        left: left + 'px', top: top + 'px',
+        width: Math.round(board.originX + (place.left + place.width) * board.scale) - left + 'px',
+        height: Math.round(board.originY + (place.top + place.height) * board.scale) - top + 'px',
+        fontSize: this.core.fontPixels(points, board.scale) + 'px',
+      });
+      equation.textContent = text;
+      return equation;
+    }));
+  }
+}
+
+export class ConversionAids {
+  // forward(event): runs an event on the core and shows what it changed.
+  constructor(core, conversion, forward) {
+    this.count = $('conv-count');
+    this.judgement = $('conv-judgement');
+    this.undo = $('command5');
+    this.controls = [this.count, $('command3'), $('command4'), this.undo, this.judgement];
+    fillTexts(conversion, core, core.layout(designName('Form3', true), 1));
+    const press = (id, button) => $(id).addEventListener('click', () => forward(() => core.convButton(button)));
+    press('command3', CHECK_BUTTON);
+    press('command4', HINT_BUTTON);
+    press('command5', UNDO_BUTTON);
+  }
+
+  // The aids of the conversion view (`aids` of its state).
+  render(aids) {
+    for (const control of this.controls) setHidden(control, !aids.shown);
+    if (!aids.shown) return;
+    setText(this.count, aids.label2);
+    setText(this.judgement, aids.label3);
+    if (this.undo.disabled === aids.command5Enabled) this.undo.disabled = !aids.command5Enabled;
+  }
+}

@@ -38,7 +38,9 @@ export class MainAids {
     this.list = $('list1');
     this.label8 = $('label8');
     this.printItem = document.querySelector('.menu-items [data-action="kiroku"]');
-    fillTexts($('main'), core, core.layout(designName('Form1', true), 1));
+    const design = core.layout(designName('Form1', true), 1);
+    fillTexts($('main'), core, design);
+    this.list.setAttribute('aria-label', design.controls.List1.spoken);
     // Over the board, above the picture and below the pointer: a finger or click goes to the board.
     this.equations = document.createElement('div');
     this.equations.className = 'equations';
@@ -64,6 +66,7 @@ export class MainAids {
     this.list.replaceChildren(...lines.map(({ code, text }) => {
       const line = document.createElement('div');
       line.className = code === RED_CODE ? 'record-line red' : 'record-line yellow';
+      line.setAttribute('role', 'listitem');
       line.textContent = text;
       return line;
     }));

@@ -33,20 +33,34 @@ async function named(page, role) {
   return (await accessibleTree(page)).filter((node) => node.role?.value === role).map((node) => node.name?.value);
 }
 
+// The text that a node of the tree holds, its static texts joined.
+function textOf(node, byId) {
+  const texts = [];
+  const walk = (n) => {
+    if (n.role?.value === 'StaticText') texts.push(n.name.value);
+    for (const id of n.childIds ?? []) if (byId.has(id)) walk(byId.get(id));
+  };
+  walk(node);
+  return texts.join('');
+}
+
+const politeness = (node) => node.properties?.find((p) => p.name === 'live')?.value.value;
+
 // The text that the status region holds, as the tree has it.
 async function statusText(page) {
   const nodes = await accessibleTree(page);
-  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
   const status = nodes.find((node) => node.role?.value === 'status');
   assert.ok(status, 'no status region');
-  assert.equal(status.properties.find((p) => p.name === 'live')?.value.value, 'polite');
-  const texts = [];
-  const walk = (node) => {
-    if (node.role?.value === 'StaticText') texts.push(node.name.value);
-    for (const id of node.childIds ?? []) if (byId.has(id)) walk(byId.get(id));
-  };
-  walk(status);
-  return texts.join('');
+  assert.equal(politeness(status), 'polite');
+  return textOf(status, new Map(nodes.map((node) => [node.nodeId, node])));
+}
+
+// The texts of the regions that a screen reader reads out as they change, other than the status line.
+async function liveTexts(page) {
+  const nodes = await accessibleTree(page);
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  return nodes.filter((node) => politeness(node) === 'polite' && node.role?.value !== 'status')
+    .map((node) => textOf(node, byId));
 }
 
 test('every control has a name; the status line, the die and the cursors read as they change', async (t) => {
@@ -137,6 +151,29 @@ test('with the marks on, the yellow cells on the board show black lines and the 
   assert.deepEqual(await game.pixel(...cellCentre(13, 3)), [255, 0, 0, 255]);
   assert.ok(await blackInCell(game, 3, 13) > 0, 'no lines on a yellow cell');
   assert.equal(await blackInCell(game, 13, 3), 0);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('with 学習サポート the record reads as a list, and the count and the judgement as they change', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { query: '?nocache&aids=1' });
+  const { page } = game;
+  await keepOneGame(game);
+  const nodes = await accessibleTree(page);
+  const record = nodes.find((node) => node.role?.value === 'list');
+  assert.equal(record?.name?.value, '記録');
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const items = record.childIds.map((id) => byId.get(id)).filter((node) => node?.role?.value === 'listitem');
+  assert.deepEqual(items.map((node) => textOf(node, byId)), ['1. 赤 6 × 6 ＝ 36 → あわせて 36']);
+
+  await game.press('.caption[data-caption="0"]');
+  await game.press('#popup .entry[data-entry="0"]');
+  assert.deepEqual(await unnamedControls(page), []);
+  for (const name of ['たしかめる', 'ヒント', 'もどす']) assert.ok((await named(page, 'button')).includes(name), name);
+  assert.ok((await liveTexts(page)).includes('赤のます 36'));
+  await game.press('#command3');
+  assert.ok((await liveTexts(page)).includes('たて 6 ます × よこ 6 ます ＝ 36 ます の長方形です'));
   assert.deepEqual(game.errors, []);
   await game.close();
 });

@@ -209,6 +209,7 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("frame1Visible", v.frame1Visible)
         .field("image1Face", v.image1Face)
         .field("image2Face", v.image2Face)
+        .field("rollvalue", form1.state().rollvalue)
         .field("command1Enabled", v.command1Enabled)
         .field("shape1Visible", v.shape1.visible)
         .field("label3", v.label3)

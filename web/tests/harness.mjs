@@ -156,15 +156,14 @@ export async function openGame(env, options = {}) {
 
 const ROLLING = 'サイコロをとめてください。';
 
-// One roll of the player's die: a click starts it, a second click once it has turned (its first tick
-// disables 強制終了; before that a click starts it again) stops it, and the roll is over once the status
-// line says what comes next. (強制終了 comes back for a moment only, in a Level 2 opening, before the
-// computer's die starts: no sign to wait for on a busy machine.) `press` clicks the die, or presses a key.
+// One roll of the player's die: a press starts it, a second press once it has turned stops it (before
+// its first tick a press starts it again), and the roll is over once the status line says what comes
+// next. `press` clicks the die, or presses a key.
 export async function roll(game, press = () => game.press('#image1')) {
   await press();
   await game.page.waitForFunction((t) => {
     const main = window.porukano.state().main;
-    return main.label1 === t && !main.command1Enabled;
+    return main.label1 === t && main.rollvalue !== 0;
   }, ROLLING);
   await press();
   await game.page.waitForFunction((t) => window.porukano.state().main.label1 !== t, ROLLING);

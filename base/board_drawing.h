@@ -4,6 +4,7 @@
 #include "base/board.h"
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
+#include "base/pixels.h"
 
 #include <array>
 #include <string>
@@ -29,6 +30,15 @@ double cellCentre(int cell);
 // wide at design size.
 constexpr Rgb kKeyCursor{0, 102, 255};
 constexpr double kKeyCursorPenTwips = 45;
+
+// The frame round what has the keyboard's focus, two pens wide: round the main board just outside its
+// lines, and round the conversion area's frame outside its lines, for an opening of `areaCells` a side.
+constexpr double kFocusPenTwips = 2 * kPenTwips;
+constexpr Rectangle kBoardFocusFrame{40, 40, 4920, 4920};
+constexpr Rectangle conversionFocusFrame(int areaCells) {
+    const double outside = kConversionArea.lineAt(areaCells) + 70;
+    return {30, 30, outside - 30, outside - 30};
+}
 
 // The cell under a point; a point on a line belongs to the cell right of or below it.
 Cell cellUnderPoint(double x, double y);

@@ -165,21 +165,27 @@ void shootLevel1(QtShell& shell, const QDir& folder) {
     save(&window, folder, "level1-preview.png");
 }
 
-// A finished game whose red territory is an L of 20 cells and a few yellow squares: 画面２ keeps it.
-void keepAFinishedGame(QtShell& shell) {
+// Cells `code` in columns left..right, rows top..bottom of the board.
+void fill(Board& board, int left, int right, int top, int bottom, int code) {
+    for (int x = left; x <= right; ++x) {
+        for (int y = top; y <= bottom; ++y) board[x][y] = code;
+    }
+}
+
+// A Level 1 game of this board ended with 強制終了, so that 画面２ keeps it.
+void keepBoard(QtShell& shell, const Board& board) {
     shell.mainWindow().menuAction("l1")->trigger();
-    Board board{};
-    for (int x = 9; x <= 14; ++x) {
-        for (int y = 2; y <= 3; ++y) board[x][y] = kRed;
-    }
-    for (int x = 9; x <= 10; ++x) {
-        for (int y = 4; y <= 7; ++y) board[x][y] = kRed;
-    }
-    for (int x = 2; x <= 5; ++x) {
-        for (int y = 10; y <= 13; ++y) board[x][y] = kYellow;
-    }
     SetUp(shell.program()).board(board);
     click(shell.mainWindow().quitButton(), QPointF(10, 10));
+}
+
+// A finished game whose red territory is an L of 20 cells and a few yellow squares: 画面２ keeps it.
+void keepAFinishedGame(QtShell& shell) {
+    Board board{};
+    fill(board, 9, 14, 2, 3, kRed);
+    fill(board, 9, 10, 4, 7, kRed);
+    fill(board, 2, 5, 10, 13, kYellow);
+    keepBoard(shell, board);
 }
 
 // Runs `act` once the next modal window has opened and settled, from inside its own loop.
@@ -307,17 +313,11 @@ void shootRecordSheet(QtShell& shell, const QDir& folder) {
 
 // A territory of 73 cells kept as 画面２: 8 x 7, a 2 x 8 block away to the right and one cell below.
 void keepSeventyThreeCells(QtShell& shell) {
-    shell.mainWindow().menuAction("l1")->trigger();
     Board board{};
-    for (int x = 1; x <= 7; ++x) {
-        for (int y = 1; y <= 8; ++y) board[x][y] = kRed;
-    }
-    for (int x = 11; x <= 12; ++x) {
-        for (int y = 3; y <= 10; ++y) board[x][y] = kRed;
-    }
+    fill(board, 1, 7, 1, 8, kRed);
+    fill(board, 11, 12, 3, 10, kRed);
     board[4][12] = kRed;
-    SetUp(shell.program()).board(board);
-    click(shell.mainWindow().quitButton(), QPointF(10, 10));
+    keepBoard(shell, board);
 }
 
 // The conversion window with the aids: the 2 x 8 block carried, its cells shown, and the hint; then the

@@ -226,6 +226,7 @@ void writeConversionView(Json& json, const Form3& form3) {
     json.open("conversion")
         .field("visible", v.visible)
         .field("areaCells", form3.areaCells())
+        .rectangle("focusFrame", conversionFocusFrame(form3.areaCells()))
         .field("shape1Visible", v.shape1.visible)
         .field("shape1Opaque", v.shape1.opaque)
         .rectangle("shape1", v.shape1.place)
@@ -233,7 +234,7 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take
-        // back, and the carried block's cells (surface 3), drawn inside Shape1's border.
+        // back, and the carried block's cells (surface 4), drawn inside Shape1's border.
         .open("aids")
         .field("shown", v.aids.shown)
         .field("label2", v.aids.label2)
@@ -446,7 +447,9 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("origin", kConversionArea.origin)
         .field("pitch", kConversionArea.pitch)
         .close()
-        .rectangle("boardFrame", {kBoardOrigin, kBoardOrigin, kFrameEnd - kBoardOrigin, kFrameEnd - kBoardOrigin});
+        .rectangle("boardFrame", {kBoardOrigin, kBoardOrigin, kFrameEnd - kBoardOrigin, kFrameEnd - kBoardOrigin})
+        .rectangle("boardFocusFrame", kBoardFocusFrame)
+        .field("focusPenTwips", kFocusPenTwips);
     json.open("keptScreenFrames");
     for (int k = 0; k < kKeptScreens; ++k) json.rectangle(std::to_string(k).c_str(), keptScreenFrame(k));
     json.close()

@@ -2,6 +2,8 @@
 // resolution, and a shape control drawn over it.
 #include "base/qt/twips_surface.h"
 
+#include "base/board_drawing.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,13 +13,6 @@
 #include <cmath>
 
 namespace porukano {
-
-namespace {
-
-// The frame of the keyboard's focus: two pens wide, in the desktop's colour of what is selected.
-constexpr double kFocusPenTwips = 2 * kPenTwips;
-
-}  // namespace
 
 MouseButton gameButton(Qt::MouseButton button) {
     if (button == Qt::LeftButton) return MouseButton::Left;

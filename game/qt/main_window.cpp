@@ -29,8 +29,6 @@ namespace porukano {
 namespace {
 
 const QColor kFaceColour(192, 192, 192);
-// Around the board's frame, outside its lines.
-constexpr Rectangle kFocusFrame{40, 40, 4920, 4920};
 // The window's frame at design size, in twips: a 4-pixel border, and the title and menu bars above the
 // client area. The popup of a caption is placed from the frame's corner, so it lands below the pointer
 // at every scale as it does at design size.
@@ -74,7 +72,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
     connect(surface_, &TwipsSurface::keyPressed, this,
             [this](Key key) { send_(KeyPress{key, QTime::currentTime().msecsSinceStartOfDay()}); });
     surface_->setFocusPolicy(Qt::StrongFocus);
-    surface_->setFocusFrame(kFocusFrame);
+    surface_->setFocusFrame(kBoardFocusFrame);
     setAccessible(surface_, QAccessible::Canvas, QString::fromUtf8(mainDesign().control("Board").spoken));
     surface_->setFocus();
     // The menus grow with the window, for a projector or a large screen.

@@ -110,9 +110,7 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
 
 void ConversionWindow::refresh() {
     const ConversionView& view = form3_.view();
-    // Around the area's frame, outside its lines, for the size of this opening.
-    const double outside = kConversionArea.lineAt(form3_.areaCells()) + 70;
-    surface_->setFocusFrame(Rectangle{30, 30, outside - 30, outside - 30});
+    surface_->setFocusFrame(conversionFocusFrame(form3_.areaCells()));
     const ConversionShape& shape = view.shape1;
     std::vector<SurfaceShape> shapes;
     if (shape.visible) {

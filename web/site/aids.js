@@ -11,8 +11,6 @@ const HINT_BUTTON = 3;
 const UNDO_BUTTON = 4;
 // The record's lines in the colour of their side, as on the desktop (cell codes 1 red, 2 yellow).
 const RED_CODE = 1;
-// The main window's controls that only the aids show.
-const MAIN_AIDS_CONTROLS = new Set(['Frame2', 'List1', 'Label8']);
 
 const $ = (id) => document.getElementById(id);
 
@@ -26,9 +24,10 @@ export function designName(window, aidsShown) {
   return aidsShown ? window + 'Aids' : window;
 }
 
-// Whether a control of the main window shows for the aids: only with them shown.
-export function mainAidsControl(name) {
-  return MAIN_AIDS_CONTROLS.has(name);
+// The names of the controls that a window's design has only with the aids.
+function controlsOnlyWithAids(core, window) {
+  const plain = core.layout(window, 1).controls;
+  return new Set(Object.keys(core.layout(designName(window, true), 1).controls).filter((name) => !(name in plain)));
 }
 
 export class MainAids {
@@ -38,6 +37,8 @@ export class MainAids {
     this.list = $('list1');
     this.label8 = $('label8');
     this.printItem = document.querySelector('.menu-items [data-action="kiroku"]');
+    // The controls shown only with the aids.
+    this.controls = controlsOnlyWithAids(core, 'Form1');
     const design = core.layout(designName('Form1', true), 1);
     fillTexts($('main'), core, design);
     this.list.setAttribute('aria-label', design.controls.List1.spoken);

@@ -7,10 +7,6 @@ const GAME_KEYS = {
   ' ': 'space', Enter: 'enter', ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
   r: 'r', R: 'r', y: 'y', Y: 'y', Delete: 'delete', Backspace: 'delete',
 };
-// The board's focus frame on the desktop: just outside the board's lines, two pens wide.
-const BOARD_FRAME_TWIPS = { left: 40, right: 4960 };
-const GRID_FRAME_TWIPS = { left: 30, beyondLines: 70 };
-const FOCUS_PEN_TWIPS = 30;
 
 // The core's name of the key of `event`, or null for a key that is not the game's; keys held with
 // Ctrl, Alt or the system key are the browser's shortcuts.
@@ -93,7 +89,6 @@ export class Keyboard {
     this.boardCursor = new SpokenCursor(this.board);
     this.gridCursor = new SpokenCursor(this.grid);
     this.gameUnderWay = false;
-    this.gridCells = 0;
 
     const send = (name) => run(() => core.key(name, timeOfDay()));
     forwardKeys(this.board, send);
@@ -182,11 +177,13 @@ export class Keyboard {
   // focus frame at the window's scale.
   place(layout) {
     const { scale, originX, originY } = layout.board;
-    const left = Math.round(originX - layout.client.left + BOARD_FRAME_TWIPS.left * scale);
-    const top = Math.round(originY - layout.client.top + BOARD_FRAME_TWIPS.left * scale);
-    const size = Math.round((BOARD_FRAME_TWIPS.right - BOARD_FRAME_TWIPS.left) * scale);
-    Object.assign(this.board.style, { left: left + 'px', top: top + 'px', width: size + 'px', height: size + 'px' });
-    const pen = Math.max(2, Math.round(FOCUS_PEN_TWIPS * layout.scale));
+    const { boardFocusFrame: frame, focusPenTwips } = this.core.constants;
+    const left = Math.round(originX - layout.client.left + frame.left * scale);
+    const top = Math.round(originY - layout.client.top + frame.top * scale);
+    Object.assign(this.board.style, {
+      left: left + 'px', top: top + 'px', width: Math.round(frame.width * scale) + 'px', height: Math.round(frame.height * scale) + 'px',
+    });
+    const pen = Math.max(2, Math.round(focusPenTwips * layout.scale));
     document.documentElement.style.setProperty('--focus-pen', pen + 'px');
   }
 
@@ -202,7 +199,7 @@ export class Keyboard {
       if (this.dice[i].getAttribute('aria-label') !== name) this.dice[i].setAttribute('aria-label', name);
     });
     if (conversion.visible) {
-      this.placeGrid(conversion.areaCells);
+      this.placeGrid(conversion.focusFrame);
       const { origin, pitch } = c.conversionArea;
       conversionCanvas.showCursor(cellBox(conversion.keyCursor, origin, pitch), c.keyCursor, c.keyCursorPenTwips);
       this.gridCursor.say(conversion.cursorText);
@@ -211,15 +208,14 @@ export class Keyboard {
     this.keepFocus(main.gameUnderWay);
   }
 
-  // The grid's focus frame just outside the lines of this opening's area.
-  placeGrid(cells) {
+  // The grid's focus frame, just outside the lines of this opening's area (`frame` in twips).
+  placeGrid(frame) {
     const scale = this.conversionScale();
-    const key = [cells, scale].join();
+    const key = [frame.left, frame.width, scale].join();
     if (key === this.gridPlaced) return;
     this.gridPlaced = key;
-    const { origin, pitch } = this.core.constants.conversionArea;
-    const start = Math.round(GRID_FRAME_TWIPS.left * scale);
-    const size = Math.round((origin + pitch * cells + GRID_FRAME_TWIPS.beyondLines) * scale) - start;
+    const start = Math.round(frame.left * scale);
+    const size = Math.round((frame.left + frame.width) * scale) - start;
     Object.assign(this.grid.style, { left: start + 'px', top: start + 'px', width: size + 'px', height: size + 'px' });
   }
 

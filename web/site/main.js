@@ -2,7 +2,7 @@
 // (timers, message boxes, printing, the end), and a hook for tests.
 import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
 import { refusals, SurfaceCanvas } from './canvas.js';
-import { aidsRequested, designName, mainAidsControl, MainAids } from './aids.js';
+import { aidsRequested, designName, MainAids } from './aids.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
 import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
 import { watchInput } from './input.js';
@@ -115,7 +115,7 @@ function arrangementKey(view) {
 // than wide; what is left over is margin. With the teaching aids it takes their wider design.
 function layoutMain(view) {
   const shown = (name) => {
-    if (mainAidsControl(name)) return view.aids.shown;
+    if (mainAids.controls.has(name)) return view.aids.shown;
     return /^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible;
   };
   arrangedFor = arrangementKey(view);

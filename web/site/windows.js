@@ -296,16 +296,13 @@ export class Dialogs {
     }
   }
 
-  // The conversion window's shape moved: opaque or not, at place [left, top, width, height].
-  showConversionShape(opaque, [left, top, width, height]) {
+  // The conversion window's shape: opaque or not, at place [left, top, width, height], or none for
+  // null. With the teaching aids a carried block shows its cells, so that every one can be counted.
+  showConversionShape(opaque, place) {
     const { shapeBorder, carriedBlock } = this.core.constants;
-    this.conversionCanvas.showShape({ left, top, width, height }, shapeBorder, opaque ? carriedBlock : null,
-      this.carriedCells(opaque));
-  }
-
-  // With the teaching aids a carried block shows its cells, so that every one can be counted.
-  carriedCells(opaque) {
-    return opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
+    const [left, top, width, height] = place ?? [];
+    const cells = opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
+    this.conversionCanvas.showShape(place && { left, top, width, height }, shapeBorder, opaque ? carriedBlock : null, cells);
   }
 
   // The page's own button beside 印刷, in the font of the window's buttons.
@@ -331,9 +328,8 @@ export class Dialogs {
     const wording = isTouchPage() ? this.hint.dataset.touchText : this.hintText;
     setText(this.hint, wording);
     this.conversionCanvas.sync(c.canvas);
-    const { shapeBorder, carriedBlock } = this.core.constants;
-    this.conversionCanvas.showShape(c.shape1Visible ? c.shape1 : null, shapeBorder, c.shape1Opaque ? carriedBlock : null,
-      this.carriedCells(c.shape1Visible && c.shape1Opaque));
+    const { left, top, width, height } = c.shape1;
+    this.showConversionShape(c.shape1Opaque, c.shape1Visible ? [left, top, width, height] : null);
     this.aids.render(c.aids);
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;

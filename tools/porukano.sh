@@ -4,7 +4,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 BUILD_ROOT="$ROOT/build"
-JOBS="$(nproc)"
+# Parallel jobs of the builds and the tests: JOBS=6 in the environment on a shared machine.
+JOBS="${JOBS:-$(nproc)}"
+[[ "$JOBS" =~ ^[1-9][0-9]*$ ]] || { printf 'porukano.sh: JOBS must be a whole number above 0, not %s\n' "$JOBS" >&2; exit 2; }
 
 # Compiler and build tools, Qt 6 with its window plugins, GoogleTest, the two
 # Japanese faces the windows use, a virtual X display for screenshots, and for

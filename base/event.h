@@ -1,6 +1,7 @@
 // The program's input as data: every menu item, click, mouse event, key, settings control and answer,
 // and every timer tick. The windows, the scenario runner, the fuzzer and the browser only translate
-// what they receive into these; Program::handle is the one entry that takes them.
+// what they receive into these; Program::handle is the one entry that takes them. Their text, one
+// line each, is in base/event_text.h.
 #pragma once
 
 #include "base/mouse_button.h"
@@ -8,7 +9,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace porukano {
@@ -22,10 +22,6 @@ constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Tim
 // The items of the main window's menus; Sinnki is the New-game menu opened and closed without a choice.
 // Kiroku, 記録 of the Print menu, prints the record sheet of the game; it is there only with 学習サポート.
 enum class MenuItem { Sinnki, L1, L2, Omake, Settei, Gameend, Gamen1, Gamen2, Gamen3, Gamen4, Kiroku };
-
-// The menu items' names as scripts write them: "sinnki", "l1", ..., "gamen4", "kiroku".
-std::string_view menuItemName(MenuItem item);
-std::optional<MenuItem> menuItemNamed(std::string_view name);
 
 // The windows whose client area takes mouse events.
 enum class PointerWindow { Main, Conversion };
@@ -95,6 +91,9 @@ struct CloseBoxClick {
 // marks beside the colours.
 enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks };
 
+// Option1 is a group of two option buttons, Option1(0) and Option1(1).
+constexpr int kOption1Buttons = 2;
+
 // The settings window's controls: Option1(index), the text of Combo1 or Combo2 as typed, a check box,
 // and OK.
 struct OptionClick {
@@ -135,10 +134,6 @@ struct CellStep {
     int rows;
 };
 std::optional<CellStep> arrowStep(Key key);
-
-// The keys' names as scripts write them: "space", "enter", "left", ... "delete".
-std::string_view keyName(Key key);
-std::optional<Key> keyNamed(std::string_view name);
 
 // A key on the window that has the focus (the board of the main window, the conversion window's grid,
 // the popup), at the time of day in milliseconds since midnight, from which a roll it starts reseeds.

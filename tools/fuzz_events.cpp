@@ -4,6 +4,8 @@
 // PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
 #include "support/invariants.h"
 #include "support/played_program.h"
+#include "base/event_text.h"
+#include "base/line_text.h"
 #include "tools/scenario.h"
 
 #include <array>
@@ -205,7 +207,7 @@ private:
 
     // The event's line goes into the script whether or not the event reaches its window.
     void send(const Event& event) {
-        const std::string text = scenarioLine(event);
+        const std::string text = eventLine(event);
         line(text);
         if (!program().reaches(event)) return;
         const bool asked = program().questionWaiting();
@@ -219,7 +221,7 @@ private:
     // The runner answers a message box at once from the answers queued before the line that shows it.
     void answerInScript(bool ok) {
         if (!askedAt_) return;
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), scenarioLine(Answer{ok}));
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), eventLine(Answer{ok}));
         askedAt_.reset();
     }
 
@@ -303,7 +305,7 @@ private:
     void rand(Bytes& in) {
         const double r = in.byte() / 256.0;
         const int times = 1 + in.below(40);
-        line("rand " + scenarioNumber(r) + "x" + std::to_string(times));
+        line("rand " + formatNumber(r) + "x" + std::to_string(times));
         for (int n = 0; n < times; ++n) played_.program.random().queueFixed(r);
     }
 

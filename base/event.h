@@ -48,15 +48,21 @@ struct PrintOutcome {
     };
     Kind kind = Kind::Printed;
     std::string file;  // the PDF file written, or the one that could not be written
+
+    bool operator==(const PrintOutcome&) const = default;
 };
 constexpr int kPrintOutcomeKinds = 5;
 
 struct MenuChoice {
     MenuItem item;
+
+    bool operator==(const MenuChoice&) const = default;
 };
 // A click on the die, at the time of day in milliseconds since midnight, from which a roll reseeds.
 struct DieClick {
     long long timeOfDay = 0;
+
+    bool operator==(const DieClick&) const = default;
 };
 // A press, move or release at (x, y) twips in a window's client area, not on one of its controls.
 struct MouseEvent {
@@ -65,9 +71,13 @@ struct MouseEvent {
     MouseButton button;
     double x;
     double y;
+
+    bool operator==(const MouseEvent&) const = default;
 };
 // 強制終了.
-struct QuitButtonClick {};
+struct QuitButtonClick {
+    bool operator==(const QuitButtonClick&) const = default;
+};
 // A press on the caption of kept screen k at (x, y) twips inside it; the main window's outer top-left in
 // screen twips, since the popup opens next to the pointer.
 struct CaptionPress {
@@ -77,15 +87,23 @@ struct CaptionPress {
     MouseButton button;
     double windowLeft = 0;
     double windowTop = 0;
+
+    bool operator==(const CaptionPress&) const = default;
 };
 struct PopupClick {
     PopupEntry entry;
+
+    bool operator==(const PopupClick&) const = default;
 };
 struct ConversionButtonClick {
     ConversionButton button;
+
+    bool operator==(const ConversionButtonClick&) const = default;
 };
 struct CloseBoxClick {
     PointerWindow window;
+
+    bool operator==(const CloseBoxClick&) const = default;
 };
 // The settings window's check boxes: dankai2..dankai5, and the switches of the teaching aids and of the
 // marks beside the colours.
@@ -98,30 +116,46 @@ constexpr int kOption1Buttons = 2;
 // and OK.
 struct OptionClick {
     int index;
+
+    bool operator==(const OptionClick&) const = default;
 };
 struct ComboText {
     int combo;
     std::string text;
+
+    bool operator==(const ComboText&) const = default;
 };
 struct CheckBoxClick {
     CheckBox box;
     bool checked;
+
+    bool operator==(const CheckBoxClick&) const = default;
 };
-struct SettingsOkClick {};
+struct SettingsOkClick {
+    bool operator==(const SettingsOkClick&) const = default;
+};
 // The answer to the message box that waits.
 struct Answer {
     bool ok;
+
+    bool operator==(const Answer&) const = default;
 };
 struct TimerTick {
     TimerId timer;
+
+    bool operator==(const TimerTick&) const = default;
 };
 // The one further tick of the die that follows a stop click, as an event of its own.
-struct FinalDieTick {};
+struct FinalDieTick {
+    bool operator==(const FinalDieTick&) const = default;
+};
 // A page sent to the printer is done with, for the window that printed it: pages finish in the order
 // they were sent, and while one is on its way the program goes on.
 struct PrintFinished {
     PrintingWindow window;
     PrintOutcome outcome;
+
+    bool operator==(const PrintFinished&) const = default;
 };
 
 // The keys of keyboard play: Space and Enter act, the arrows move, R turns a block, Y paints yellow,
@@ -140,6 +174,8 @@ std::optional<CellStep> arrowStep(Key key);
 struct KeyPress {
     Key key;
     long long timeOfDay = 0;
+
+    bool operator==(const KeyPress&) const = default;
 };
 
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,

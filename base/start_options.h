@@ -11,6 +11,8 @@ namespace porukano {
 
 struct StartOptions {
     bool learningAids = false;  // 学習サポート is on from the start, as if checked in the settings
+
+    bool operator==(const StartOptions&) const = default;
 };
 
 // A word that starts the program in a way of its own, what it means (for the desktop's --help), and

@@ -1,21 +1,22 @@
-// The rules of the playing field: the ring of a square and whether a square may be put down.
+// The rules of the playing field: the ring of a rectangle and whether a rectangle may be put down.
 #include "base/board.h"
 
 namespace porukano {
 
 namespace {
 
-bool isEdge(int offset, int side) { return offset == 0 || offset == side + 1; }
+bool isEdge(int offset, int length) { return offset == 0 || offset == length + 1; }
 
 }  // namespace
 
-CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code) {
+CandidateFindings examineCandidate(const Board& board, int x, int y, Sides sides, int code) {
     CandidateFindings found;
-    // Offsets 0 and side+1 are the ring; the four corner cells touch only at a point and are skipped.
-    for (int a = 0; a <= side + 1; ++a) {
-        for (int b = 0; b <= side + 1; ++b) {
-            const bool edgeA = isEdge(a, side);
-            const bool edgeB = isEdge(b, side);
+    // Column offset a and row offset b: 0 and length+1 are the ring; the four corner cells touch only at
+    // a point and are skipped.
+    for (int a = 0; a <= sides.columns + 1; ++a) {
+        for (int b = 0; b <= sides.rows + 1; ++b) {
+            const bool edgeA = isEdge(a, sides.columns);
+            const bool edgeB = isEdge(b, sides.rows);
             if (edgeA && edgeB) continue;
             const int cell = board[x + a - 1][y + b - 1];
             if (edgeA || edgeB) {
@@ -28,8 +29,10 @@ CandidateFindings examineCandidate(const Board& board, int x, int y, int side, i
     return found;
 }
 
-bool isValidPlacement(const Board& board, int x, int y, int side, int code) {
-    return examineCandidate(board, x, y, side, code).valid();
+bool isValidPlacement(const Board& board, int x, int y, Sides sides, int code) {
+    // One that runs off the field is refused before a cell is read, so that any top-left cell may be
+    // asked; for one anchored inside, the border ring would refuse it as well.
+    return insideField(x, y, sides) && examineCandidate(board, x, y, sides, code).valid();
 }
 
 void resetField(Board& board) {
@@ -43,9 +46,9 @@ void resetField(Board& board) {
 
 void clearPlayingArea(Board& board) { fillCells(board, 1, 1, kFieldCells, kEmpty); }
 
-void fillCells(Board& board, int x, int y, int side, int code) {
-    for (int a = 0; a < side; ++a) {
-        for (int b = 0; b < side; ++b) board[x + a][y + b] = code;
+void fillCells(Board& board, int x, int y, Sides sides, int code) {
+    for (int a = 0; a < sides.columns; ++a) {
+        for (int b = 0; b < sides.rows; ++b) board[x + a][y + b] = code;
     }
 }
 

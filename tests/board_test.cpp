@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace porukano {
@@ -25,6 +26,9 @@ struct PlacementCase {
     bool valid;
     int contact;  // ring cells (corners left out) holding the code
 };
+
+// A failing row is named by its reason, not by its bytes.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.what; }
 
 class Placement : public testing::TestWithParam<PlacementCase> {};
 

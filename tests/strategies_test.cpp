@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace porukano {
+
+// A place as a failure shows it: the top-left cell, then rows x columns.
+void PrintTo(const RectanglePlace& p, std::ostream* os) {
+    *os << "(" << p.at.x << ", " << p.at.y << ") " << p.sides.rows << "x" << p.sides.columns;
+}
+
 namespace {
 
 constexpr Sides sq(int side) { return Sides::square(side); }
@@ -22,6 +29,9 @@ struct ChoiceCase {
     std::optional<RectanglePlace> random;
     std::optional<RectanglePlace> obstructing;
 };
+
+// A failing row is named by its reason, not by its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
 
 class Choice : public testing::TestWithParam<ChoiceCase> {};
 

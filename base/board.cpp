@@ -3,29 +3,27 @@
 
 namespace porukano {
 
-namespace {
-
-bool isEdge(int offset, int length) { return offset == 0 || offset == length + 1; }
-
-}  // namespace
+int ringContact(const Board& board, int x, int y, Sides sides, int code) {
+    // Above and below each column, then left and right of each row: the four corner cells touch only
+    // at a point and are left out.
+    const auto& left = board[x - 1];
+    const auto& right = board[x + sides.columns];
+    int contact = 0;
+    for (int a = 0; a < sides.columns; ++a) {
+        const auto& column = board[x + a];
+        contact += (column[y - 1] == code) + (column[y + sides.rows] == code);
+    }
+    for (int b = 0; b < sides.rows; ++b) contact += (left[y + b] == code) + (right[y + b] == code);
+    return contact;
+}
 
 CandidateFindings examineCandidate(const Board& board, int x, int y, Sides sides, int code) {
     CandidateFindings found;
-    // Column offset a and row offset b: 0 and length+1 are the ring; the four corner cells touch only at
-    // a point and are skipped.
-    for (int a = 0; a <= sides.columns + 1; ++a) {
-        for (int b = 0; b <= sides.rows + 1; ++b) {
-            const bool edgeA = isEdge(a, sides.columns);
-            const bool edgeB = isEdge(b, sides.rows);
-            if (edgeA && edgeB) continue;
-            const int cell = board[x + a - 1][y + b - 1];
-            if (edgeA || edgeB) {
-                if (cell == code) ++found.contact;
-            } else if (isOccupied(cell)) {
-                found.occupied = true;
-            }
-        }
+    for (int a = 0; a < sides.columns; ++a) {
+        const auto& column = board[x + a];
+        for (int b = 0; b < sides.rows; ++b) found.occupied = found.occupied || isOccupied(column[y + b]);
     }
+    found.contact = ringContact(board, x, y, sides, code);
     return found;
 }
 

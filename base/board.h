@@ -57,6 +57,9 @@ struct CandidateFindings {
     bool valid() const { return !occupied && contact > 0; }
 };
 
+// How many ring cells of the rectangle at (x, y), the cells that share an edge with it, hold the code.
+int ringContact(const Board& board, int x, int y, Sides sides, int code);
+
 // For a top-left cell in 1..16 both ways: with sides of at most 6 the farthest cell read is (22, 22).
 CandidateFindings examineCandidate(const Board& board, int x, int y, Sides sides, int code);
 inline CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code) {

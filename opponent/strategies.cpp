@@ -68,14 +68,16 @@ std::optional<Place> randomStrategy(const Board& board, int side, int code, Rand
 
 std::optional<RectanglePlace> obstructingPlace(const Board& board, Sides sides, int code) {
     const CandidateScan own(board, sides, code);
-    const CandidateScan red(board, sides, kRed);
     int best = 0;
     std::optional<RectanglePlace> chosen;
     for (int n = 0; n < own.size(); ++n) {
+        if (!own.isValid(n)) continue;
+        const RectanglePlace c = own.candidate(n);
+        const int red = ringContact(board, c.at.x, c.at.y, c.sides, kRed);
         // Only a strictly greater contact replaces the best, so the first in scan order wins ties.
-        if (own.isValid(n) && red.contact(n) > best) {
-            best = red.contact(n);
-            chosen = own.candidate(n);
+        if (red > best) {
+            best = red;
+            chosen = c;
         }
     }
     return chosen;

@@ -60,7 +60,8 @@ struct CandidateFindings {
 // How many ring cells of the rectangle at (x, y), the cells that share an edge with it, hold the code.
 int ringContact(const Board& board, int x, int y, Sides sides, int code);
 
-// For a top-left cell in 1..16 both ways: with sides of at most 6 the farthest cell read is (22, 22).
+// What the rectangle at (x, y) finds on the board. Only for a top-left cell with column and row in
+// 1..16, where with sides of at most 6 the farthest cell read is (22, 22).
 CandidateFindings examineCandidate(const Board& board, int x, int y, Sides sides, int code);
 inline CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code) {
     return examineCandidate(board, x, y, Sides::square(side), code);

@@ -22,27 +22,35 @@ int countValidPlaces(const Board& board, int side, int code) {
     return found == 0 ? kNoPlace : found;
 }
 
-std::optional<Place> pickPlaceWithContact(const CandidateScan& scan, int touchcount, RandomSource& random) {
+DrawLot lotFrom(RandomSource& random) {
+    return [&random](int count) { return static_cast<int>(std::floor(count * random.next() + 1)); };
+}
+
+std::optional<Place> pickPlaceWithContact(const CandidateScan& scan, int touchcount, const DrawLot& lot) {
     auto matches = [&](int n) { return scan.isValid(n) && scan.contact(n) == touchcount; };
     int count = 0;
     for (int n = 0; n < CandidateScan::kCandidates; ++n) {
         if (matches(n)) ++count;
     }
     if (count == 0) return std::nullopt;
-    int pick = static_cast<int>(std::floor(count * random.next() + 1));
+    int pick = lot(count);
     for (int n = 0; n < CandidateScan::kCandidates; ++n) {
         if (matches(n) && --pick == 0) return CandidateScan::placeOf(n);
     }
     return std::nullopt;
 }
 
-std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random) {
+std::optional<Place> randomStrategy(const Board& board, int side, int code, const DrawLot& lot) {
     const CandidateScan scan(board, side, code);
     // Every valid place touches 1 to 4 x side cells of its own side.
     for (int touchcount = 4 * side; touchcount >= 1; --touchcount) {
-        if (const auto place = pickPlaceWithContact(scan, touchcount, random)) return place;
+        if (const auto place = pickPlaceWithContact(scan, touchcount, lot)) return place;
     }
     return std::nullopt;
+}
+
+std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random) {
+    return randomStrategy(board, side, code, lotFrom(random));
 }
 
 std::optional<Place> obstructingPlace(const Board& board, int side, int code) {

@@ -7,6 +7,7 @@
 #include "base/random_source.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace porukano {
@@ -43,12 +44,19 @@ private:
 // kNoPlace for none.
 int countValidPlaces(const Board& board, int side, int code);
 
-// The random strategy for one contact target (hante1): a valid place whose ring touches exactly
-// `touchcount` cells of its own side, drawn by lot among all such places (one random value when there
-// is any).
-std::optional<Place> pickPlaceWithContact(const CandidateScan& scan, int touchcount, RandomSource& random);
+// A lot among `count` equally good places: which one, 1..count in scan order.
+using DrawLot = std::function<int(int count)>;
 
-// The random strategy: the contact targets from 4 x side down to 1, and the first one that some place meets.
+// The game's own lot: floor(count x r + 1) with the random source's next r.
+DrawLot lotFrom(RandomSource& random);
+
+// The random strategy for one contact target (hante1): a valid place whose ring touches exactly
+// `touchcount` cells of its own side, drawn by lot among all such places (one lot when there is any).
+std::optional<Place> pickPlaceWithContact(const CandidateScan& scan, int touchcount, const DrawLot& lot);
+
+// The random strategy: the contact targets from 4 x side down to 1, and the first one that some place
+// meets; one lot a move.
+std::optional<Place> randomStrategy(const Board& board, int side, int code, const DrawLot& lot);
 std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random);
 
 // The obstructing strategy (hantei2): the first valid place in scan order whose ring touches the most

@@ -12,6 +12,10 @@
 // capitals without I, L, O and U). The check characters make the text a word of a Reed-Solomon code
 // over GF(32) (x^5 + x^2 + 1, generator (x - a)(x - a^2)): any slip in one or two characters, and so
 // every swap of two, changes the check, and a made-up text passes it once in 1024 times.
+//
+// The board itself is not in the text: its 256 cells of three kinds would take 82 characters more,
+// five times the text, too many for a pupil to type; the card shows it as a picture, and the
+// teacher's table has no column for it.
 #include "game/result_text.h"
 
 #include "base/module1.h"

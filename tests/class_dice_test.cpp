@@ -128,10 +128,12 @@ TEST(ClassDice, TheComputersLotPicksAmongItsBestPlaces) {
     resetField(board);
     fillCells(board, 1, 14, 3, kYellow);
     fillCells(board, 15, 1, 2, kRed);
-    const std::array<Place, 4> best = {Place{1, 12}, Place{2, 12}, Place{4, 14}, Place{4, 15}};
+    const Sides two = Sides::square(2);
+    const std::array<RectanglePlace, 4> best = {RectanglePlace{{1, 12}, two}, RectanglePlace{{2, 12}, two},
+                                                RectanglePlace{{4, 14}, two}, RectanglePlace{{4, 15}, two}};
     for (int pick = 1; pick <= 4; ++pick) {
         std::vector<int> asked;
-        const auto place = randomStrategy(board, 2, kYellow, [&](int count) {
+        const auto place = randomStrategy(board, two, kYellow, [&](int count) {
             asked.push_back(count);
             return pick;
         });
@@ -140,8 +142,8 @@ TEST(ClassDice, TheComputersLotPicksAmongItsBestPlaces) {
     }
     // Code 1234's first two lots among four: 1 and 2, as worked out above.
     const auto classLot = [](int move) { return [move](int count) { return classPlaceLot(1234, move, count); }; };
-    EXPECT_EQ(randomStrategy(board, 2, kYellow, classLot(1)), best[0]);
-    EXPECT_EQ(randomStrategy(board, 2, kYellow, classLot(2)), best[1]);
+    EXPECT_EQ(randomStrategy(board, two, kYellow, classLot(1)), best[0]);
+    EXPECT_EQ(randomStrategy(board, two, kYellow, classLot(2)), best[1]);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 // teacher's table has no column for it.
 #include "game/result_text.h"
 
+#include "base/class_dice.h"
 #include "base/module1.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ using std::chrono::sys_days;
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr char kVersion = '1';
 constexpr int kVersionSymbols = 21;  // the version, 18 of fields and 2 of the check
-constexpr int kLongestCode = 31;     // the check holds for up to 31 characters
+constexpr int kLongestWord = 31;     // the check holds for words of up to 31 characters
 constexpr std::size_t kLongestText = 160;  // bytes: every spacing and full-width form of 21 characters fits
 constexpr int kGroup = 3;            // characters between the dashes
 constexpr int kLargestSide = kShapeGridCells - 2;  // rows or columns of the widest conversion area
@@ -44,8 +45,13 @@ constexpr int kFieldArea = kFieldCells * kFieldCells;  // cells of the playing a
 enum Field : int { Code, Date, Red, Yellow, Squares, Number, Conversion, Rows, Columns, Remainder, Lifts, Spare };
 constexpr std::array<int, 12> kWidths = {14, 14, 9, 9, 9, 6, 3, 5, 5, 5, 10, 1};
 
-// What the conversion field says.
-enum ConversionState : int { NotUsed, NotJudged, NoCells, Rectangle, WithRemainder, NotRectangle };
+// What the conversion field says: not used, used without たしかめる, or a judgement of kJudged.
+enum ConversionState : int { NotUsed, NotJudged, FirstJudged };
+constexpr std::array<ShapeKind, 4> kJudged = {ShapeKind::NoCells, ShapeKind::Rectangle, ShapeKind::RectangleWithRemainder,
+                                              ShapeKind::NotRectangle};
+constexpr int kLastState = FirstJudged + static_cast<int>(kJudged.size()) - 1;
+
+constexpr const char* kTooLong = "長すぎます。結果は 21 文字です。";
 
 // --- arithmetic of GF(32) and the check
 
@@ -119,24 +125,19 @@ private:
     std::size_t at_ = 0;
 };
 
-ConversionState stateOf(const std::optional<ConversionRecord>& conversion) {
+int stateOf(const std::optional<ConversionRecord>& conversion) {
     if (!conversion) return NotUsed;
     if (!conversion->judged) return NotJudged;
-    switch (conversion->judged->kind) {
-        case ShapeKind::NoCells: return NoCells;
-        case ShapeKind::Rectangle: return Rectangle;
-        case ShapeKind::RectangleWithRemainder: return WithRemainder;
-        case ShapeKind::NotRectangle: return NotRectangle;
-    }
-    return NotUsed;
+    const auto kind = std::find(kJudged.begin(), kJudged.end(), conversion->judged->kind);
+    return FirstJudged + static_cast<int>(kind - kJudged.begin());
 }
 
 std::optional<ConversionRecord> conversionOf(int state, int rows, int columns, int remainder, int lifts) {
     if (state == NotUsed) return std::nullopt;
     ConversionRecord record{std::nullopt, lifts};
-    const std::array<ShapeKind, 4> kinds = {ShapeKind::NoCells, ShapeKind::Rectangle, ShapeKind::RectangleWithRemainder,
-                                            ShapeKind::NotRectangle};
-    if (state >= NoCells) record.judged = ShapeJudgement{kinds[static_cast<std::size_t>(state - NoCells)], rows, columns, remainder};
+    if (state >= FirstJudged) {
+        record.judged = ShapeJudgement{kJudged[static_cast<std::size_t>(state - FirstJudged)], rows, columns, remainder};
+    }
     return record;
 }
 
@@ -159,7 +160,9 @@ std::optional<std::string> judgementRefusal(const ShapeJudgement& j) {
 }
 
 std::optional<std::string> refusalOf(const ClassResult& r) {
-    if (r.classCode && !within(*r.classCode, 0, 9999)) return "授業コードが 0000〜9999 ではありません。";
+    if (r.classCode && !within(*r.classCode, 0, kLargestClassCode)) {
+        return "授業コードが 0000〜9999 ではありません。";
+    }
     if (!r.date.ok()) return "日付がありえません。";
     const auto day = (sys_days{r.date} - sys_days{kFirstResultDate}).count();
     if (day < 0 || day >= kResultDays) return "日付が 2024年1月1日〜2068年11月8日 ではありません。";
@@ -216,7 +219,7 @@ struct Symbols {
 };
 
 Symbols symbolsOf(std::string_view text) {
-    if (text.size() > kLongestText) return {{}, "長すぎます。結果は 21 文字です。"};
+    if (text.size() > kLongestText) return {{}, kTooLong};
     Symbols out;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t from = at;
@@ -242,11 +245,56 @@ std::string grouped(const std::vector<int>& symbols) {
     return text;
 }
 
+// Why typed symbols are no checked word of version 1, or nothing: none at all, too few or too many,
+// a slip, or a word of another version.
+std::optional<std::string> frameRefusal(const std::vector<int>& symbols) {
+    const int count = static_cast<int>(symbols.size());
+    if (count == 0) return "文字がありません。";
+    if (symbols[0] != static_cast<int>(kAlphabet.find(kVersion))) {
+        if (count > kLongestWord) return kTooLong;
+        if (count < 3 || !checkHolds(symbols)) return "ポルカノの結果ではありません。";
+        const std::string version(1, kAlphabet[static_cast<std::size_t>(symbols[0])]);
+        return "ほかの版（" + version + "）のポルカノの結果なので、読めません。";
+    }
+    if (count < kVersionSymbols) return "文字が足りません（21 文字のうち " + std::to_string(count) + " 文字）。";
+    if (count > kVersionSymbols) return kTooLong;
+    if (!checkHolds(symbols)) return "打ちまちがいがあります。もう一度たしかめてください。";
+    return std::nullopt;
+}
+
+// The result that a checked word of version 1 holds, or why its fields hold none: each field in its
+// range, and zeros where a field does not apply, so that one result has one text.
+ResultReading fieldsOf(const std::vector<int>& symbols) {
+    BitReader bits(symbols);
+    bits.take(5);
+    std::array<int, 12> v{};
+    for (std::size_t f = 0; f < v.size(); ++f) v[f] = bits.take(kWidths[f]);
+    if (v[Spare] != 0 || v[Code] > kLargestClassCode + 1 || v[Conversion] > kLastState) {
+        return {std::nullopt, "この版の結果にない値があります。"};
+    }
+    if (v[Conversion] == NotUsed && v[Lifts] != 0) {
+        return {std::nullopt, "長方形に変換を使っていないのに、持ち上げた回数があります。"};
+    }
+    if (v[Conversion] <= NotJudged && (v[Rows] != 0 || v[Columns] != 0 || v[Remainder] != 0)) {
+        return {std::nullopt, "たしかめていないのに、長方形の大きさがあります。"};
+    }
+    ClassResult r;
+    if (v[Code] > 0) r.classCode = v[Code] - 1;
+    r.date = std::chrono::year_month_day{sys_days{kFirstResultDate} + days{v[Date]}};
+    r.red = v[Red];
+    r.yellow = v[Yellow];
+    r.squares = v[Squares];
+    r.number = v[Number];
+    r.conversion = conversionOf(v[Conversion], v[Rows], v[Columns], v[Remainder], v[Lifts]);
+    if (const auto refusal = refusalOf(r)) return {std::nullopt, *refusal};
+    return {r, {}};
+}
+
 }  // namespace
 
 ResultText encodeResult(const ClassResult& r) {
     if (const auto refusal = refusalOf(r)) return {{}, *refusal};
-    const ConversionState state = stateOf(r.conversion);
+    const int state = stateOf(r.conversion);
     const ShapeJudgement judged = r.conversion && r.conversion->judged ? *r.conversion->judged : ShapeJudgement{};
     const int lifts = r.conversion ? std::min(r.conversion->lifts, kMostLifts) : 0;
     const std::array<int, 12> values = {r.classCode ? *r.classCode + 1 : 0,
@@ -265,43 +313,8 @@ ResultText encodeResult(const ClassResult& r) {
 ResultReading decodeResult(std::string_view text) {
     const Symbols typed = symbolsOf(text);
     if (!typed.refusal.empty()) return {std::nullopt, typed.refusal};
-    const std::vector<int>& symbols = typed.values;
-    const int count = static_cast<int>(symbols.size());
-    if (count == 0) return {std::nullopt, "文字がありません。"};
-    if (symbols[0] == static_cast<int>(kAlphabet.find(kVersion))) {
-        if (count < kVersionSymbols) {
-            return {std::nullopt, "文字が足りません（21 文字のうち " + std::to_string(count) + " 文字）。"};
-        }
-        if (count > kVersionSymbols) return {std::nullopt, "長すぎます。結果は 21 文字です。"};
-        if (!checkHolds(symbols)) return {std::nullopt, "打ちまちがいがあります。もう一度たしかめてください。"};
-    } else {
-        if (count > kLongestCode) return {std::nullopt, "長すぎます。結果は 21 文字です。"};
-        if (count < 3 || !checkHolds(symbols)) return {std::nullopt, "ポルカノの結果ではありません。"};
-        return {std::nullopt, "ほかの版（" + std::string(1, kAlphabet[static_cast<std::size_t>(symbols[0])]) +
-                                  "）のポルカノの結果なので、読めません。"};
-    }
-
-    BitReader bits(symbols);
-    bits.take(5);
-    std::array<int, 12> v{};
-    for (std::size_t f = 0; f < v.size(); ++f) v[f] = bits.take(kWidths[f]);
-    if (v[Spare] != 0 || v[Code] > 10000 || v[Conversion] > NotRectangle) {
-        return {std::nullopt, "この版の結果にない値があります。"};
-    }
-    if (v[Conversion] == NotUsed && (v[Lifts] != 0)) return {std::nullopt, "長方形に変換を使っていないのに、持ち上げた回数があります。"};
-    if (v[Conversion] <= NotJudged && (v[Rows] != 0 || v[Columns] != 0 || v[Remainder] != 0)) {
-        return {std::nullopt, "たしかめていないのに、長方形の大きさがあります。"};
-    }
-    ClassResult r;
-    if (v[Code] > 0) r.classCode = v[Code] - 1;
-    r.date = std::chrono::year_month_day{sys_days{kFirstResultDate} + days{v[Date]}};
-    r.red = v[Red];
-    r.yellow = v[Yellow];
-    r.squares = v[Squares];
-    r.number = v[Number];
-    r.conversion = conversionOf(v[Conversion], v[Rows], v[Columns], v[Remainder], v[Lifts]);
-    if (const auto refusal = refusalOf(r)) return {std::nullopt, *refusal};
-    return {r, {}};
+    if (const auto refusal = frameRefusal(typed.values)) return {std::nullopt, *refusal};
+    return fieldsOf(typed.values);
 }
 
 std::string winnerText(const ClassResult& r) {

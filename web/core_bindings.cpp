@@ -6,6 +6,7 @@
 #include "base/event_text.h"
 #include "base/line_text.h"
 #include "base/pixels.h"
+#include "game/result_text.h"
 #include "program/program.h"
 
 #include <emscripten/emscripten.h>
@@ -517,3 +518,47 @@ EMSCRIPTEN_KEEPALIVE void porukano_queue_random(double r) {
 }
 
 }  // extern "C"
+
+// --- the teacher's table: a result card's text, read by the core's one decoder
+
+namespace {
+
+std::string resultText;  // the last answer of porukano_read_result
+
+std::string twoDigits(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+// What a card's typed or scanned text holds, as JSON valid until the next call: {"ok":false,
+// "refusal":...} for text that is no result, or {"ok":true, "text": the card's own form (the same for
+// every way of typing one card), "code": four digits or "" without a class code, "date":"2025-06-12",
+// "red", "yellow", "squares", "number", "winner", "rectangle" (what たしかめる found, "" before the
+// conversion window was used), "converted", "lifts"}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_read_result(const char* text) {
+    const ResultReading read = decodeResult(text);
+    Json json;
+    json.open().field("ok", read.result.has_value());
+    if (!read.result) {
+        resultText = json.field("refusal", read.refusal).close().take();
+        return resultText.c_str();
+    }
+    const ClassResult& r = *read.result;
+    const std::string code = r.classCode ? std::to_string(*r.classCode + 10000).substr(1) : "";
+    const std::string date = std::to_string(static_cast<int>(r.date.year())) + "-" +
+                             twoDigits(static_cast<unsigned>(r.date.month())) + "-" +
+                             twoDigits(static_cast<unsigned>(r.date.day()));
+    resultText = json.field("text", encodeResult(r).text)
+                     .field("code", code)
+                     .field("date", date)
+                     .field("red", r.red)
+                     .field("yellow", r.yellow)
+                     .field("squares", r.squares)
+                     .field("number", r.number)
+                     .field("winner", winnerText(r))
+                     .field("rectangle", rectangleText(r.conversion))
+                     .field("converted", r.conversion.has_value())
+                     .field("lifts", r.conversion ? r.conversion->lifts : 0)
+                     .close()
+                     .take();
+    return resultText.c_str();
+}

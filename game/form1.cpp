@@ -17,7 +17,7 @@ Form1::Form1(GameRecord& record, const Settings& settings, QuestionBox& question
 void Form1::askToQuit() { questions_.ask(Question::Quit, "終了します"); }
 
 void Form1::mouseMove(double x, double y) {
-    pointer_ = cellUnderPoint(x, y);
+    state_.pointer = cellUnderPoint(x, y);
     followPointer(game_, x, y);
 }
 

@@ -68,10 +68,10 @@ void placeFirstRedSquare(Game& game);
 
 // A key on the board, at a time of day (ms). Space and Enter roll and stop the die, or place the
 // square that waits where its preview shows; the arrows move the preview cell by cell (it first
-// appears at `pointer`, the cell the mouse was over last, or else next to red's territory). In the
-// Bonus mode a cell cursor moves with the arrows, and Space, Enter or R paint red, Y yellow, and
-// Delete clears, as the mouse buttons do.
-void pressKeyOnBoard(Game& game, Key key, long long timeOfDay, std::optional<Cell> pointer);
+// appears at the cell a pointer was over last, or else next to red's territory). In the Bonus mode a
+// cell cursor moves with the arrows, and Space, Enter or R paint red, Y yellow, and Delete clears, as
+// the mouse buttons do.
+void pressKeyOnBoard(Game& game, Key key, long long timeOfDay);
 
 // What a screen reader says of the board's cursor: the cell and its colour in the Bonus mode, the
 // square that waits and where it stands; empty when there is none.
@@ -93,6 +93,12 @@ void countdownTick(Game& game, TimerId timer);
 // The cells are counted, the winner announced, the board moves into the kept screens.
 void endGame(Game& game);
 
+// The cells of each colour on the board when a game ends.
+struct CellCount {
+    int red;
+    int yellow;
+};
+
 // --- the record of a game, which 学習サポート shows and prints
 
 // A game starts with an empty record.
@@ -102,7 +108,7 @@ void recordSquare(Game& game, int code, int column, int row);
 // A roll of the side of `code` found no place: the game will end for it.
 void noteNoPlace(Game& game, int code);
 // At the end of a game, after the count: why it ended and what each side holds.
-void tellWhyTheGameEnded(Game& game);
+void tellWhyTheGameEnded(Game& game, const CellCount& count);
 // The record's lines: "1. 赤 4 × 4 ＝ 16 → あわせて 16", the running total of each side's own squares.
 std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares);
 

@@ -20,11 +20,10 @@ void endGame(Game& g) {
     g.view.shape1.visible = false;
     g.view.keyCursor.reset();
     g.canvas.clear();
-    s.work[0] = countCells(s.board, kRed);
-    s.work[1] = countCells(s.board, kYellow);
-    const char* result = s.work[1] > s.work[0]    ? "黄色の勝ちです。"
-                         : s.work[1] == s.work[0] ? "引き分けです。"
-                                                  : "赤の勝ちです。";
+    const CellCount count{countCells(s.board, kRed), countCells(s.board, kYellow)};
+    const char* result = count.yellow > count.red    ? "黄色の勝ちです。"
+                         : count.yellow == count.red ? "引き分けです。"
+                                                     : "赤の勝ちです。";
 
     for (int screen = kUsedCountScreens - 1; screen > 0; --screen) r.usedcount[screen] = r.usedcount[screen - 1];
     for (int k = kKeptScreens - 1; k > 0; --k) r.history[k] = r.history[k - 1];
@@ -34,7 +33,7 @@ void endGame(Game& g) {
     drawKeptScreens(g.canvas, r.history, g.settings.marks);
     g.view.label1 = result;
     s.turn = kNoGame;
-    tellWhyTheGameEnded(g);
+    tellWhyTheGameEnded(g, count);
 }
 
 }  // namespace porukano

@@ -29,7 +29,6 @@ void startLevel1(Game& g) {
     s.turn = kPlayersTurn;
     s.phase = kOpening;
     g.drawGridIfChosen();
-    s.work[0] = kRed;
     drawFrame(g.canvas);
 }
 
@@ -44,7 +43,6 @@ void startLevel2(Game& g) {
     s.phase = kOpening;
     s.turn = kPlayersTurn;
     resetField(s.board);
-    s.work.fill(0);
     g.view.label1 = "ゲームスタートです。サイコロをふってください。";
     s.rollvalue = 0;
 }

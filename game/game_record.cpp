@@ -60,13 +60,13 @@ void startRecord(Game& g) {
 void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.side}; }
 
 // The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
-void tellWhyTheGameEnded(Game& g) {
+void tellWhyTheGameEnded(Game& g, const CellCount& count) {
     const UnplacedSquare& unplaced = g.state.unplaced;
     const std::string who = unplaced.code == kYellow ? "黄色の " : "";
     const std::string why = unplaced.code == kEmpty ? "「強制終了」でおわりました"
                                                     : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
-    std::string held = "赤 " + number(g.state.work[0]) + " ます";
-    if (g.state.work[1] > 0 || g.state.playmode == kLevel2) held += "、黄色 " + number(g.state.work[1]) + " ます";
+    std::string held = "赤 " + number(count.red) + " ます";
+    if (count.yellow > 0 || g.state.playmode == kLevel2) held += "、黄色 " + number(count.yellow) + " ます";
     g.view.aids.label8 = why + "\n" + held;
     g.view.aids.equations.clear();
     g.state.unplaced = {};

@@ -59,6 +59,15 @@ const WindowDesign& conversionDesignWithAids();
 // The caption Label2(k) of kept screen k on the main window.
 const Control& keptScreenCaption(int k);
 
+// The desktop's frame round the main window's client area at design size, in twips: a 4-pixel border
+// left, and the border, the title and the menu bar above. The popup of a caption is placed from the
+// frame's outer corner, so that it lands just below the pointer at every scale as it does at design size.
+struct FrameInsets {
+    double left;
+    double top;
+};
+constexpr FrameInsets kMainWindowFrame{60, 630};
+
 // The name of a control of an array: "Label3", 2 gives "Label3(2)".
 std::string arrayControlName(std::string_view array, int index);
 

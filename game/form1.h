@@ -49,6 +49,8 @@ public:
     // A key while the board has the focus.
     void pressKey(Key key, long long timeOfDay) { pressKeyOnBoard(game_, key, timeOfDay); }
     void mousePress(MouseButton button, double x, double y) { pressOnBoard(game_, button, x, y); }
+    void touch(const FingerEvent& event) { touchBoard(game_, event); }
+    void putDownAt(int column, int row) { putSquareDownAt(game_, column, row); }
     void clickQuitButton();
     // A tick of one of the four timers, and the one tick that follows a stop click.
     void tick(TimerId timer);

@@ -57,12 +57,22 @@ void finalDieTick(Game& game);
 
 // --- the player's squares
 
-// The pointer moved over the board: the preview square follows it, cell by cell.
+// The pointer moved over the board: its cell is kept, where keyboard play starts, and the preview
+// square follows it, cell by cell.
+void movePointer(Game& game, double x, double y);
+// The preview square follows a place on the board, cell by cell.
 void followPointer(Game& game, double x, double y);
+// A rolled square waits to be placed: its preview shows.
+bool squareWaits(const Game& game);
 // A press on the board: places the rolled square, or paints a cell in the Bonus mode.
 void pressOnBoard(Game& game, MouseButton button, double x, double y);
 // banme: red's first square, in the top-right corner.
 void placeFirstRedSquare(Game& game);
+// A finger or a pen on the board (base/finger.h): the rolled square shows where it would go and goes
+// down where the finger lifts; otherwise the finger is the mouse.
+void touchBoard(Game& game, const FingerEvent& event);
+// The rolled square goes down with its top-left cell at (column, row), or stays waiting there.
+void putSquareDownAt(Game& game, int column, int row);
 
 // --- keyboard play on the board
 

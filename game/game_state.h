@@ -5,6 +5,7 @@
 #include "base/board.h"
 #include "base/board_drawing.h"
 #include "base/event.h"
+#include "base/finger.h"
 
 #include <array>
 #include <cstdint>
@@ -64,6 +65,7 @@ struct GameState {
     UnplacedSquare unplaced;            // since a roll found no place, until the game's end
     // The cell a pointer was over last, where keyboard play starts; none before any was.
     std::optional<Cell> pointer;
+    FingerTouch finger;  // on the board
 
     int interval(TimerId timer) const { return intervals[static_cast<std::size_t>(timer)]; }
     bool operator==(const GameState&) const = default;

@@ -32,10 +32,10 @@ void paintBonusCell(Game& g, MouseButton button, double x, double y) {
 
 // The square goes down with its top-left cell under the pointer, inside the playing area, on free
 // cells and touching red along an edge: yellow, the border and a corner touch do not count.
-void placeRedSquare(Game& g, double x, double y) {
+bool placeRedSquare(Game& g, double x, double y) {
     GameState& s = g.state;
     const Cell at = cellUnderPoint(x, y);
-    if (!isValidPlacement(s.board, at.column, at.row, s.side, kRed)) return;
+    if (!isValidPlacement(s.board, at.column, at.row, s.side, kRed)) return false;
 
     fillSquare(g.canvas, at.column, at.row, s.side, kRedPaint, false);
     g.view.shape1.visible = false;
@@ -47,9 +47,19 @@ void placeRedSquare(Game& g, double x, double y) {
     }
     drawFrame(g.canvas);
     countRedSquare(g);
+    return true;
 }
 
 }  // namespace
+
+void movePointer(Game& g, double x, double y) {
+    g.state.pointer = cellUnderPoint(x, y);
+    followPointer(g, x, y);
+}
+
+bool squareWaits(const Game& g) {
+    return g.state.playmode != kBonus && g.state.phase >= kNormalPlay && g.view.shape1.visible;
+}
 
 void followPointer(Game& g, double x, double y) {
     if (g.state.playmode == kBonus) return;
@@ -74,7 +84,7 @@ void pressOnBoard(Game& g, MouseButton button, double x, double y) {
         return;
     }
     if (!g.view.shape1.visible) return;
-    placeRedSquare(g, x, y);
+    if (!placeRedSquare(g, x, y)) ++g.view.shape1.refusals;
 }
 
 // The playing area is empty at the opening: nothing is tested.

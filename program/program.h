@@ -53,8 +53,10 @@ private:
     void on(const MenuChoice& e);
     void on(const DieClick& e) { form1_.clickDie(e.timeOfDay); }
     void on(const MouseEvent& e);
+    void on(const FingerEvent& e);
+    void on(const PutDownAt& e);
     void on(const QuitButtonClick&) { form1_.clickQuitButton(); }
-    void on(const CaptionPress& e) { form2_.showBesideCaption(e.k, e.x, e.y, e.windowLeft, e.windowTop); }
+    void on(const CaptionPress& e) { form2_.showBesideCaption(e.k, e.x, e.y); }
     void on(const PopupClick& e);
     void on(const ConversionButtonClick& e);
     void on(const CloseBoxClick& e);

@@ -50,10 +50,11 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
     }
 }
 
-void PopupWindow::runModally(double pixelsPerTwip) {
+void PopupWindow::runModally(double pixelsPerTwip, QPointF clientOrigin) {
     const PopupView& v = form2_.view();
     resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
-    QPoint place(static_cast<int>(std::lround(v.left * pixelsPerTwip)), static_cast<int>(std::lround(v.top * pixelsPerTwip)));
+    QPoint place(static_cast<int>(std::lround(clientOrigin.x() + v.left * pixelsPerTwip)),
+                 static_cast<int>(std::lround(clientOrigin.y() + v.top * pixelsPerTwip)));
     // Near a screen's edge the popup moves inwards, so that all three entries can be reached.
     const QScreen* screen = QGuiApplication::screenAt(place);
     if (!screen) screen = this->screen();

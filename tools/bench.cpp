@@ -2,13 +2,15 @@
 // thing, both measured in the same run, in turns: the start and the memory of the program against a
 // bare program (and the start against Debian's sgt-rect), the pointer to the preview square's pixel and
 // the carried block at 1x and 4x, resizes, and the CPU time of a rolling die. Absolute figures only
-// beside the ratios: a shared machine's times move from run to run, their ratios much less.
+// beside the ratios: a shared machine's times move from run to run, their ratios much less. Beside
+// them the memory that the conversion window's もどす keeps after many moves.
 #include "base/board_drawing.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
 #include "opponent/strategies.h"
 #include "program/qt/qt_shell.h"
 #include "screens/qt/conversion_window.h"
+#include "support/played_program.h"
 #include "support/set_up.h"
 #include "tools/bench_display.h"
 #include "tools/bench_reference.h"
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <time.h>
 
@@ -496,6 +499,55 @@ void benchComputerMove() {
     printRow("computer's worst-case move (search + strategies)", "", value, "< 100 us");
 }
 
+// The bytes the heap holds beyond those it held at `before`.
+double heapGrowth(std::size_t before) { return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before); }
+
+// The heap's growth over `moves` lifts and put-downs of a 16 x 16 block in the conversion window, with 学習サポート (whose もどす keeps every move) or without.
+double heapAfterMoves(bool aids, int moves) {
+    auto played = std::make_unique<PlayedProgram>(StartOptions{aids});
+    played->play(MenuChoice{MenuItem::Omake});
+    Board board{};
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) board[x][y] = kRed;
+    }
+    SetUp(played->program).board(board);
+    played->play(QuitButtonClick{});
+    played->play(CaptionPress{0, 0, 0, MouseButton::Left});
+    played->play(PopupClick{PopupEntry::Convert});
+    const auto mouse = [&](MouseAction action, double at) {
+        played->play(MouseEvent{PointerWindow::Conversion, action, MouseButton::Left, at, at});
+    };
+    const std::size_t before = mallinfo2().uordblks;
+    // The block goes from its first cell to the second diagonally, then back and forth between the
+    // second and the third: centred on 2800 the 4810-twips block snaps onto the cells 2..17.
+    int from = 1;
+    for (int move = 0; move < moves; ++move) {
+        const int to = from == 2 ? 3 : 2;
+        mouse(MouseAction::Press, kConversionArea.lineAt(from) - 150);
+        mouse(MouseAction::Move, kConversionArea.lineAt(from + kFieldCells - 1) - 150);
+        mouse(MouseAction::Release, kConversionArea.lineAt(from + kFieldCells - 1) - 150);
+        mouse(MouseAction::Move, 300 * to + 2200);
+        mouse(MouseAction::Press, 300 * to + 2200);
+        mouse(MouseAction::Release, 300 * to + 2200);
+        from = to;
+    }
+    if (played->program.form3().state() != ConversionState::Idle) std::printf("a move did not put the block down\n");
+    return heapGrowth(before);
+}
+
+// What もどす keeps: the heap's growth with the aids less that of the same moves without them, which
+// keep no history (the drawing grows alike in both).
+void benchUndoMemory() {
+    constexpr int kMoves = 50000;
+    const double withAids = heapAfterMoves(true, kMoves);
+    const double without = heapAfterMoves(false, kMoves);
+    const double undo = withAids - without;
+    char value[96];
+    std::snprintf(value, sizeof value, "%.1f MB, %.0f bytes a move (%.1f MB without the aids)", undo / 1e6,
+                  undo / kMoves, without / 1e6);
+    printRow("もどす's memory after 50,000 moves of 16 x 16", "", value, "< 100 B a move");
+}
+
 // The program idle in the main window: no timer runs while nothing happens, so it should not wake.
 void benchIdle() {
     const auto switches = [] {
@@ -511,7 +563,8 @@ void benchIdle() {
     printRow("idle in the main window for 5 s", "", value, "none");
 }
 
-// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move; all without.
+// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move, undo; all
+// without.
 bool chosen(const QStringList& names, const char* figure) { return names.isEmpty() || names.contains(figure); }
 
 }  // namespace
@@ -522,6 +575,7 @@ int main(int argc, char** argv) {
     const QStringList figures = QCoreApplication::arguments().mid(1);
     setUpApplication();
     printMachine();
+    if (chosen(figures, "undo")) benchUndoMemory();
     if (chosen(figures, "start")) benchStartAndMemory();
 
     QtShell shell;

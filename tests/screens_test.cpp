@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <random>
 #include <string>
@@ -37,13 +36,7 @@ int redInArea(const Program& program) {
 
 // Red cells in the area plus those of the carried block; the count a sequence of events must keep.
 int redHeld(const Program& program) {
-    const Form3& form3 = program.form3();
-    int red = redInArea(program);
-    if (form3.state() == ConversionState::Carrying) {
-        const Rectangle& block = form3.view().shape1.place;
-        red += static_cast<int>(std::floor(block.width / 300) * std::floor(block.height / 300));
-    }
-    return red;
+    return redInArea(program) + program.form3().carry().carriedCells();
 }
 
 // Red anywhere in shapegrid outside the area, as "column,row", or empty.

@@ -115,8 +115,9 @@ void ConversionWindow::refresh() {
     std::vector<SurfaceShape> shapes;
     if (shape.visible) {
         const DisplayList* carried = view.aids.shown ? &form3_.carriedCells() : nullptr;
-        shapes.push_back({shape.place, qColor(kShapeBorder),
-                          shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt, kPenTwips, carried,
+        const ShapeLook look = form3_.shape1Look();
+        shapes.push_back({shape.place, qColor(look.border),
+                          look.interior ? std::optional(qColor(*look.interior)) : std::nullopt, look.penTwips, carried,
                           carried ? carried->clearCount() : 0});
     }
     if (const auto& cursor = view.keyCursor) {

@@ -26,9 +26,10 @@ ConversionShape ConversionHistory::takeBack(ShapeGrid& grid) {
     return move.before;
 }
 
+// The memory of a long session goes back too.
 void ConversionHistory::clear() {
-    moves_.clear();
-    yellowCovered_.clear();
+    moves_ = std::vector<Move>();
+    yellowCovered_ = std::vector<Cell>();
 }
 
 }  // namespace porukano

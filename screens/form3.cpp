@@ -16,6 +16,10 @@ namespace {
 
 const std::string kPutDownFirst = "運んでいるブロックを、先においてください";
 
+std::string refusalText(PutDownRefusal why) {
+    return why == PutDownRefusal::OnRed ? "赤のますに重なるので、ここにはおけません" : "外にはみ出すので、ここにはおけません";
+}
+
 }  // namespace
 
 int Form3::redCells() const {
@@ -59,17 +63,15 @@ void Form3::mousePress(MouseButton button, double x, double y) {
 }
 
 void Form3::press(MouseButton button, double x, double y) {
-    if (!insideArea(x, y)) return;
+    // A press beside the area does nothing; one that meant to put a block down there is told why not.
+    if (!insideArea(x, y)) {
+        if (button != MouseButton::Right && state() == ConversionState::Carrying) refuse(PutDownRefusal::OutsideArea);
+        return;
+    }
     if (button == MouseButton::Right) return turn();
     const Cell cell{kConversionArea.cellAt(x), kConversionArea.cellAt(y)};
     if (grid_.shapegrid[cell.column][cell.row] == kRed && !carry_.shape1().opaque) carry_.select(cell, aids_);
-    const Rectangle& shape = carry_.shape1().place;
-    const double start = kConversionArea.origin;
-    const double reach = kConversionArea.lineAt(areaCells()) + 150;  // the snap brings a block that ends before this inside
-    if (state() == ConversionState::Carrying && x > shape.width / 2 + start && y > shape.height / 2 + start &&
-        x < reach - shape.width / 2 && y < reach - shape.height / 2) {
-        putDown();
-    }
+    if (state() == ConversionState::Carrying) putDown();
 }
 
 // A right press. Turning a selection while it is dragged would lift cells that were never selected.
@@ -77,9 +79,11 @@ void Form3::turn() {
     if (state() != ConversionState::Selecting) carry_.turn();
 }
 
-// The block snaps to the nearest grid lines; it stays carried where it would cover red or leave the area.
+// The block snaps to the nearest grid lines and goes down wherever all its cells are inside the area
+// and free, at every edge alike; the pointer only has to be inside the area.
 void Form3::putDown() {
-    if (carry_.refusalOn(grid_) != PutDownRefusal::None) return;
+    const PutDownRefusal why = carry_.refusalOn(grid_);
+    if (why != PutDownRefusal::None) return refuse(why);
     const CellBlock block = carry_.target();
     if (aids_) {
         history_.puttingDown(block, carry_.shape1(), grid_.shapegrid);
@@ -88,6 +92,12 @@ void Form3::putDown() {
     paintPutDown(canvas_, block, carry_.shape1().place, look());
     carry_.putDown();
     block.forEachCell([&](int i, int j) { grid_.shapegrid[i][j] = kRed; });
+}
+
+void Form3::refuse(PutDownRefusal why) {
+    view_.refusal = why;
+    ++view_.refusals;
+    if (aids_) view_.aids.label3 = refusalText(why);
 }
 
 void Form3::mouseMove(double x, double y) {
@@ -264,6 +274,7 @@ void Form3::undo() {
 
 void Form3::show() {
     view_.shape1 = carry_.shape1();
+    if (state() != ConversionState::Carrying) view_.refusal = PutDownRefusal::None;
     if (!aids_) return;
     view_.aids.label2 = "赤のます " + std::to_string(redCells());
     view_.aids.command5Enabled = !history_.empty();

@@ -29,7 +29,7 @@ struct Settings;
 struct ConversionAids {
     bool shown = false;
     std::string label2;  // the red cells, carried ones included: "赤のます 73"
-    std::string label3;  // what たしかめる or ヒント said last
+    std::string label3;  // what たしかめる or ヒント said last, or why a block could not go down
     bool command5Enabled = false;  // もどす: a lift or a put-down to take back
 };
 
@@ -39,6 +39,10 @@ struct ConversionView {
     // The cell cursor of keyboard play, shown once a key has been pressed in the window.
     std::optional<Cell> keyCursor;
     ConversionAids aids;
+    // Why the carried block's last put-down was refused, until it goes down or carrying ends; and how
+    // many put-downs were refused since the start, so that a shell shakes the block once for each.
+    PutDownRefusal refusal = PutDownRefusal::None;
+    int refusals = 0;
 };
 
 class Form3 {
@@ -101,6 +105,7 @@ private:
     void turn();
     void startSelection(Cell cell);
     void putDown();
+    void refuse(PutDownRefusal why);
     void move(double x, double y);
     void lift();
     void end();

@@ -430,6 +430,43 @@ private slots:
         }
     }
 
+    // A block pressed down over red stays carried and shakes aside of its place, cells and all, then
+    // stands still where it was; one over column 1, at the area's left edge, goes down.
+    void refusedBlockShakesAndStaysCarried() {
+        keepRedCells({{1, 1}, {2, 1}});
+        bool shook = false;
+        bool stillAgain = false;
+        bool downAtTheEdge = false;
+        openConversionWindow([&](ConversionWindow& conversion) {
+            TwipsSurface* surface = conversion.surface();
+            auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {
+                sendMouse(surface, type, surface->toPixels(QPointF(x, y)), button);
+            };
+            const auto borderAt = [&](int dx) {
+                const Rectangle& block = shell_->program().form3().view().shape1.place;
+                const QPoint left = surface->toPixels(QPointF(block.left, block.top + block.height / 2)).toPoint();
+                return surface->grab().toImage().pixelColor(left + QPoint(dx, 0)) == QColor(192, 192, 0);
+            };
+            send(QEvent::MouseButtonPress, 250, 250, Qt::LeftButton);
+            send(QEvent::MouseMove, 250, 250);  // the selection holds (1, 1)
+            send(QEvent::MouseButtonRelease, 250, 250, Qt::LeftButton);
+            send(QEvent::MouseMove, 550, 250);
+            send(QEvent::MouseButtonPress, 550, 250, Qt::LeftButton);  // over (2, 1), red
+            send(QEvent::MouseButtonRelease, 550, 250, Qt::LeftButton);
+            shook = conversion.shakeOffset() == -5 && borderAt(-5) && !borderAt(0);
+            QTRY_COMPARE(conversion.shakeOffset(), 0);
+            stillAgain = borderAt(0) && shell_->program().form3().state() == ConversionState::Carrying;
+            // Centred on (250, 500), the block's left at 95 snaps onto column 1, row 2.
+            send(QEvent::MouseMove, 250, 500);
+            send(QEvent::MouseButtonPress, 250, 500, Qt::LeftButton);
+            downAtTheEdge = shell_->program().module1().conversion.shapegrid[1][2] == kRed;
+            QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+        });
+        QVERIFY(shook);
+        QVERIFY(stillAgain);
+        QVERIFY(downAtTheEdge);
+    }
+
     // Every line of the board's grid is as wide as every other, and cells differ by one pixel at most,
     // also between two whole scales; the conversion window's grid too.
     void gridLinesHaveOneWidthAtEverySize() {

@@ -231,6 +231,8 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("shape1Opaque", v.shape1.opaque)
         .rectangle("shape1", v.shape1.place)
         .cell("keyCursor", v.keyCursor)
+        // Put-downs refused so far: each one shakes the block.
+        .field("refusals", v.refusals)
         .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take

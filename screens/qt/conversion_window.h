@@ -1,5 +1,6 @@
 // Form3 "長方形に変換" on the screen: the conversion area's drawing, the carried block over it, and
-// the 印刷 and キャンセル buttons; it scales and keeps its proportions like the main window.
+// the 印刷 and キャンセル buttons; it scales and keeps its proportions like the main window. A block that
+// cannot go down where it was put shakes.
 #pragma once
 
 #include "base/event.h"
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace porukano {
 
@@ -39,6 +41,8 @@ public:
     QPushButton* hintButton() const { return command4_; }
     QPushButton* undoButton() const { return command5_; }
     QLabel* messageLabel() const { return label3_; }
+    // The pixels that a refused block stands aside of its place now; 0 once it is still.
+    int shakeOffset() const;
 
 public slots:
     // Esc does nothing: the window is left by キャンセル or its close box.
@@ -53,6 +57,7 @@ private:
     void buildAidsControls();
     std::array<QWidget*, 5> aidsControls() const;
     void showAids(const ConversionAids& aids);
+    void showShapes(const ConversionView& view);
 
     const Form3& form3_;
     std::function<void(const Event&)> send_;
@@ -65,6 +70,9 @@ private:
     QPushButton* command5_ = nullptr;
     QLabel* label3_ = nullptr;
     bool placed_ = false;
+    int shownRefusals_ = 0;
+    QTimer* shake_;
+    std::size_t shakeStep_;
 };
 
 }  // namespace porukano

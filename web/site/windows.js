@@ -180,7 +180,6 @@ export class Dialogs {
     }, {
       toTwips, accepts: (event) => event.target === client, after: () => this.after(), afterMove: () => this.afterMove(),
       turnWhileCarrying: true,
-      refused: () => this.conversionCanvas.refuse(),
     });
     // A finger has no right button: "90°回転" turns the carried block as a right press inside the area
     // would, and it stays centred where it was.
@@ -330,6 +329,9 @@ export class Dialogs {
     this.conversionCanvas.sync(c.canvas);
     const { left, top, width, height } = c.shape1;
     this.showConversionShape(c.shape1Opaque, c.shape1Visible ? [left, top, width, height] : null);
+    // Each put-down that the core refused shakes the block once.
+    if (this.shownRefusals !== undefined && c.refusals !== this.shownRefusals) this.conversionCanvas.refuse();
+    this.shownRefusals = c.refusals;
     this.aids.render(c.aids);
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;

@@ -34,7 +34,8 @@ int ConversionCarry::carriedCells() const {
     return block.columns * block.rows;
 }
 
-void ConversionCarry::select(Cell cell, bool wholeCell) {
+void ConversionCarry::select(Cell cell, const ConversionGrid& grid, bool wholeCell) {
+    if (grid.shapegrid[cell.column][cell.row] != kRed || shape1_.opaque) return;
     if (state() == ConversionState::Idle) shapeBeforeSelection_ = shape1_;
     const double size = wholeCell ? kConversionArea.pitch + kInset : 0;
     anchorcol_ = cell.column;
@@ -43,7 +44,9 @@ void ConversionCarry::select(Cell cell, bool wholeCell) {
     shape1_.place = {kConversionArea.lineAt(cell.column - 1), kConversionArea.lineAt(cell.row - 1), size, size};
 }
 
-void ConversionCarry::stretch(Cell cell, const ConversionGrid& grid) {
+void ConversionCarry::stretchTowards(double x, double y, const ConversionGrid& grid) {
+    if (!(x > kConversionArea.lineAt(anchorcol_ - 1) && y > kConversionArea.lineAt(anchorrow_ - 1))) return;
+    const Cell cell{kConversionArea.cellAt(x), kConversionArea.cellAt(y)};
     if (!insideArea(cell.column, cell.row, grid.areaCells())) return;
     for (int i = anchorcol_; i <= cell.column; ++i) {
         for (int j = anchorrow_; j <= cell.row; ++j) {

@@ -57,12 +57,13 @@ public:
     // The red cells that the carried block holds; none while nothing is carried.
     int carriedCells() const;
 
-    // A press on a red cell while nothing is carried: the selection starts at the cell's top-left
-    // corner, empty, or holding the whole cell for a click that lifts it alone.
-    void select(Cell cell, bool wholeCell);
-    // The pointer over `cell`: the selection grows to the right and downwards over red cells of the
-    // area only, and keeps its last size where it would take in any other cell.
-    void stretch(Cell cell, const ConversionGrid& grid);
+    // A press on a cell of the area: on a red one while nothing is carried a selection starts at the
+    // cell's top-left corner, empty, or holding the whole cell for a click that lifts it alone.
+    void select(Cell cell, const ConversionGrid& grid, bool wholeCell);
+    // The pointer at (x, y) while selecting: right of and below the anchor cell's top-left corner, the
+    // selection grows to the cell there over red cells of the area only, and keeps its last size where
+    // it would take in any other cell.
+    void stretchTowards(double x, double y, const ConversionGrid& grid);
     // The selection becomes the carried block; the cells it takes off the grid.
     CellBlock lift();
     // Shape1 as it was before the selection that the last lift ended.

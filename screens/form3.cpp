@@ -69,8 +69,7 @@ void Form3::press(MouseButton button, double x, double y) {
         return;
     }
     if (button == MouseButton::Right) return turn();
-    const Cell cell{kConversionArea.cellAt(x), kConversionArea.cellAt(y)};
-    if (grid_.shapegrid[cell.column][cell.row] == kRed && !carry_.shape1().opaque) carry_.select(cell, aids_);
+    carry_.select({kConversionArea.cellAt(x), kConversionArea.cellAt(y)}, grid_, aids_);
     if (state() == ConversionState::Carrying) putDown();
 }
 
@@ -106,11 +105,9 @@ void Form3::mouseMove(double x, double y) {
 }
 
 void Form3::move(double x, double y) {
-    const Cell cell{kConversionArea.cellAt(x), kConversionArea.cellAt(y)};
     const ConversionShape& shape = carry_.shape1();
-    if (state() == ConversionState::Selecting && x > kConversionArea.lineAt(carry_.anchorcol() - 1) &&
-        y > kConversionArea.lineAt(carry_.anchorrow() - 1)) {
-        carry_.stretch(cell, grid_);
+    if (state() == ConversionState::Selecting) {
+        carry_.stretchTowards(x, y, grid_);
     } else if (shape.visible && shape.opaque) {
         carry_.carryTo(x, y);
     }

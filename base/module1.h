@@ -25,6 +25,8 @@ struct GameRecord {
     std::array<std::array<int, kDieFaces>, kUsedCountScreens> usedcount{};
     int redarea = 0;
     std::int16_t yellowarea = 0;
+    // Games moved into the kept screens since the start: kept screen k holds game gamesKept - k.
+    int gamesKept = 0;
 
     bool operator==(const GameRecord&) const = default;
 };

@@ -96,8 +96,10 @@ void redrawArea(DisplayList& canvas, const ShapeGrid& grid, const AreaLook& look
     drawAreaFrame(canvas, look.areaCells);
 }
 
-ShapeLook shape1Look(const ConversionShape& shape) {
-    return {kShapeBorder, shape.opaque ? std::optional(kCarriedBlock) : std::nullopt, kPenTwips};
+ShapeLook shape1Look(const ConversionShape& shape, bool aids) {
+    if (!shape.opaque) return {kShapeBorder, std::nullopt, kPenTwips};
+    if (!aids) return {kShapeBorder, kCarriedBlock, kPenTwips};
+    return {kCarriedBorderWithAids, kCarriedBlockWithAids, kCarriedPenWithAids};
 }
 
 void drawCarriedCells(DisplayList& cells, const Rectangle& place, const CellBlock& size) {
@@ -107,7 +109,7 @@ void drawCarriedCells(DisplayList& cells, const Rectangle& place, const CellBloc
         for (int b = 0; b < size.rows; ++b) {
             const double left = place.left + pitch * a;
             const double top = place.top + pitch * b;
-            cells.fill(left + kInset, top + kInset, left + pitch - kInset, top + pitch - kInset, kRedPaint);
+            cells.rect(left + kInset, top + kInset, left + pitch - kInset, top + pitch - kInset, kRedPaint);
         }
     }
 }

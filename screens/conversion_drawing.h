@@ -30,14 +30,21 @@ void paintPutDown(DisplayList& canvas, const CellBlock& block, const Rectangle& 
 void redrawArea(DisplayList& canvas, const ShapeGrid& grid, const AreaLook& look);
 void drawAreaFrame(DisplayList& canvas, int areaCells);
 
+// With 学習サポート the carried block stands out from the cells put down: pink, the back colour that
+// Shape1 was designed with, inside a thicker red border, its cells drawn as outlines.
+constexpr Rgb kCarriedBlockWithAids{255, 192, 192};
+constexpr Rgb kCarriedBorderWithAids{255, 0, 0};
+constexpr double kCarriedPenWithAids = 45;
+
 // Shape1 as a shell draws it over the picture.
 struct ShapeLook {
     Rgb border;
     std::optional<Rgb> interior;
     double penTwips;
 };
-ShapeLook shape1Look(const ConversionShape& shape);
-// With 学習サポート, the carried block's cells at its place, each alone, so that they can be counted.
+ShapeLook shape1Look(const ConversionShape& shape, bool aids);
+// With 学習サポート, the carried block's cells at its place, each alone, so that they can be counted
+// and do not look like cells put down.
 void drawCarriedCells(DisplayList& cells, const Rectangle& place, const CellBlock& size);
 
 }  // namespace porukano

@@ -39,16 +39,29 @@ bool Form3::insideArea(double x, double y) const {
 
 AreaLook Form3::look() const { return {areaCells(), settings_.dankai2, aids_}; }
 
+int Form3::screenGame() const { return record_.gamesKept - pickedscreen_; }
+
 void Form3::open() {
     aids_ = settings_.aids;
-    grid_.widthextra = settings_.dankai4 ? kWideAreaExtra : 0;
-    const KeptScreen& screen = record_.history[static_cast<std::size_t>(pickedscreen_)];
-    for (auto& column : grid_.shapegrid) column.fill(kEmpty);
-    // Yellow codes come along unchanged; they are never drawn and count as free.
-    for (int i = 1; i <= kFieldCells; ++i) {
-        for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
+    game_ = screenGame();
+    const int widthextra = settings_.dankai4 ? kWideAreaExtra : 0;
+    std::optional<KeptArrangement> kept;
+    if (aids_) kept = kept_.take(game_);
+    if (kept) {
+        // Shown in the area it was made in, or in the wider one if that is chosen since.
+        grid_ = kept->grid;
+        grid_.widthextra = static_cast<std::uint8_t>(std::max<int>(widthextra, grid_.widthextra));
+        history_ = std::move(kept->history);
+    } else {
+        grid_.widthextra = static_cast<std::uint8_t>(widthextra);
+        const KeptScreen& screen = record_.history[static_cast<std::size_t>(pickedscreen_)];
+        for (auto& column : grid_.shapegrid) column.fill(kEmpty);
+        // Yellow codes come along unchanged; they are never drawn and count as free.
+        for (int i = 1; i <= kFieldCells; ++i) {
+            for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
+        }
+        history_.clear();
     }
-    history_.clear();
     view_.keyCursor.reset();
     paintArea(canvas_, grid_.shapegrid, look());
     view_.aids = ConversionAids{};
@@ -74,8 +87,14 @@ void Form3::press(MouseButton button, double x, double y) {
 }
 
 // A right press. Turning a selection while it is dragged would lift cells that were never selected.
+// With the aids a carried block turns round its middle, under the pointer, and stays inside the frame.
 void Form3::turn() {
-    if (state() != ConversionState::Selecting) carry_.turn();
+    if (state() == ConversionState::Selecting) return;
+    const Rectangle before = carry_.shape1().place;
+    carry_.turn();
+    if (!aids_ || state() != ConversionState::Carrying) return;
+    carry_.carryTo(before.left + before.width / 2, before.top + before.height / 2);
+    carry_.keepInside(areaFrame(areaCells()));
 }
 
 // The block snaps to the nearest grid lines and goes down wherever all its cells are inside the area
@@ -110,6 +129,8 @@ void Form3::move(double x, double y) {
         carry_.stretchTowards(x, y, grid_);
     } else if (shape.visible && shape.opaque) {
         carry_.carryTo(x, y);
+        // With the aids the block shows only where it can go down.
+        if (aids_) carry_.keepInside(areaFrame(areaCells()));
     }
 }
 
@@ -132,12 +153,23 @@ void Form3::lift() {
     drawAreaFrame(canvas_, areaCells());
 }
 
-void Form3::cancel() { end(); }
+void Form3::cancel() {
+    keepArrangement();
+    end();
+}
 
 void Form3::close() {
+    keepArrangement();
     end();
     carry_.restore(ConversionShape{});
     show();
+}
+
+// A timer may end a game while the window is open: the arrangement belongs to the game it opened for.
+void Form3::keepArrangement() {
+    if (!aids_) return;
+    if (state() == ConversionState::Carrying) takeBack();
+    if (!history_.empty()) kept_.keep({game_, grid_, std::move(history_)}, record_.gamesKept);
 }
 
 void Form3::end() {
@@ -237,10 +269,13 @@ void Form3::askToPrint() {
     questions_.ask(Question::PrintConversion, kPrintQuestion);
 }
 
-// The window may have closed while the box waited: then nothing is printed.
+// The window may have closed while the box waited: then nothing is printed. With the aids the page
+// also says how many red cells there are, carried ones too, and what たしかめる says of them now.
 void Form3::printAnswered(bool ok) {
     if (!ok || !view_.visible) return;
-    shell_.print(conversionPage(grid_, settings_.dankai2));
+    std::vector<std::string> lines;
+    if (aids_) lines = {view_.aids.label2, checkText()};
+    shell_.print(conversionPage(grid_, settings_.dankai2, lines));
 }
 
 // The box is told also when the window has closed since: the teacher learns where the page is.
@@ -250,10 +285,13 @@ void Form3::printFinished(const PrintOutcome& outcome) {
 
 // --- what 学習サポート adds
 
+std::string Form3::checkText() const {
+    if (state() == ConversionState::Carrying) return kPutDownFirst;
+    return judgementText(judgeShape(grid_.shapegrid, areaCells()));
+}
+
 void Form3::check() {
-    if (!aids_) return;
-    view_.aids.label3 = state() == ConversionState::Carrying ? kPutDownFirst
-                                                             : judgementText(judgeShape(grid_.shapegrid, areaCells()));
+    if (aids_) view_.aids.label3 = checkText();
 }
 
 void Form3::hint() {
@@ -261,9 +299,17 @@ void Form3::hint() {
 }
 
 // A selection being dragged is dropped.
-void Form3::undo() {
+void Form3::takeBack() { carry_.restore(history_.takeBack(grid_.shapegrid)); }
+
+void Form3::undo() { takeBackMoves(false); }
+
+void Form3::restart() { takeBackMoves(true); }
+
+void Form3::takeBackMoves(bool all) {
     if (!aids_ || history_.empty()) return;
-    carry_.restore(history_.takeBack(grid_.shapegrid));
+    do {
+        takeBack();
+    } while (all && !history_.empty());
     view_.aids.label3.clear();
     paintArea(canvas_, grid_.shapegrid, look());
     show();

@@ -12,6 +12,7 @@
 #include "screens/conversion_carry.h"
 #include "screens/conversion_drawing.h"
 #include "screens/conversion_history.h"
+#include "screens/kept_arrangements.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +31,7 @@ struct ConversionAids {
     bool shown = false;
     std::string label2;  // the red cells, carried ones included: "赤のます 73"
     std::string label3;  // what たしかめる or ヒント said last, or why a block could not go down
-    bool command5Enabled = false;  // もどす: a lift or a put-down to take back
+    bool command5Enabled = false;  // もどす and はじめから: a lift or a put-down to take back
 };
 
 struct ConversionView {
@@ -59,7 +60,7 @@ public:
     // empty otherwise.
     const DisplayList& carriedCells() const { return carriedCells_; }
     // How the shells draw Shape1.
-    ShapeLook shape1Look() const { return porukano::shape1Look(view_.shape1); }
+    ShapeLook shape1Look() const { return porukano::shape1Look(view_.shape1, aids_); }
     const ConversionCarry& carry() const { return carry_; }
     int anchorcol() const { return carry_.anchorcol(); }
     std::uint8_t anchorrow() const { return carry_.anchorrow(); }
@@ -68,7 +69,8 @@ public:
     // The red cells of the area and of the carried block.
     int redCells() const;
 
-    // "形をすっきり" of the popup: the area is drawn afresh from the chosen kept screen.
+    // "形をすっきり" of the popup: the area is drawn afresh from the chosen kept screen, or with the aids
+    // as they were left there the last time.
     void open();
 
     void mousePress(MouseButton button, double x, double y);
@@ -92,11 +94,12 @@ public:
     void printFinished(const PrintOutcome& outcome);
 
     // The aids' buttons, which do nothing without them. "たしかめる" judges the red cells on the grid
-    // (once the carried block is down), "ヒント" names the rectangles of their number that fit, and
-    // "もどす" takes back the last lift or put-down.
+    // (once the carried block is down), "ヒント" names the rectangles of their number that fit, "もどす"
+    // takes back the last lift or put-down, and "はじめから" all of them at once.
     void check();
     void hint();
     void undo();
+    void restart();
 
 private:
     bool insideArea(double x, double y) const;
@@ -109,9 +112,18 @@ private:
     void move(double x, double y);
     void lift();
     void end();
+    // With the aids, what the pupil made of the screen is kept for its next opening; a carried block
+    // goes back where it was lifted.
+    void keepArrangement();
+    int screenGame() const;
+    void takeBack();
+    // もどす takes back one move, はじめから all of them.
+    void takeBackMoves(bool all);
     Cell firstRedCell() const;
     void actOnKey(double x, double y);
     std::pair<double, double> keyPointer() const;
+    // What たしかめる says now.
+    std::string checkText() const;
     // After every event: Shape1 for the shells and, with the aids, the count, もどす and the carried
     // block's cells.
     void show();
@@ -128,7 +140,9 @@ private:
     DisplayList carriedCells_;
     ConversionCarry carry_;
     bool aids_ = false;  // 学習サポート as the window opened
+    int game_ = 0;       // the game of the kept screen it opened for
     ConversionHistory history_;
+    KeptArrangements kept_;
 };
 
 }  // namespace porukano

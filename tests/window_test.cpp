@@ -647,9 +647,11 @@ private:
         const auto colourAt = [&](const QImage& image, double x, double y) {
             return image.pixelColor(surface->toPixels(QPointF(x, y)).toPoint());
         };
-        // The carried cell inside the block, whose border stays over it: 310 twips centred on the pointer.
-        QCOMPARE(colourAt(carried, 1000, 2000), QColor(255, 0, 0));
-        QCOMPARE(colourAt(carried, 1000 - 155, 2000), QColor(192, 192, 0));
+        // The carried cell inside the block, pink with a red outline, not red as the cells put down, and
+        // the block's thick red border over it: 310 twips centred on the pointer.
+        QCOMPARE(colourAt(carried, 1000, 2000), QColor(255, 192, 192));
+        QCOMPARE(colourAt(carried, 1000 - 155, 2000), QColor(255, 0, 0));
+        QCOMPARE(colourAt(carried, 1000 - 155 + 25, 2000), QColor(255, 0, 0));
         QCOMPARE(conversion.countLabel()->text(), QString("赤のます 3"));
         QTest::mouseClick(conversion.checkButton(), Qt::LeftButton);
         QCOMPARE(message(), QString("運んでいるブロックを、先においてください"));
@@ -673,7 +675,21 @@ private:
         QTest::mouseClick(conversion.undoButton(), Qt::LeftButton);
         QCOMPARE(grid[1][2], kRed);
         QVERIFY(!conversion.undoButton()->isEnabled());
+        QVERIFY(!conversion.restartButton()->isEnabled());
         QCOMPARE(colourAt(surface->grab().toImage(), 250, 550), QColor(255, 0, 0));
+
+        // The same lift and put-down, then はじめから: the opening at once.
+        send(QEvent::MouseButtonPress, 250, 550, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, 250, 550, Qt::LeftButton);
+        send(QEvent::MouseMove, 850, 300);
+        send(QEvent::MouseButtonPress, 850, 300, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, 850, 300, Qt::LeftButton);
+        QVERIFY(conversion.restartButton()->isEnabled());
+        QTest::mouseClick(conversion.restartButton(), Qt::LeftButton);
+        QCOMPARE(grid[1][2], kRed);
+        QCOMPARE(grid[3][1], kEmpty);
+        QVERIFY(!conversion.restartButton()->isEnabled());
+        QCOMPARE(colourAt(surface->grab().toImage(), 850, 250), QColor(192, 192, 192));
     }
 
     // Black pixels of the board's picture within a rectangle in twips.

@@ -57,8 +57,8 @@ std::string quoted(std::string_view word) { return "'" + shortened(word) + "'"; 
 constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
 constexpr std::array<std::string_view, 3> kPopupNames{"convert", "show", "cancel"};
 constexpr std::array<std::string_view, 6> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5", "aids", "marks"};
-// The conversion window's buttons after "conv": 印刷, キャンセル, たしかめる, ヒント, もどす.
-constexpr std::array<std::string_view, 5> kConversionButtonNames{"print", "cancel", "check", "hint", "undo"};
+// The conversion window's buttons after "conv": 印刷, キャンセル, たしかめる, ヒント, もどす, はじめから.
+constexpr std::array<std::string_view, 6> kConversionButtonNames{"print", "cancel", "check", "hint", "undo", "restart"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> named(const std::array<std::string_view, N>& names, std::string_view word) {

@@ -63,7 +63,7 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
         if (++shakeStep_ + 1 >= kShakePixels.size()) shake_->stop();
         showShapes(form3_.view());
     });
-    for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_}) {
+    for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_, command6_}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
     }
@@ -84,6 +84,7 @@ void ConversionWindow::buildAidsControls() {
     command3_ = addButton("Command3", ConversionButton::Check);
     command4_ = addButton("Command4", ConversionButton::Hint);
     command5_ = addButton("Command5", ConversionButton::Undo);
+    command6_ = addButton("Command6", ConversionButton::Restart);
     label3_ = new QLabel(surface_);
     surface_->place(label3_, "Label3");
     label3_->setWordWrap(true);
@@ -94,8 +95,8 @@ void ConversionWindow::buildAidsControls() {
     for (QWidget* control : aidsControls()) control->hide();
 }
 
-std::array<QWidget*, 5> ConversionWindow::aidsControls() const {
-    return {label2_, command3_, command4_, command5_, label3_};
+std::array<QWidget*, 6> ConversionWindow::aidsControls() const {
+    return {label2_, command3_, command4_, command5_, command6_, label3_};
 }
 
 void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips) {
@@ -168,6 +169,7 @@ void ConversionWindow::showAids(const ConversionAids& aids) {
     label2_->setText(QString::fromStdString(aids.label2));
     label3_->setText(QString::fromStdString(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
+    command6_->setEnabled(aids.command5Enabled);
 }
 
 // The close box ends the window in the game, which then hides it.

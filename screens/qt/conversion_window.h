@@ -35,11 +35,12 @@ public:
     TwipsSurface* surface() const { return surface_; }
     QPushButton* printButton() const { return command2_; }
     QPushButton* cancelButton() const { return command1_; }
-    // 学習サポート's controls: the count, たしかめる, ヒント, もどす and what they say.
+    // 学習サポート's controls: the count, たしかめる, ヒント, もどす, はじめから and what they say.
     QLabel* countLabel() const { return label2_; }
     QPushButton* checkButton() const { return command3_; }
     QPushButton* hintButton() const { return command4_; }
     QPushButton* undoButton() const { return command5_; }
+    QPushButton* restartButton() const { return command6_; }
     QLabel* messageLabel() const { return label3_; }
     // The pixels that a refused block stands aside of its place now; 0 once it is still.
     int shakeOffset() const;
@@ -55,7 +56,7 @@ private:
     void sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips);
     QPushButton* addButton(std::string_view name, ConversionButton button);
     void buildAidsControls();
-    std::array<QWidget*, 5> aidsControls() const;
+    std::array<QWidget*, 6> aidsControls() const;
     void showAids(const ConversionAids& aids);
     void showShapes(const ConversionView& view);
 
@@ -68,6 +69,7 @@ private:
     QPushButton* command3_ = nullptr;
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
     QLabel* label3_ = nullptr;
     bool placed_ = false;
     int shownRefusals_ = 0;

@@ -9,6 +9,7 @@ export const CARRIED_CELLS = 4;
 const CHECK_BUTTON = 2;
 const HINT_BUTTON = 3;
 const UNDO_BUTTON = 4;
+const RESTART_BUTTON = 5;
 // The record's lines in the colour of their side, as on the desktop (cell codes 1 red, 2 yellow).
 const RED_CODE = 1;
 
@@ -101,13 +102,14 @@ export class ConversionAids {
   constructor(core, conversion, forward) {
     this.count = $('conv-count');
     this.judgement = $('conv-judgement');
-    this.undo = $('command5');
-    this.controls = [this.count, $('command3'), $('command4'), this.undo, this.judgement];
+    this.takeBack = [$('command5'), $('command6')];
+    this.controls = [this.count, $('command3'), $('command4'), ...this.takeBack, this.judgement];
     fillTexts(conversion, core, core.layout(designName('Form3', true), 1));
     const press = (id, button) => $(id).addEventListener('click', () => forward(() => core.convButton(button)));
     press('command3', CHECK_BUTTON);
     press('command4', HINT_BUTTON);
     press('command5', UNDO_BUTTON);
+    press('command6', RESTART_BUTTON);
   }
 
   // The aids of the conversion view (`aids` of its state).
@@ -116,6 +118,8 @@ export class ConversionAids {
     if (!aids.shown) return;
     setText(this.count, aids.label2);
     setText(this.judgement, aids.label3);
-    if (this.undo.disabled === aids.command5Enabled) this.undo.disabled = !aids.command5Enabled;
+    for (const button of this.takeBack) {
+      if (button.disabled === aids.command5Enabled) button.disabled = !aids.command5Enabled;
+    }
   }
 }

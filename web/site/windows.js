@@ -298,10 +298,10 @@ export class Dialogs {
   // The conversion window's shape: opaque or not, at place [left, top, width, height], or none for
   // null. With the teaching aids a carried block shows its cells, so that every one can be counted.
   showConversionShape(opaque, place) {
-    const { shapeBorder, carriedBlock } = this.core.constants;
+    const { border, interior, penTwips } = this.state.conversion.shape1Look;
     const [left, top, width, height] = place ?? [];
-    const cells = opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
-    this.conversionCanvas.showShape(place && { left, top, width, height }, shapeBorder, opaque ? carriedBlock : null, cells);
+    const cells = opaque && this.state.conversion.aids.shown ? CARRIED_CELLS : null;
+    this.conversionCanvas.showShape(place && { left, top, width, height }, border, interior || null, cells, penTwips);
   }
 
   // The page's own button beside 印刷, in the font of the window's buttons.

@@ -60,7 +60,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await game.close();
 });
 
-test('with a mouse the page keeps its targets as drawn, the conversion window its wording and no shake', async (t) => {
+test('with a mouse the page keeps its targets as drawn, the conversion window its wording, and a refused block shakes', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
   const { page } = game;

@@ -467,6 +467,35 @@ private slots:
         QVERIFY(downAtTheEdge);
     }
 
+    // Pages of the conversion window that go into PDF files one after another each say where they
+    // went, one box at a time: the next waits until the one shown is closed.
+    void printOutcomesTellOneBoxAtATime() {
+        keepRedCells({{1, 1}});
+        QStringList shown;
+        int mostAtOnce = 0;
+        const auto boxesShown = [] {
+            int boxes = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets()) boxes += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+            return boxes;
+        };
+        openConversionWindow([&](ConversionWindow& conversion) {
+            for (const char* file : {"/tmp/first.pdf", "/tmp/second.pdf"}) {
+                shell_->send(PrintFinished{PrintingWindow::Conversion, {PrintOutcome::Kind::NoAnswerSavedPdf, file}});
+            }
+            for (int box = 0; box < 2; ++box) {
+                QTRY_VERIFY(shell_->toldBox() && shell_->toldBox()->isVisible());
+                mostAtOnce = std::max(mostAtOnce, boxesShown());
+                shown << shell_->toldBox()->text();
+                QTest::mouseClick(shell_->toldBox()->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+            QTRY_COMPARE(boxesShown(), 0);
+            QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+        });
+        QCOMPARE(mostAtOnce, 1);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].contains("first.pdf") && shown[1].contains("second.pdf"), qPrintable(shown.join(" / ")));
+    }
+
     // Every line of the board's grid is as wide as every other, and cells differ by one pixel at most,
     // also between two whole scales; the conversion window's grid too.
     void gridLinesHaveOneWidthAtEverySize() {

@@ -33,9 +33,9 @@ enum class FingerAction { Down, Move, Hold, Lift, Cancel };
 // The popup's entries, in the order they stand: "形をすっきり", "画面１に映す", "キャンセル".
 enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 
-// The conversion window's buttons "印刷" and "キャンセル", with 学習サポート "たしかめる", "ヒント"
-// and "もどす", and on a touch page "90°回転", which turns what is carried.
-enum class ConversionButton { Print, Cancel, Check, Hint, Undo, Turn };
+// The conversion window's buttons "印刷" and "キャンセル", with 学習サポート "たしかめる", "ヒント",
+// "もどす" and "はじめから", and on a touch page "90°回転", which turns what is carried.
+enum class ConversionButton { Print, Cancel, Check, Hint, Undo, Restart, Turn };
 
 // The windows that print: the main window's Print menu and the conversion window's 印刷.
 enum class PrintingWindow { Main, Conversion };

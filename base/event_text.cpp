@@ -43,9 +43,10 @@ constexpr Names<PointerWindow, 2> kPointerWindows{{{PointerWindow::Main, "main"}
 constexpr Names<PopupEntry, 3> kPopupEntries{{
     {PopupEntry::Convert, "convert"}, {PopupEntry::ShowOnScreen1, "show"}, {PopupEntry::Cancel, "cancel"},
 }};
-constexpr Names<ConversionButton, 6> kConversionButtons{{
+constexpr Names<ConversionButton, 7> kConversionButtons{{
     {ConversionButton::Print, "print"}, {ConversionButton::Cancel, "cancel"}, {ConversionButton::Check, "check"},
-    {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},     {ConversionButton::Turn, "turn"},
+    {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},     {ConversionButton::Restart, "restart"},
+    {ConversionButton::Turn, "turn"},
 }};
 constexpr Names<CheckBox, 6> kCheckBoxes{{
     {CheckBox::Dankai2, "dankai2"}, {CheckBox::Dankai3, "dankai3"}, {CheckBox::Dankai4, "dankai4"},

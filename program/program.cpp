@@ -101,11 +101,19 @@ void Program::on(const MouseEvent& e) {
 }
 
 void Program::on(const FingerEvent& e) {
-    if (e.window == PointerWindow::Main) form1_.touch(e);
+    if (e.window == PointerWindow::Main) {
+        form1_.touch(e);
+    } else {
+        form3_.touch(e);
+    }
 }
 
 void Program::on(const PutDownAt& e) {
-    if (e.window == PointerWindow::Main) form1_.putDownAt(e.column, e.row);
+    if (e.window == PointerWindow::Main) {
+        form1_.putDownAt(e.column, e.row);
+    } else {
+        form3_.putDownAt(e.column, e.row);
+    }
 }
 
 void Program::on(const PopupClick& e) {
@@ -130,7 +138,8 @@ void Program::on(const ConversionButtonClick& e) {
         case ConversionButton::Check: form3_.check(); break;
         case ConversionButton::Hint: form3_.hint(); break;
         case ConversionButton::Undo: form3_.undo(); break;
-        case ConversionButton::Turn: break;
+        case ConversionButton::Restart: form3_.restart(); break;
+        case ConversionButton::Turn: form3_.turnCarried(); break;
     }
 }
 

@@ -322,16 +322,12 @@ private:
         send(CaptionPress{k, x, y, button(in)});
     }
 
-    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント and もどす.
+    // Every button of the conversion window from the one table of their names, or its close box.
     void conversionButton(Bytes& in) {
-        switch (in.below(6)) {
-            case 0: send(ConversionButtonClick{ConversionButton::Print}); break;
-            case 1: send(ConversionButtonClick{ConversionButton::Cancel}); break;
-            case 2: send(CloseBoxClick{PointerWindow::Conversion}); break;
-            case 3: send(ConversionButtonClick{ConversionButton::Check}); break;
-            case 4: send(ConversionButtonClick{ConversionButton::Hint}); break;
-            default: send(ConversionButtonClick{ConversionButton::Undo}); break;
-        }
+        const NameTable<ConversionButton> buttons = namesOf<ConversionButton>();
+        const auto which = static_cast<std::size_t>(in.below(static_cast<int>(buttons.size()) + 1));
+        if (which == buttons.size()) return send(CloseBoxClick{PointerWindow::Conversion});
+        send(ConversionButtonClick{buttons[which].first});
     }
 
     // The message box that waits is answered; timers may have ticked since it was asked.

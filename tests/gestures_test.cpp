@@ -21,6 +21,8 @@ std::string middleOf(int column, int row) {
 }
 
 struct Played : PlayedProgram {
+    using PlayedProgram::PlayedProgram;
+
     void lines(const std::vector<std::string>& script) {
         for (const std::string& line : script) {
             const EventReading reading = readEventLine(line, shell.clock.now());
@@ -154,6 +156,110 @@ TEST(FingerOnTheBoard, LeavesThePointerWhereTheKeysStart) {
     EXPECT_EQ(p.preview().place.left, 100 + 300 * 10);
     EXPECT_EQ(p.preview().place.top, 100 + 300 * 6);
 }
+
+// --- a finger on the conversion area: a kept screen with red in columns 1..3 of rows 1..2 and in
+// columns 1..2 of rows 5..6. Cell (c, r) spans x from 300c - 200 to 300c + 100, y likewise.
+
+const std::vector<std::string> kKept{"RRR", "RRR", "", "", "RR", "RR"};
+
+// Played till the conversion window is open on that screen.
+struct Converting : Played {
+    explicit Converting(bool aids) : Played(StartOptions{.learningAids = aids}) {
+        play(MenuChoice{MenuItem::L1});
+        SetUp(program).board(fieldFrom(kKept));
+        lines({"quit-button", "caption 0", "popup convert"});
+    }
+};
+
+// The 3 x 2 block lifted by a drag from cell (1, 1) to the finger at (850, 850), which points a cell
+// higher, at (850, 550) in cell (3, 2).
+const std::vector<std::string> kLiftByDrag{"conv finger down 250 250", "conv finger move 850 850 300", "conv finger lift"};
+
+std::vector<std::string> afterLift(std::vector<std::string> more) {
+    more.insert(more.begin(), kLiftByDrag.begin(), kLiftByDrag.end());
+    return more;
+}
+
+struct ConversionCase {
+    const char* name;
+    bool aids;
+    std::vector<std::string> lines;
+    std::vector<Block> red;  // every red cell of the grid afterwards
+    std::optional<Rectangle> carried = std::nullopt;  // the block still carried, and its place
+    int refusals = 0;
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
+
+class FingerOnTheConversionArea : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(FingerOnTheConversionArea, CarriesTheBlockWhereItShows) {
+    const ConversionCase& c = GetParam();
+    Converting p(c.aids);
+    ASSERT_TRUE(p.program.form3().view().visible);
+    p.lines(c.lines);
+    const auto wantsRed = [&](int i, int j) {
+        for (const Block& b : c.red) {
+            if (i >= b.x && i < b.x + b.sides.columns && j >= b.y && j < b.y + b.sides.rows) return true;
+        }
+        return false;
+    };
+    const ShapeGrid& grid = p.program.module1().conversion.shapegrid;
+    for (int i = 1; i <= p.program.form3().areaCells(); ++i) {
+        for (int j = 1; j <= p.program.form3().areaCells(); ++j) {
+            EXPECT_EQ(grid[i][j] == kRed, wantsRed(i, j)) << "cell " << i << ", " << j;
+        }
+    }
+    EXPECT_EQ(p.program.form3().state() == ConversionState::Carrying, c.carried.has_value());
+    if (c.carried) {
+        EXPECT_EQ(p.program.form3().view().shape1.place, *c.carried);
+    }
+    EXPECT_EQ(p.program.form3().view().refusals, c.refusals);
+}
+
+constexpr Block kLower{kRed, 1, 5, {2, 2}};  // the red that stays on the grid
+// The lifted 3 x 2 block, 910 x 610 twips, where the lift leaves it: at its anchor's corner.
+constexpr Rectangle kLifted{100, 100, 910, 610};
+
+const ConversionCase kConversionCases[] = {
+    {"a drag selects from where it began to the cell it points at; the lift carries it", false, kLiftByDrag, {kLower},
+     kLifted},
+    {"without the aids a tap on red lifts an empty block", false, {"conv finger down 250 250", "conv finger lift"},
+     {{kRed, 1, 1, {2, 3}}, kLower}, Rectangle{100, 100, 0, 0}},
+    {"with the aids a tap on red lifts that cell", true, {"conv finger down 250 250", "conv finger lift"},
+     {{kRed, 2, 1, {1, 2}}, {kRed, 1, 2, {1, 3}}, kLower}, Rectangle{100, 100, 310, 310}},
+    {"a tap puts the carried block down round the tapped cell: (10, 10) the middle column, the upper row", false,
+     afterLift({"conv finger down 2950 2950", "conv finger lift"}), {kLower, {kRed, 9, 10, {2, 3}}}},
+    {"a tap at the area's corner keeps the block inside", false,
+     afterLift({"conv finger down 6250 6250", "conv finger lift"}), {kLower, {kRed, 19, 20, {2, 3}}}},
+    {"a tap where the block covers red leaves it carried there, refused", false,
+     afterLift({"conv finger down 550 1450", "conv finger lift"}), {kLower}, Rectangle{100, 1300, 910, 610}, 1},
+    {"a tap beside the area puts nothing down, refused", false,
+     afterLift({"conv finger down 50 2950", "conv finger lift"}), {kLower}, Rectangle{50 - 455, 2950 - 305, 910, 610}, 1},
+    {"holding still only rests: the lift puts the block down round the tapped cell", false,
+     afterLift({"conv finger down 2950 2950", "conv finger hold", "conv finger lift"}), {kLower, {kRed, 9, 10, {2, 3}}}},
+    // Centred over x = 2950 with its lower edge a cell above the tip, at 3700: left 2495, top 3090,
+    // which snap to column 9 and row 11.
+    {"a drag shows the block above the finger and puts it down where it lifts", false,
+     afterLift({"conv finger down 2950 2950", "conv finger move 2950 4000 300", "conv finger lift"}),
+     {kLower, {kRed, 9, 11, {2, 3}}}},
+    {"a finger that the device takes over leaves the block carried where it shows", false,
+     afterLift({"conv finger down 2950 2950", "conv finger move 2950 4000 300", "conv finger cancel"}), {kLower},
+     Rectangle{2495, 3090, 910, 610}},
+    // Round its middle (555, 405): 610 wide and 910 high.
+    {"90°回転 turns the carried block round its middle", false, afterLift({"conv turn"}), {kLower},
+     Rectangle{250, -50, 610, 910}},
+    {"with the aids 90°回転 keeps the turned block inside the frame", true, afterLift({"conv turn"}), {kLower},
+     Rectangle{250, 90, 610, 910}},
+    {"90°回転 turns nothing that is not carried", false, {"conv turn"}, {{kRed, 1, 1, {2, 3}}, kLower}},
+    {"put names the top-left cell", false, afterLift({"conv put 5 5"}), {kLower, {kRed, 5, 5, {2, 3}}}},
+    {"put where the block leaves the area is refused", false, afterLift({"conv put 20 20"}), {kLower},
+     Rectangle{5800, 5800, 910, 610}, 1},
+    {"with the aids put beyond the area is refused where the block stays inside", true, afterLift({"conv put 20 20"}),
+     {kLower}, Rectangle{5500, 5800, 910, 610}, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FingerOnTheConversionArea, testing::ValuesIn(kConversionCases),
+                         [](const testing::TestParamInfo<ConversionCase>& row) { return caseName(row.param.name); });
 
 // The popup's outer corner stands from the main window's outer corner, 60 twips left of and 630
 // above its client area, as far as the press stands from it, and 800 lower: in client twips, the

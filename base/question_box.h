@@ -17,9 +17,15 @@ public:
     // Asks the shell to show the message box; the windows beneath it take no input meanwhile.
     void ask(Question question, const std::string& text) {
         waiting_ = question;
-        shell_.ask(text);
+        text_ = text;
+        shell_.ask();
     }
     std::optional<Question> waiting() const { return waiting_; }
+    // What the box that waits says; empty while none does.
+    const std::string& text() const {
+        static const std::string kNone;
+        return waiting_ ? text_ : kNone;
+    }
     // The question that an answer belongs to, which no longer waits.
     std::optional<Question> take() {
         const auto question = waiting_;
@@ -30,6 +36,7 @@ public:
 private:
     Shell& shell_;
     std::optional<Question> waiting_;
+    std::string text_;
 };
 
 }  // namespace porukano

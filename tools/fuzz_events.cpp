@@ -334,7 +334,7 @@ private:
     void answer(Bytes& in) {
         const bool ok = in.below(4) != 0;
         if (!program().reaches(Answer{ok})) return;
-        const std::string asked = played_.shell.question;
+        const std::string asked = program().questionText();
         answerInScript(ok);
         played_.play(Answer{ok});
         ++events_;

@@ -28,7 +28,6 @@ namespace {
 // due.
 EM_JS(void, pageSetTimer, (const char* tick, int ms), { Module.shell.setTimer(UTF8ToString(tick), ms); });
 EM_JS(void, pagePostFinalDieTick, (const char* tick), { Module.shell.postFinalDieTick(UTF8ToString(tick)); });
-EM_JS(void, pageAsk, (const char* text), { Module.shell.ask(UTF8ToString(text)); });
 EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
 EM_JS(void, pagePrint, (const char* title, double width, double height),
       { Module.shell.print(UTF8ToString(title), width, height); });
@@ -38,10 +37,8 @@ class PageShell : public Shell {
 public:
     void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(eventLine(TimerTick{timer}).c_str(), ms); }
     void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
-    void ask(const std::string& text) override {
-        question = text;
-        pageAsk(text.c_str());
-    }
+    // The state says that a question waits, and its text; the page shows the box after the event.
+    void ask() override {}
     void tell(const std::string& text) override { pageTell(text.c_str()); }
     // The page prints after this event, from the page kept here; a browser reports no failure, so no
     // outcome comes back to say anything.
@@ -51,7 +48,6 @@ public:
     }
     void endProgram() override { pageEndProgram(); }
 
-    std::string question;  // the message box's text, for a page that redraws its overlays
     std::optional<Page> lastPage;
 };
 
@@ -352,7 +348,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     json.open()
         .field("top", topWindowName(program->topWindow()))
         .field("ended", program->hasEnded())
-        .field("question", program->questionWaiting() ? shell.question : std::string())
+        .field("question", program->questionText())
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
     json.field("keptScreens", keptScreensHeld(program->module1().game));

@@ -141,7 +141,7 @@ bool QtShell::openWhatTheGameAsks() {
 }
 
 void QtShell::answerInMessageBox() {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(question_), QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(program_->questionText()), QMessageBox::Ok | QMessageBox::Cancel,
                     topWindow());
     box.button(QMessageBox::Cancel)->setText("キャンセル");
     // A key pressed by accident answers nothing that cannot be undone: Enter and Space mean キャンセル
@@ -180,8 +180,6 @@ void QtShell::postFinalDieTick() {
         },
         Qt::QueuedConnection);
 }
-
-void QtShell::ask(const std::string& text) { question_ = text; }
 
 // Nothing waits for the answer: the box closes itself when OK is pressed. Pages that time out one
 // after another would otherwise stack a box each over the window.

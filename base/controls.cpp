@@ -88,6 +88,7 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
+constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
@@ -142,6 +143,8 @@ const WindowDesign& conversionDesignWithAids() { return kConversionWithAids; }
 const WindowDesign& settingsDesign() { return kSettings; }
 
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
+
+const Control& conversionTurnButton() { return kConversionTurnButton; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

@@ -59,7 +59,7 @@ void SettingsWindow::buildControls() {
         label->setText(textOf(surface_->place(label, caption)));
         auto* box = new QComboBox(limits);
         box->setEditable(true);
-        box->addItems({"1", "2", "3", "4", "5", "6"});
+        for (const std::string& choice : limitChoices()) box->addItem(QString::fromStdString(choice));
         surface_->place(box, name);
         connect(box, &QComboBox::editTextChanged, this,
                 [this, combo](const QString& typed) { send_(ComboText{combo, typed.toStdString()}); });

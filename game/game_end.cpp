@@ -34,6 +34,8 @@ void endGame(Game& g) {
     drawKeptScreens(g.canvas, r.history, g.settings.marks);
     g.view.label1 = result;
     s.turn = kNoGame;
+    // The board is kept once: another press would keep it again and push out an earlier game.
+    g.view.command1Enabled = false;
     tellWhyTheGameEnded(g);
 }
 

@@ -62,7 +62,8 @@ struct MainView {
     int image1Face = 6;  // the die
     int image2Face = 6;  // the last number rolled, large
     PreviewSquare shape1;
-    bool command1Enabled = true;  // 強制終了
+    // 強制終了: enabled only while a game is on the board, so that no finished board is kept twice.
+    bool command1Enabled = false;
     // The cell cursor of keyboard play in the Bonus mode, shown once a key has been pressed there.
     std::optional<Cell> keyCursor;
     MainAids aids;

@@ -62,7 +62,7 @@ void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.side}; }
 // The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
 void tellWhyTheGameEnded(Game& g) {
     const UnplacedSquare& unplaced = g.state.unplaced;
-    const std::string who = unplaced.code == kYellow ? "黄色の " : "";
+    const std::string who = unplaced.code == kYellow ? "黄色の " : "赤の ";
     const std::string why = unplaced.code == kEmpty ? "「強制終了」でおわりました"
                                                     : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
     std::string held = "赤 " + number(g.state.work[0]) + " ます";

@@ -60,6 +60,17 @@ void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2,
     }
 }
 
+void redrawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks) {
+    // Two pens beyond the frame: a mark's pixels may reach past the corner of its cell.
+    constexpr double kCover = 2 * kPenTwips;
+    for (int k = 0; k < kKeptScreens; ++k) {
+        const Rectangle frame = keptScreenFrame(k);
+        canvas.fill(frame.left - kCover, frame.top - kCover, frame.left + frame.width + kCover,
+                    frame.top + frame.height + kCover, kLightGrey);
+    }
+    drawKeptScreens(canvas, history, marks);
+}
+
 Rectangle keptScreenFrame(int k) {
     return {kThumbLeft, kThumbPitch * k + kThumbCell, kThumbRight - kThumbLeft, kThumbCell * kFieldCells};
 }

@@ -57,6 +57,9 @@ void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2,
 
 // The three thumbnails beside the board: their cells, then each frame over them.
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks);
+// The thumbnails drawn again over their old drawing: each is first covered in the window's face colour,
+// so that no mark of the old drawing stays.
+void redrawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks);
 // The frame of kept screen k's thumbnail, 0..2 from the top.
 Rectangle keptScreenFrame(int k);
 

@@ -58,6 +58,8 @@ public:
     void showAreaLabels(bool shown) { view_.areaLabelsVisible = shown; }
     void showUsedDicePanel(bool shown) { view_.frame1Visible = shown; }
     void showAids(bool shown) { view_.aids.shown = shown; }
+    // 色に模様をつける confirmed: thumbnails drawn with the other choice are drawn again at once.
+    void showMarks(bool marks);
     void showKeptScreen(int k);
 
     const GameState& state() const { return state_; }

@@ -12,7 +12,7 @@ void newGameReset(Game& g) {
     g.view.label7 = "0";
     g.canvas.clear();
     g.view.label3.fill("0");
-    drawKeptScreens(g.canvas, g.record.history, g.settings.marks);
+    g.drawKeptScreens();
     clearPlayingArea(g.state.board);
     startRecord(g);
 }
@@ -67,6 +67,11 @@ void Game::setTimer(TimerId timer, int ms) {
 
 void Game::drawGridIfChosen() {
     if (settings.dankai2) drawGridLines(canvas);
+}
+
+void Game::drawKeptScreens() {
+    porukano::drawKeptScreens(canvas, record.history, settings.marks);
+    view.keptScreensMarked = settings.marks;
 }
 
 void startGame(Game& g, GameMode mode) {

@@ -66,6 +66,8 @@ struct MainView {
     bool command1Enabled = false;
     // The cell cursor of keyboard play in the Bonus mode, shown once a key has been pressed there.
     std::optional<Cell> keyCursor;
+    // Whether the thumbnails on the drawing carry the marks; none before they are first drawn.
+    std::optional<bool> keptScreensMarked;
     MainAids aids;
     PrintNote printNote;
 

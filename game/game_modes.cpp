@@ -15,6 +15,8 @@ void newGameReset(Game& g) {
     g.drawKeptScreens();
     clearPlayingArea(g.state.board);
     startRecord(g);
+    // The tool tip of a print's outcome belongs to the game it was printed in.
+    g.view.printNote = {};
 }
 
 void startLevel1(Game& g) {

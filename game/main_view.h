@@ -43,10 +43,9 @@ struct MainAids {
     bool operator==(const MainAids&) const = default;
 };
 
-// The whole sentence of the last print that no printer took, shown as the status line's tool tip
-// while the status line still holds its short form.
+// The whole sentence of the last print that no printer took, with the file's name and folder: the
+// status line's tool tip until the next game starts.
 struct PrintNote {
-    std::string summary;
     std::string message;
 
     bool operator==(const PrintNote&) const = default;
@@ -71,8 +70,8 @@ struct MainView {
     MainAids aids;
     PrintNote printNote;
 
-    // The status line's tool tip: the whole sentence of a print while its short form shows.
-    std::string label1ToolTip() const { return label1 == printNote.summary ? printNote.message : std::string(); }
+    // The status line's tool tip: the whole sentence of the last print that no printer took.
+    std::string label1ToolTip() const { return printNote.message; }
 
     bool operator==(const MainView&) const = default;
 };

@@ -23,6 +23,16 @@ using KeptScreen = std::array<std::array<int, kRingIndex + 1>, kRingIndex + 1>;
 
 constexpr bool isOccupied(int code) { return code > kEmpty; }
 
+// A square placed in a game, in the order of placing: the record that 学習サポート shows and prints.
+struct PlacedSquare {
+    int code;    // kRed or kYellow
+    int column;  // its top-left cell
+    int row;
+    int side;
+
+    bool operator==(const PlacedSquare&) const = default;
+};
+
 // What one candidate square (top-left cell x, y, side s) finds on the board.
 struct CandidateFindings {
     bool occupied = false;  // one of its own cells holds a code above 0

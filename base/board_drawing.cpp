@@ -2,6 +2,8 @@
 #include "base/board_drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace porukano {
 
@@ -13,6 +15,13 @@ constexpr double kThumbPitch = 2000;  // from one kept screen's thumbnail to the
 constexpr double kThumbCell = 100;
 
 }  // namespace
+
+std::string equationText(int side) { return std::to_string(side) + "×" + std::to_string(side); }
+
+double equationPoints(int side) {
+    static constexpr std::array<double, 7> kPoints{0, 0, 9, 12, 14, 16, 18};
+    return side >= 0 && side < static_cast<int>(kPoints.size()) ? kPoints[static_cast<std::size_t>(side)] : 0;
+}
 
 int screenColour(int code) {
     if (code == kRed) return kRedPaint;

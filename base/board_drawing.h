@@ -66,6 +66,11 @@ Rectangle keptScreenFrame(int k);
 // The marks' lines on the board's cells: three to a cell.
 constexpr double kMarkGap = 100;
 
+// 学習サポート's equation inside a square of `side`, "3×3", and its size in points where a cell is 300
+// twips (the main board at design size); a square of 1 is too small for one: 0 points.
+std::string equationText(int side);
+double equationPoints(int side);
+
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);
 

@@ -85,7 +85,7 @@ void Form1::printRecordAnswered(bool ok) {
     std::vector<std::string> heading{"記録（" + modeName(state_.playmode) + "）"};
     const std::vector<std::string> why = linesOf(view_.aids.label8);
     heading.insert(heading.end(), why.begin(), why.end());
-    sendToPrinter(recordSheetPage(playingArea(state_.board), heading, view_.aids.list1, game_.settings.dankai2, game_.settings.marks));
+    sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
 }
 
 // The pages come back in the order they went. A short sentence takes the status line only while the

@@ -346,10 +346,10 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     writeConversionView(json, program->form3());
     writeSettings(json, program->form4());
     // The texts of the last printed page (the record sheet's), drawn over its drawing (surface 2):
-    // from the left of their box in twips, centred from top to bottom, in black, at `points`.
+    // from the left of their box in twips or centred in it, centred from top to bottom, in black, at `points`.
     static const std::vector<PageText> kNoTexts;
     json.objects("lastPageTexts", shell.lastPage ? shell.lastPage->texts : kNoTexts, [](Json& j, const PageText& t) {
-        j.rectangle("box", t.box).field("points", t.points).field("text", t.text);
+        j.rectangle("box", t.box).field("points", t.points).field("text", t.text).field("centred", t.centred);
     });
     for (const TimerId timer : kTimers) {
         json.field(("timer" + std::to_string(static_cast<int>(timer) + 1)).c_str(), program->form1().state().interval(timer));

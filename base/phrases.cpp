@@ -7,7 +7,8 @@ namespace porukano {
 
 namespace {
 
-enum class Kind { Hiragana, Word, Blank, Opening, Closing, Punctuation, LineBreak };
+// Letters are kanji, katakana and the Latin alphabet; signs all else (×, ＝, →, a full stop of ASCII).
+enum class Kind { Hiragana, Letter, Digit, Sign, Blank, Opening, Closing, Punctuation, LineBreak };
 
 // The code point that starts at `at`, and how many bytes it takes; a stray byte counts alone.
 char32_t codePointAt(std::string_view text, std::size_t at, std::size_t& length) {
@@ -50,16 +51,25 @@ Kind kindOf(char32_t c) {
         case U'…': return Kind::Punctuation;
         default: break;
     }
-    // The long vowel mark and the small kana belong to the word before them, as every kana does.
     if (c >= U'\u3041' && c <= U'\u309F') return Kind::Hiragana;
-    return Kind::Word;
+    if ((c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19')) return Kind::Digit;
+    // The long vowel mark and the small kana belong to the word before them, as every kana does.
+    const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'\u30A0' && c <= U'\u30FF') ||
+                        (c >= U'\u3400' && c <= U'\u9FFF') || c == U'\u3005' || (c >= U'\uFF21' && c <= U'\uFF5A');
+    return letter ? Kind::Letter : Kind::Sign;
 }
 
-bool mayBreakBetween(Kind before, Kind after) {
+// Whether a line may break between two characters of the kinds `before` and `after`; `beforeBlank` is
+// the kind of the character in front of `before` when that is a blank.
+bool mayBreakBetween(Kind beforeBlank, Kind before, Kind after) {
     if (after == Kind::Closing || after == Kind::Punctuation || before == Kind::Opening) return false;
     switch (before) {
-        // A number's counter or particle stays with it: 「8 ます」, 「6 の」.
-        case Kind::Blank: return after != Kind::Hiragana && after != Kind::Blank;
+        // A number stays with its counter or particle (「8 ます」, 「6 の」), with the word it counts
+        // (「よこ 12」, 「赤 55 ます」) and with the signs beside it (「3 × よこ」, 「＝ 72」).
+        case Kind::Blank:
+            if (after == Kind::Hiragana || after == Kind::Blank) return false;
+            if (after == Kind::Digit) return beforeBlank == Kind::Closing || beforeBlank == Kind::Punctuation;
+            return after != Kind::Sign || beforeBlank != Kind::Digit;
         case Kind::Punctuation: return true;
         case Kind::Hiragana: return after != Kind::Hiragana && after != Kind::Blank;
         default: return after == Kind::Opening;
@@ -71,14 +81,17 @@ bool mayBreakBetween(Kind before, Kind after) {
 std::vector<std::string> phrasesOf(std::string_view sentence) {
     std::vector<std::string> phrases;
     std::size_t start = 0;
+    Kind beforeBlank = Kind::LineBreak;
     Kind before = Kind::LineBreak;
     for (std::size_t at = 0, length = 0; at < sentence.size(); at += length) {
         const Kind kind = kindOf(codePointAt(sentence, at, length));
-        const bool cut = at > start && (kind == Kind::LineBreak || before == Kind::LineBreak || mayBreakBetween(before, kind));
+        const bool cut = at > start && (kind == Kind::LineBreak || before == Kind::LineBreak ||
+                                        mayBreakBetween(beforeBlank, before, kind));
         if (cut) {
             phrases.emplace_back(sentence.substr(start, at - start));
             start = at;
         }
+        if (kind == Kind::Blank && before != Kind::Blank) beforeBlank = before;
         before = kind;
     }
     if (start < sentence.size()) phrases.emplace_back(sentence.substr(start));

@@ -306,7 +306,8 @@ void MainWindow::showStatus() {
     while (!oneLine && font.pixelSize() > 6 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
-    label1_->setText(shown);
+    // On one line the text is drawn as it is: the joiners matter only where it wraps.
+    label1_->setText(oneLine ? text : shown);
     // Read out whenever it changes: every prompt and result of the game stands here.
     announceName(label1_, text);
     label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);

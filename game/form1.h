@@ -85,6 +85,7 @@ private:
     Game game_;
     std::optional<Cell> pointer_;  // the cell the mouse was over last, where keyboard play starts
     std::deque<PrintMoment> printsAway_;  // the pages whose outcome has not come back yet, oldest first
+    std::optional<PrintMoment> lastPageSent_;
 };
 
 }  // namespace porukano

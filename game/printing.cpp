@@ -67,6 +67,7 @@ void Form1::printAnswered(bool ok) {
 
 void Form1::sendToPrinter(const Page& page) {
     printsAway_.push_back({view_.label1, state_});
+    lastPageSent_ = printsAway_.back();
     game_.shell.print(page);
 }
 
@@ -88,12 +89,13 @@ void Form1::printRecordAnswered(bool ok) {
     sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
 }
 
-// The pages come back in the order they went. A short sentence takes the status line only while the
-// status line and the game are as they were when the page went off; once the game has moved on, the
-// status line keeps its next step and the sentence is the tool tip alone. The tool tip always holds
-// the whole of it, with the file's path.
+// The pages come back in the order they went; an outcome that comes when none is awaited is taken for
+// the last page's. A short sentence takes the status line only while the status line and the game are
+// as they were when the page went off; once the game has moved on, the status line keeps its next
+// step and the sentence is the tool tip alone. The tool tip always holds the whole of it, with the
+// file's path.
 void Form1::printFinished(const PrintOutcome& outcome) {
-    std::optional<PrintMoment> sent;
+    std::optional<PrintMoment> sent = lastPageSent_;
     if (!printsAway_.empty()) {
         sent = std::move(printsAway_.front());
         printsAway_.pop_front();

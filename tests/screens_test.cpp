@@ -398,8 +398,8 @@ TEST(PrintFinished, ReachesTheWindowThatPrinted) {
 
 // An outcome that comes once the game has moved on leaves the status line's next step alone, even
 // when the game's next step reads as it did when the page went off; the whole sentence is the tool
-// tip all the same. A move of the mouse is no step of the game, and an outcome of no page sent
-// (none should come) takes nothing either.
+// tip all the same. A move of the mouse is no step of the game, and an outcome when no page was
+// ever sent (none should come) takes nothing either.
 TEST(PrintFinished, LateOutcomeLeavesTheStatusLineAlone) {
     const PrintOutcome pdf{PrintOutcome::Kind::NoPrinterSavedPdf, "/tmp/a.pdf"};
     const std::string sentence = "プリンターがないので、PDF ファイル「a.pdf」（/tmp）に保存しました。";

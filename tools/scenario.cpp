@@ -266,6 +266,7 @@ private:
         if (what == "equations") return dumpEquations();
         if (what == "conv-aids") return dumpConversionAids();
         if (what == "conv-refusal") return dumpConversionRefusal();
+        if (what == "pointer") return dumpPointer();
         throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
@@ -380,6 +381,15 @@ private:
                           : v.refusal == PutDownRefusal::OnRed     ? "on-red"
                                                                    : "none";
         out_ << "conv-refusal " << why << " refusals " << v.refusals << '\n';
+    }
+
+    // Where keyboard play on the board starts: the cell a pointer was over last; and how many presses
+    // could not put the rolled square down (each shakes it on the page).
+    void dumpPointer() {
+        const Form1& f = program().form1();
+        const std::optional<Cell>& cell = f.state().pointer;
+        out_ << "pointer " << (cell ? std::to_string(cell->column) + ' ' + std::to_string(cell->row) : "none")
+             << " refusals " << f.view().shape1.refusals << '\n';
     }
 
     // The switches beside the other settings: the teaching aids and the marks beside the colours.

@@ -512,11 +512,6 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
         .field("penTwips", kPenTwips)
-        .field("cellTwips", kMainBoard.pitch)
-        .open("conversionArea")
-        .field("origin", kConversionArea.origin)
-        .field("pitch", kConversionArea.pitch)
-        .close()
         .rectangle("boardFrame", {kBoardOrigin, kBoardOrigin, kFrameEnd - kBoardOrigin, kFrameEnd - kBoardOrigin})
         .rectangle("boardFocusFrame", kBoardFocusFrame)
         .field("focusPenTwips", kFocusPenTwips);

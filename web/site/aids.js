@@ -3,8 +3,6 @@
 // computes every aid; the page shows what its state says.
 import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
 
-// The carried block's cells, drawn inside its border: a surface of the core.
-export const CARRIED_CELLS = 4;
 
 const $ = (id) => document.getElementById(id);
 

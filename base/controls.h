@@ -3,7 +3,10 @@
 #pragma once
 
 #include "base/cell_geometry.h"
+#include "base/event.h"
+#include "base/ruby.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +37,24 @@ struct Control {
     std::string_view text;
     std::string_view toolTip;
     std::string_view spoken = {};  // what a screen reader names a control without a text of its own
+    // The same three with their readings (base/ruby.h); each stays empty where its text holds no kanji
+    // that a pupil of the fourth school year needs a reading for.
+    std::string_view textRuby = {};
+    std::string_view toolTipRuby = {};
+    std::string_view spokenRuby = {};
+
+    Wording textWording() const { return {text, textRuby}; }
+    Wording toolTipWording() const { return {toolTip, toolTipRuby}; }
+    Wording spokenWording() const { return {spoken, spokenRuby}; }
+};
+
+// An entry of a window's menu bar, named as scripts name it: a menu of the bar ("sinnki"), or an item
+// of the menu `parent` ("l1" of "sinnki"). A menu of the bar without items is itself chosen ("settei").
+struct MenuEntry {
+    std::string_view name;
+    std::string_view parent;  // empty for a menu of the bar
+    std::optional<MenuItem> item;  // what choosing or opening it sends; none for the Print menu
+    Wording text;
 };
 
 struct WindowDesign {
@@ -41,6 +62,8 @@ struct WindowDesign {
     double width;           // the client area in twips
     double height;
     std::span<const Control> controls;
+    Wording caption = {};  // the title bar's text; none for the windows without a title bar
+    std::span<const MenuEntry> menus = {};  // the menu bar, menus and their items in the order they stand
 
     // The control of that name; every name asked for is in the table.
     const Control& control(std::string_view controlName) const;
@@ -55,6 +78,14 @@ const WindowDesign& settingsDesign();
 // larger client area.
 const WindowDesign& mainDesignWithAids();
 const WindowDesign& conversionDesignWithAids();
+
+// The message boxes' title and their two buttons, whose answers are OK and Cancel.
+struct MessageBoxDesign {
+    Wording caption;
+    Wording ok;
+    Wording cancel;
+};
+const MessageBoxDesign& messageBoxDesign();
 
 // The caption Label2(k) of kept screen k on the main window.
 const Control& keptScreenCaption(int k);

@@ -29,8 +29,6 @@ int cellsIn(double twips) {
 // Hundreds of twips in a length, for the edges of the lifted and the put-down rectangle.
 double hundredsIn(double twips) { return 100 * std::floor(twips / 100); }
 
-const std::string kPutDownFirst = "運んでいるブロックを、先においてください";
-
 }  // namespace
 
 ConversionState Form3::state() const {
@@ -335,17 +333,16 @@ std::pair<double, double> Form3::keyPointer() const {
     return {left + block.width / 2 + 1, top + block.height / 2 + 1};
 }
 
-std::string Form3::cursorText() const {
+Sentence Form3::cursorText() const {
     const std::optional<Cell>& cursor = view_.keyCursor;
-    if (!cursor) return {};
-    std::string text = std::to_string(cursor->column) + " 列 " + std::to_string(cursor->row) + " 行、" +
-                       colourName(grid_.shapegrid[cursor->column][cursor->row] == kRed ? kRed : kEmpty);
+    if (!cursor) return Sentence("");
+    std::string text = cellName(*cursor) + "、" + colourName(grid_.shapegrid[cursor->column][cursor->row] == kRed ? kRed : kEmpty);
     if (state() == ConversionState::Carrying) {
         const Rectangle& block = view_.shape1.place;
         text += "、" + std::to_string(cellsIn(block.width)) + " × " + std::to_string(cellsIn(block.height)) +
                 " のブロックを運んでいます";
     }
-    return text;
+    return Sentence(text);
 }
 
 Cell Form3::firstRedCell() const {
@@ -358,7 +355,7 @@ Cell Form3::firstRedCell() const {
 }
 
 void Form3::askToPrint() {
-    questions_.ask(Question::PrintConversion, kPrintQuestion);
+    questions_.ask(Question::PrintConversion);
 }
 
 // The window may have closed while the box waited: then nothing is printed.
@@ -369,7 +366,7 @@ void Form3::printAnswered(bool ok) {
 
 // The box is told also when the window has closed since: the teacher learns where the page is.
 void Form3::printFinished(const PrintOutcome& outcome) {
-    if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome));
+    if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome).text());
 }
 
 // --- what 学習サポート adds
@@ -388,12 +385,12 @@ void Form3::beginStep(const ConversionShape& shapeTakenBack) {
 
 void Form3::check() {
     if (!aids_) return;
-    view_.aids.label3 = state() == ConversionState::Carrying ? kPutDownFirst
-                                                             : judgementText(judgeShape(grid_.shapegrid, areaCells()));
+    view_.aids.label3 = state() == ConversionState::Carrying ? std::string(kPutDownFirst.text)
+                                                             : judgementText(judgeShape(grid_.shapegrid, areaCells())).text();
 }
 
 void Form3::hint() {
-    if (aids_) view_.aids.label3 = hintText(redCells(), areaCells());
+    if (aids_) view_.aids.label3 = hintText(redCells(), areaCells()).text();
 }
 
 // The cells come back in the reverse order of their writing; a selection being dragged is dropped.
@@ -414,7 +411,7 @@ void Form3::undo() {
 
 void Form3::showAids() {
     if (!aids_) return;
-    view_.aids.label2 = "赤のます " + std::to_string(redCells());
+    view_.aids.label2 = redCellsText(redCells()).text();
     view_.aids.command5Enabled = !steps_.empty();
     if (state() != ConversionState::Carrying) {
         if (carriedCells_.drawnCount() > 0) carriedCells_.clear();

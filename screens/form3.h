@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
+#include "base/ruby.h"
 
 #include <cstdint>
 #include <optional>
@@ -80,7 +81,7 @@ public:
     // the red cell there, lifts it, and puts a carried block down; R turns the rectangle.
     void pressKey(Key key);
     // What a screen reader says of the cursor: its cell, whether it is red, and a block carried.
-    std::string cursorText() const;
+    Sentence cursorText() const;
 
     // "キャンセル" and the close box end the window (the popup beneath it closes next); the close box
     // also unloads Shape1's place.

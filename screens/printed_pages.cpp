@@ -5,6 +5,7 @@
 #include "base/cell_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace porukano {
@@ -90,7 +91,37 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// What each outcome but a print says, with readings: in short, and whole around the PDF file's name.
+struct OutcomeWords {
+    std::string_view summary;
+    std::string_view cause;   // before the file
+    std::string_view ending;  // after it
+};
+constexpr std::array<OutcomeWords, kPrintOutcomeKinds> kOutcomeWords{{
+    {},  // printed: nothing to say
+    {"プリンターがないので、PDF に｜保存《ほぞん》しました", "プリンターがないので、", "に｜保存《ほぞん》しました。"},
+    {"プリンターが｜応答《おうとう》せず、PDF に｜保存《ほぞん》しました",
+     "プリンターが時間内に｜応答《おうとう》しなかったので、", "に｜保存《ほぞん》しました。"},
+    {"プリンターが受け｜付《つ》けず、PDF に｜保存《ほぞん》しました",
+     "プリンターが｜印刷《いんさつ》を受け｜付《つ》けなかったので、", "に｜保存《ほぞん》しました。"},
+    {"｜印刷《いんさつ》できず、PDF にも｜保存《ほぞん》できませんでした", "｜印刷《いんさつ》できず、",
+     "にも｜保存《ほぞん》できませんでした。"},
+}};
+
+const OutcomeWords& wordsOf(PrintOutcome::Kind kind) { return kOutcomeWords[static_cast<std::size_t>(kind)]; }
+
 }  // namespace
+
+// The file's name and folder are the file system's, shown as they are, without readings: the teacher
+// looks for them by these very characters.
+Sentence printOutcomeMessage(const PrintOutcome& outcome) {
+    const OutcomeWords& words = wordsOf(outcome.kind);
+    if (words.cause.empty()) return Sentence("");
+    return Sentence(std::string(words.cause) + "PDF ファイル「" + rubyLiteral(fileName(outcome.file)) + "」（" +
+                    rubyLiteral(folderOf(outcome.file)) + "）" + std::string(words.ending));
+}
+
+Sentence printOutcomeSummary(const PrintOutcome& outcome) { return Sentence(std::string(wordsOf(outcome.kind).summary)); }
 
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks) {
     return drawPage(title, PrintingWindow::Main, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
@@ -113,31 +144,6 @@ Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines) {
     // Yellow codes in the grid are free space: only red is printed.
     return drawPage("長方形に変換", PrintingWindow::Conversion, kConversionCells + widthextra, gridLines, false,
                     [&](int i, int j) { return grid[i][j] == kRed ? kRed : kEmpty; });
-}
-
-std::string printOutcomeMessage(const PrintOutcome& outcome) {
-    const std::string where = "「" + fileName(outcome.file) + "」（" + folderOf(outcome.file) + "）";
-    switch (outcome.kind) {
-        case PrintOutcome::Kind::Printed: return {};
-        case PrintOutcome::Kind::NoPrinterSavedPdf: return "プリンターがないので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::NoAnswerSavedPdf:
-            return "プリンターが時間内に応答しなかったので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::JobFailedSavedPdf:
-            return "プリンターが印刷を受け付けなかったので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::NotSaved: return "印刷できず、PDF ファイル" + where + "にも保存できませんでした。";
-    }
-    return {};
-}
-
-std::string printOutcomeSummary(const PrintOutcome& outcome) {
-    switch (outcome.kind) {
-        case PrintOutcome::Kind::Printed: return {};
-        case PrintOutcome::Kind::NoPrinterSavedPdf: return "プリンターがないので、PDF に保存しました";
-        case PrintOutcome::Kind::NoAnswerSavedPdf: return "プリンターが応答せず、PDF に保存しました";
-        case PrintOutcome::Kind::JobFailedSavedPdf: return "プリンターが受け付けず、PDF に保存しました";
-        case PrintOutcome::Kind::NotSaved: return "印刷できず、PDF にも保存できませんでした";
-    }
-    return {};
 }
 
 }  // namespace porukano

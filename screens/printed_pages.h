@@ -4,15 +4,13 @@
 
 #include "base/board.h"
 #include "base/module1.h"
+#include "base/ruby.h"
 #include "base/shell.h"
 
 #include <string>
 #include <vector>
 
 namespace porukano {
-
-// Asked before every print.
-inline const std::string kPrintQuestion = "印刷をしていいですか？";
 
 // A board of 16 x 16 cells (the main board or a kept screen): red in magenta, yellow in yellow, marked
 // beside its colour when `marks`.
@@ -36,8 +34,8 @@ Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& he
                      const std::vector<RecordLine>& record, bool gridLines, bool marks);
 
 // One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
-std::string printOutcomeMessage(const PrintOutcome& outcome);
+Sentence printOutcomeMessage(const PrintOutcome& outcome);
 // The same in short, without the file, for the status line.
-std::string printOutcomeSummary(const PrintOutcome& outcome);
+Sentence printOutcomeSummary(const PrintOutcome& outcome);
 
 }  // namespace porukano

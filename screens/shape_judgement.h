@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/module1.h"
+#include "base/ruby.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ struct ShapeJudgement {
 ShapeJudgement judgeShape(const ShapeGrid& grid, int areaCells);
 
 // What たしかめる says of a judgement.
-std::string judgementText(const ShapeJudgement& judgement);
+Sentence judgementText(const ShapeJudgement& judgement);
 
 struct RectangleSides {
     int rows;
@@ -48,6 +49,12 @@ std::vector<RectangleSides> rectanglesThatFit(int cells, int areaCells);
 ShapeJudgement nearlySquareWithRemainder(int cells);
 
 // What ヒント says for `cells` red cells in an area of areaCells x areaCells.
-std::string hintText(int cells, int areaCells);
+Sentence hintText(int cells, int areaCells);
+
+// What たしかめる says while a block is carried.
+inline constexpr Wording kPutDownFirst{"運んでいるブロックを、先においてください"};
+
+// The count of red cells under the grid: "赤のます 73".
+Sentence redCellsText(int cells);
 
 }  // namespace porukano

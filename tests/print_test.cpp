@@ -506,7 +506,7 @@ TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
         EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
         EXPECT_EQ(QFileInfo(QString::fromStdString(outcome.file)).absolutePath(), temporary);
         EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
-        EXPECT_NE(printOutcomeMessage(outcome).find("（" + temporary.toStdString() + "）"), std::string::npos);
+        EXPECT_NE(printOutcomeMessage(outcome).text().find("（" + temporary.toStdString() + "）"), std::string::npos);
         QFile::remove(QString::fromStdString(outcome.file));
     }
     EXPECT_EQ(QDir::root().entryList(ours, QDir::Files | QDir::System), atTheTopBefore);
@@ -798,7 +798,7 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
         << "the stop click was not answered";
     EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty()) << "a page was done with too early";
 
-    const std::string noAnswer = printOutcomeSummary({Kind::NoAnswerSavedPdf, {}});
+    const std::string noAnswer = printOutcomeSummary({Kind::NoAnswerSavedPdf, {}}).text();
     const bool told = runWindowsUntil([&] { return game.view().label1 == noAnswer; });
     kill(server, SIGCONT);
     ASSERT_TRUE(told) << game.view().label1;

@@ -215,7 +215,7 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("label3", v.label3)
         .rectangle("shape1", v.shape1.place)
         .cell("keyCursor", v.keyCursor)
-        .field("cursorText", boardCursorText(form1.state(), v))
+        .field("cursorText", boardCursorText(form1.state(), v).text())
         .drawing("canvas", form1.canvas());
     writeMainAids(json, v.aids);
     json.close();
@@ -231,7 +231,7 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("shape1Opaque", v.shape1.opaque)
         .rectangle("shape1", v.shape1.place)
         .cell("keyCursor", v.keyCursor)
-        .field("cursorText", form3.cursorText())
+        .field("cursorText", form3.cursorText().text())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take
         // back, and the carried block's cells (surface 4), drawn inside Shape1's border.

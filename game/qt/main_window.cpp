@@ -238,7 +238,7 @@ void MainWindow::refresh(bool dieTicked) {
     }
     announceName(image1_, spokenFace("Image1", v.image1Face));
     announceName(image2_, spokenFace("Image2", v.image2Face));
-    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v)));
+    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
     std::vector<SurfaceShape> shapes;
     if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
     if (v.keyCursor) {

@@ -124,7 +124,7 @@ void ConversionWindow::refresh() {
                           kKeyCursorPenTwips});
     }
     surface_->setShapes(std::move(shapes));
-    announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
+    announceDescription(surface_, QString::fromStdString(form3_.cursorText().text()));
     surface_->drawingChanged();
     showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();

@@ -30,6 +30,7 @@ std::string_view markAtStart(std::string_view text) {
 class SegmentList {
 public:
     void addPlain(std::string_view text) {
+        if (text.empty()) return;
         if (segments_.empty() || !segments_.back().reading.empty()) segments_.push_back({});
         segments_.back().base += text;
     }

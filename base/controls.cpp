@@ -161,6 +161,19 @@ constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionC
 constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls, {"環境設定", "｜環境《かんきょう》｜設定《せってい》"}};
 constexpr MessageBoxDesign kMessageBox{kProgramTitle, {"OK"}, {"キャンセル"}};
 
+constexpr std::array kBrowserPageTexts{
+    PageWording{"fullScreen", {"全画面"}},
+    PageWording{"leaveFullScreen", {"全画面をやめる"}},
+    PageWording{"closedTitle", {"ポルカノを終了しました。", "ポルカノを｜終了《しゅうりょう》しました。"}},
+    PageWording{"closedNote", {"このページは閉じてかまいません。", "このページは｜閉《と》じてかまいません。"}},
+    PageWording{"restart", {"もう一度はじめる"}},
+    // The conversion window's Label1 on a touch page, and its button that turns a carried block.
+    PageWording{"touchHint", {"なぞって選択・長押しで９０度回転", "なぞって｜選択《せんたく》・｜長押《ながお》しで９０度回転"}},
+    PageWording{"turn", {"90°回転"}},
+    PageWording{"closeBox", {"閉じる", "｜閉《と》じる"}, true},
+    PageWording{"comboList", {"一覧", "｜一覧《いちらん》"}, true},
+};
+
 }  // namespace
 
 const Control& WindowDesign::control(std::string_view controlName) const {
@@ -178,6 +191,14 @@ const WindowDesign& conversionDesign() { return kConversion; }
 const WindowDesign& conversionDesignWithAids() { return kConversionWithAids; }
 const WindowDesign& settingsDesign() { return kSettings; }
 const MessageBoxDesign& messageBoxDesign() { return kMessageBox; }
+std::span<const PageWording> browserPageTexts() { return kBrowserPageTexts; }
+
+// The faces' names are the system's, written as they are.
+Sentence missingFacesSentence(std::string_view missing, std::string_view standIn) {
+    const std::string faces = "日本語の書体 " + rubyLiteral(missing);
+    if (standIn.empty()) return Sentence(faces + " が見つからず、日本語の文字を｜表示《ひょうじ》できる書体もありません。");
+    return Sentence(faces + " が見つからないので、" + rubyLiteral(standIn) + " で｜表示《ひょうじ》します。");
+}
 
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
 

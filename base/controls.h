@@ -87,6 +87,20 @@ struct MessageBoxDesign {
 };
 const MessageBoxDesign& messageBoxDesign();
 
+// A text of the browser page's own, which no window of the desktop has, by the name the page gives it.
+struct PageWording {
+    std::string_view name;
+    Wording text;
+    bool spoken = false;  // a name for screen readers only, not shown
+};
+// The full-screen button, the screen after 終了, what a touch page says and adds in the conversion
+// window, and the names of the page's controls that show no text.
+std::span<const PageWording> browserPageTexts();
+
+// The Japanese sentence of the message that the windows' faces are missing: `missing` names them,
+// `standIn` the face with Japanese characters used instead, empty when there is none.
+Sentence missingFacesSentence(std::string_view missing, std::string_view standIn);
+
 // The caption Label2(k) of kept screen k on the main window.
 const Control& keptScreenCaption(int k);
 

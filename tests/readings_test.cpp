@@ -213,6 +213,7 @@ std::vector<ShownText> designTexts() {
     addWording(texts, "message box caption", box.caption);
     addWording(texts, "message box OK", box.ok);
     addWording(texts, "message box Cancel", box.cancel);
+    for (const PageWording& page : browserPageTexts()) addWording(texts, "browser page " + std::string(page.name), page.text);
     return texts;
 }
 
@@ -226,6 +227,8 @@ std::vector<ShownText> sentenceTexts() {
         addSentence(texts, "print outcome " + std::to_string(k), printOutcomeSummary(outcome));
         addSentence(texts, "print message " + std::to_string(k), printOutcomeMessage(outcome));
     }
+    addSentence(texts, "missing faces", missingFacesSentence("IPAGothic、MotoyaLMaru", "Noto Sans CJK JP"));
+    addSentence(texts, "missing faces", missingFacesSentence("IPAGothic", ""));
     return texts;
 }
 
@@ -290,13 +293,21 @@ TEST(Readings, FindAKanjiWithoutItsReadingAndAReadingTooMany) {
     }
 }
 
-// A file's name stands in the message as it is: its kanji and marks are the file system's.
-TEST(Readings, KeepAFilesNameInTheMessageAsItIs) {
+// A file's, a folder's or a face's name stands in a sentence as it is, even with kanji and marks of
+// the notation: it is the system's, and the teacher looks for it by these very characters.
+TEST(Readings, KeepNamesFromTheSystemAsTheyAre) {
     const std::string file = "/home/先生/a｜b《c》/ポルカノ_記録_2026-12-20_10-15-30.pdf";
-    const Sentence message = printOutcomeMessage({PrintOutcome::Kind::NoPrinterSavedPdf, file});
-    EXPECT_EQ(message.text(),
-              "プリンターがないので、PDF ファイル「ポルカノ_記録_2026-12-20_10-15-30.pdf」（/home/先生/a｜b《c》）に保存しました。");
-    EXPECT_EQ(rubySegments(message.ruby()).size(), 3u) << message.ruby();  // text, 保存 with its reading, text
+    const std::vector<std::pair<Sentence, std::string_view>> sentences{
+        {printOutcomeMessage({PrintOutcome::Kind::NoPrinterSavedPdf, file}),
+         "プリンターがないので、PDF ファイル「ポルカノ_記録_2026-12-20_10-15-30.pdf」（/home/先生/a｜b《c》）に保存しました。"},
+        {missingFacesSentence("IPAGothic、MotoyaLMaru", "Noto《Sans》"),
+         "日本語の書体 IPAGothic、MotoyaLMaru が見つからないので、Noto《Sans》 で表示します。"},
+        {missingFacesSentence("IPAGothic", ""), "日本語の書体 IPAGothic が見つからず、日本語の文字を表示できる書体もありません。"},
+    };
+    for (const auto& [sentence, text] : sentences) {
+        EXPECT_EQ(sentence.text(), text);
+        EXPECT_EQ(rubySegments(sentence.ruby()).size(), 3u) << sentence.ruby();  // text, 保存 or 表示 with its reading, text
+    }
 }
 
 }  // namespace

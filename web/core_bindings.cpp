@@ -421,7 +421,17 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
     Json json;
     json.open();
     if (design) {
-        json.field("width", design->width).field("height", design->height).open("controls");
+        json.field("width", design->width)
+            .field("height", design->height)
+            .field("caption", std::string(design->caption.text))
+            .open("menus");
+        for (const MenuEntry& menu : design->menus) {
+            json.open(std::string(menu.name).c_str())
+                .field("parent", std::string(menu.parent))
+                .field("text", std::string(menu.text.text))
+                .close();
+        }
+        json.close().open("controls");
         for (const Control& control : design->controls) writeControl(json, control, scale);
         json.close();
     }
@@ -458,6 +468,15 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("keyCursorPenTwips", kKeyCursorPenTwips)
         .field("shapeBorder", cssColour(kShapeBorder))
         .field("carriedBlock", cssColour(kCarriedBlock));
+    const MessageBoxDesign& box = messageBoxDesign();
+    json.open("messageBox")
+        .field("caption", std::string(box.caption.text))
+        .field("ok", std::string(box.ok.text))
+        .field("cancel", std::string(box.cancel.text))
+        .close()
+        .open("pageTexts");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), std::string(text.text.text));
+    json.close();
     layoutText = json.close().take();
     return layoutText.c_str();
 }

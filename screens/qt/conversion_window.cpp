@@ -19,7 +19,7 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
       form3_(form3),
       send_(std::move(send)),
       surface_(new TwipsSurface(conversionDesignWithAids(), palette().color(QPalette::Window), this)) {
-    setWindowTitle("長方形に変換");
+    setWindowTitle(QString::fromUtf8(conversionDesign().caption.text));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -111,12 +111,15 @@ const Grades& kanjiGrades() {
     static const Grades grades = [] {
         Grades found;
         const std::string xml = readGzip(PORUKANO_KANJIDIC);
-        for (std::size_t at = xml.find("<character>"); at != std::string::npos; at = xml.find("<character>", at + 1)) {
-            const std::size_t end = xml.find("</character>", at);
-            const std::size_t literal = xml.find("<literal>", at) + 9;
-            const std::vector<char32_t> kanji = codePoints(xml.substr(literal, xml.find("</literal>", literal) - literal));
-            const std::size_t grade = xml.find("<grade>", at);
-            if (kanji.size() == 1) found[kanji[0]] = grade < end ? std::stoi(xml.substr(grade + 7)) : 0;
+        const std::string_view all = xml;
+        for (std::size_t at = all.find("<character>"); at != std::string_view::npos; at = all.find("<character>", at + 1)) {
+            const std::string_view character = all.substr(at, all.find("</character>", at) - at);
+            const std::size_t literal = character.find("<literal>") + 9;
+            const std::vector<char32_t> kanji = codePoints(character.substr(literal, character.find("</literal>") - literal));
+            const std::size_t grade = character.find("<grade>");
+            if (kanji.size() == 1) {
+                found[kanji[0]] = grade == std::string_view::npos ? 0 : std::stoi(std::string(character.substr(grade + 7, 2)));
+            }
         }
         return found;
     }();

@@ -92,6 +92,16 @@ constexpr std::array kMainMenus{
     MenuEntry{"gameend", "", MenuItem::Gameend, {"終了", "｜終了《しゅうりょう》"}},
 };
 
+// Whatever is chosen sends its item: every item, and each menu of the bar that has no items.
+constexpr bool everyChoiceSendsItsItem(std::span<const MenuEntry> entries) {
+    for (const MenuEntry& entry : entries) {
+        const auto itemOf = [&](const MenuEntry& e) { return e.parent == entry.name; };
+        if (std::none_of(entries.begin(), entries.end(), itemOf) && !entry.item) return false;
+    }
+    return true;
+}
+static_assert(everyChoiceSendsItsItem(kMainMenus));
+
 constexpr std::array kPopupControls{
     Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします", "",
             "", "｜現在《げんざい》の画面の広さを長方形に｜変《か》える｜操作《そうさ》をします"},

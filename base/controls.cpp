@@ -180,8 +180,9 @@ constexpr std::array kBrowserPageTexts{
     // The conversion window's Label1 on a touch page, and its button that turns a carried block.
     PageWording{"touchHint", {"なぞって選択・長押しで９０度回転", "なぞって｜選択《せんたく》・｜長押《ながお》しで９０度回転"}},
     PageWording{"turn", {"90°回転"}},
-    PageWording{"closeBox", {"閉じる", "｜閉《と》じる"}, true},
-    PageWording{"comboList", {"一覧", "｜一覧《いちらん》"}, true},
+    // Names for screen readers: the close box's, and that of the limits' button that opens their list.
+    PageWording{"closeBox", {"閉じる", "｜閉《と》じる"}},
+    PageWording{"comboList", {"一覧", "｜一覧《いちらん》"}},
 };
 
 }  // namespace

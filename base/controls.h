@@ -91,7 +91,6 @@ const MessageBoxDesign& messageBoxDesign();
 struct PageWording {
     std::string_view name;
     Wording text;
-    bool spoken = false;  // a name for screen readers only, not shown
 };
 // The full-screen button, the screen after 終了, what a touch page says and adds in the conversion
 // window, and the names of the page's controls that show no text.

@@ -188,11 +188,13 @@ std::vector<std::string> faultsOf(std::string_view withReadings) {
 struct ShownText {
     std::string where;
     std::string text;
-    std::string ruby;  // empty: the text needs no reading
+    std::string ruby;
 };
 
 void addWording(std::vector<ShownText>& texts, std::string where, const Wording& wording) {
-    if (!wording.text.empty()) texts.push_back({std::move(where), std::string(wording.text), std::string(wording.ruby)});
+    if (!wording.text.empty()) {
+        texts.push_back({std::move(where), std::string(wording.text), std::string(wording.withReadings())});
+    }
 }
 void addSentence(std::vector<ShownText>& texts, std::string where, const Sentence& sentence) {
     if (!sentence.text().empty()) texts.push_back({std::move(where), sentence.text(), sentence.ruby()});
@@ -264,12 +266,8 @@ std::vector<ShownText> aidsTexts() {
 void expectReadingsRight(const std::vector<ShownText>& texts) {
     ASSERT_FALSE(texts.empty());
     for (const ShownText& shown : texts) {
-        if (!shown.ruby.empty()) {
-            EXPECT_EQ(plainText(shown.ruby), shown.text) << shown.where << ": " << shown.ruby;
-        }
-        for (const std::string& fault : faultsOf(shown.ruby.empty() ? shown.text : shown.ruby)) {
-            ADD_FAILURE() << shown.where << ": " << (shown.ruby.empty() ? shown.text : shown.ruby) << ": " << fault;
-        }
+        EXPECT_EQ(plainText(shown.ruby), shown.text) << shown.where << ": " << shown.ruby;
+        for (const std::string& fault : faultsOf(shown.ruby)) ADD_FAILURE() << shown.where << ": " << shown.ruby << ": " << fault;
     }
 }
 

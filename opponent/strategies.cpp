@@ -39,27 +39,35 @@ int countValidPlaces(const Board& board, int side, int code) {
     return found == 0 ? kNoPlace : found;
 }
 
-std::optional<RectanglePlace> pickPlaceWithContact(const CandidateScan& scan, int touchcount, RandomSource& random) {
+DrawLot lotFrom(RandomSource& random) {
+    return [&random](int count) { return static_cast<int>(std::floor(count * random.next() + 1)); };
+}
+
+std::optional<RectanglePlace> pickPlaceWithContact(const CandidateScan& scan, int touchcount, const DrawLot& lot) {
     auto matches = [&](int n) { return scan.isValid(n) && scan.contact(n) == touchcount; };
     int count = 0;
     for (int n = 0; n < scan.size(); ++n) {
         if (matches(n)) ++count;
     }
     if (count == 0) return std::nullopt;
-    int pick = static_cast<int>(std::floor(count * random.next() + 1));
+    int pick = lot(count);
     for (int n = 0; n < scan.size(); ++n) {
         if (matches(n) && --pick == 0) return scan.candidate(n);
     }
     return std::nullopt;
 }
 
-std::optional<RectanglePlace> randomStrategy(const Board& board, Sides sides, int code, RandomSource& random) {
+std::optional<RectanglePlace> randomStrategy(const Board& board, Sides sides, int code, const DrawLot& lot) {
     const CandidateScan scan(board, sides, code);
     // Every valid candidate touches 1 to all of its ring cells of its own side.
     for (int touchcount = sides.ringCells(); touchcount >= 1; --touchcount) {
-        if (const auto chosen = pickPlaceWithContact(scan, touchcount, random)) return chosen;
+        if (const auto chosen = pickPlaceWithContact(scan, touchcount, lot)) return chosen;
     }
     return std::nullopt;
+}
+
+std::optional<RectanglePlace> randomStrategy(const Board& board, Sides sides, int code, RandomSource& random) {
+    return randomStrategy(board, sides, code, lotFrom(random));
 }
 
 std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random) {

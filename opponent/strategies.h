@@ -11,6 +11,7 @@
 #include "base/random_source.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace porukano {
@@ -63,13 +64,20 @@ bool fitsSomewhere(const Board& board, Sides sides, int code);
 // has 255 places: both sides hold at least one of the 256 cells.
 int countValidPlaces(const Board& board, int side, int code);
 
+// A lot among `count` equally good candidates: which one, 1..count in scan order.
+using DrawLot = std::function<int(int count)>;
+
+// The game's own lot: floor(count x r + 1) with the random source's next r.
+DrawLot lotFrom(RandomSource& random);
+
 // The random strategy for one contact target (hante1): a valid candidate whose ring touches exactly
 // `touchcount` cells of its own side, drawn by lot among all such candidates of both directions (one
-// random value when there is any).
-std::optional<RectanglePlace> pickPlaceWithContact(const CandidateScan& scan, int touchcount, RandomSource& random);
+// lot when there is any).
+std::optional<RectanglePlace> pickPlaceWithContact(const CandidateScan& scan, int touchcount, const DrawLot& lot);
 
 // The random strategy: the contact targets from the whole ring, 2 x (rows + columns), down to 1, and
-// the first one that some candidate meets.
+// the first one that some candidate meets; one lot a move.
+std::optional<RectanglePlace> randomStrategy(const Board& board, Sides sides, int code, const DrawLot& lot);
 std::optional<RectanglePlace> randomStrategy(const Board& board, Sides sides, int code, RandomSource& random);
 std::optional<Place> randomStrategy(const Board& board, int side, int code, RandomSource& random);
 

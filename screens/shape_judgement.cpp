@@ -152,4 +152,11 @@ Sentence hintText(int cells, int areaCells) {
 
 Sentence redCellsText(int cells) { return Sentence("赤のます " + number(cells)); }
 
+Sentence putDownFirstText() { return Sentence("運んでいるブロックを、先においてください"); }
+
+Sentence putDownRefusalText(PutDownRefusal why) {
+    if (why == PutDownRefusal::None) return Sentence("");
+    return Sentence(why == PutDownRefusal::OnRed ? "赤のますに重なるので、ここにはおけません" : "外にはみ出すので、ここにはおけません");
+}
+
 }  // namespace porukano

@@ -253,7 +253,10 @@ std::vector<ShownText> aidsTexts() {
         addSentence(texts, "end sentence", endSentence({}, 73, 0, mode));
         addSentence(texts, "record heading", recordHeading(mode));
     }
-    addWording(texts, "put down first", kPutDownFirst);
+    addSentence(texts, "put down first", putDownFirstText());
+    for (const PutDownRefusal why : {PutDownRefusal::OutsideArea, PutDownRefusal::OnRed}) {
+        addSentence(texts, "put-down refused", putDownRefusalText(why));
+    }
     for (int cells = 0; cells <= 256; ++cells) {
         addSentence(texts, "count", redCellsText(cells));
         for (const int area : {21, 26}) addSentence(texts, "hint", hintText(cells, area));

@@ -253,6 +253,7 @@ std::vector<ShownText> aidsTexts() {
         addSentence(texts, "end sentence", endSentence({}, 73, 0, mode));
         addSentence(texts, "record heading", recordHeading(mode));
     }
+    for (const SheetWord& word : nameAndDateWords()) addWording(texts, "record sheet", word.text);
     addSentence(texts, "put down first", putDownFirstText());
     for (const PutDownRefusal why : {PutDownRefusal::OutsideArea, PutDownRefusal::OnRed}) {
         addSentence(texts, "put-down refused", putDownRefusalText(why));

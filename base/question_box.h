@@ -1,31 +1,38 @@
 // The one question that may wait for its answer: the core asks and returns, the answer comes later.
 #pragma once
 
+#include "base/ruby.h"
 #include "base/shell.h"
 
+#include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace porukano {
 
 enum class Question { Quit, PrintBoard, PrintConversion, PrintRecord };
+constexpr int kQuestions = 4;
+
+// What the message box of a question says.
+inline const Wording& questionText(Question question) {
+    static constexpr Wording kPrint{"印刷をしていいですか？", "｜印刷《いんさつ》をしていいですか？"};
+    static constexpr std::array<Wording, kQuestions> kTexts{
+        Wording{"終了します", "｜終了《しゅうりょう》します"}, kPrint, kPrint, kPrint};
+    return kTexts[static_cast<std::size_t>(question)];
+}
 
 class QuestionBox {
 public:
     explicit QuestionBox(Shell& shell) : shell_(shell) {}
 
     // Asks the shell to show the message box; the windows beneath it take no input meanwhile.
-    void ask(Question question, const std::string& text) {
+    void ask(Question question) {
         waiting_ = question;
-        text_ = text;
         shell_.ask();
     }
     std::optional<Question> waiting() const { return waiting_; }
     // What the box that waits says; empty while none does.
-    const std::string& text() const {
-        static const std::string kNone;
-        return waiting_ ? text_ : kNone;
-    }
+    std::string_view text() const { return waiting_ ? questionText(*waiting_).text : std::string_view(); }
     // The question that an answer belongs to, which no longer waits.
     std::optional<Question> take() {
         const auto question = waiting_;
@@ -36,7 +43,6 @@ public:
 private:
     Shell& shell_;
     std::optional<Question> waiting_;
-    std::string text_;
 };
 
 }  // namespace porukano

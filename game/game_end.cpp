@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "game/status_sentences.h"
 
 namespace porukano {
 
@@ -21,9 +22,9 @@ void endGame(Game& g) {
     g.view.keyCursor.reset();
     g.canvas.clear();
     const CellCount count{countCells(s.board, kRed), countCells(s.board, kYellow)};
-    const char* result = count.yellow > count.red    ? "黄色の勝ちです。"
-                         : count.yellow == count.red ? "引き分けです。"
-                                                     : "赤の勝ちです。";
+    const Status result = count.yellow > count.red    ? Status::YellowWins
+                          : count.yellow == count.red ? Status::Draw
+                                                      : Status::RedWins;
 
     for (int screen = kUsedCountScreens - 1; screen > 0; --screen) r.usedcount[screen] = r.usedcount[screen - 1];
     for (int k = kKeptScreens - 1; k > 0; --k) r.history[k] = r.history[k - 1];
@@ -32,7 +33,7 @@ void endGame(Game& g) {
         for (int y = 1; y <= kFieldCells; ++y) r.history[0][x][y] = s.board[x][y];
     }
     g.drawKeptScreens();
-    g.view.label1 = result;
+    g.view.label1 = statusSentence(result).text;
     s.turn = kNoGame;
     // The board is kept once: another press would keep it again and push out an earlier game.
     g.view.command1Enabled = false;

@@ -45,7 +45,7 @@ public:
 
     bool questionWaiting() const { return questions_.waiting().has_value(); }
     // The text of the message box that waits, or empty.
-    const std::string& questionText() const { return questions_.text(); }
+    std::string_view questionText() const { return questions_.text(); }
     TopWindow topWindow() const;
     bool hasEnded() const { return ended_; }
 

@@ -4,6 +4,7 @@
 // with PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
 #include "base/event_text.h"
 #include "base/line_text.h"
+#include "base/question_box.h"
 #include "support/invariants.h"
 #include "screens/printed_pages.h"
 #include "support/played_program.h"
@@ -334,13 +335,13 @@ private:
     void answer(Bytes& in) {
         const bool ok = in.below(4) != 0;
         if (!program().reaches(Answer{ok})) return;
-        const std::string asked = program().questionText();
+        const std::string_view asked = program().questionText();
         answerInScript(ok);
         played_.play(Answer{ok});
         ++events_;
         checkNow("the answer");
         // A print that a pupil cancelled sends no page; the end of a print may come all the same.
-        if (!ok && asked == kPrintQuestion) strayPrintEnd();
+        if (!ok && asked == questionText(Question::PrintBoard).text) strayPrintEnd();
         printsArrive();
     }
 

@@ -160,7 +160,7 @@ private:
     // A message box shown by the line gets the next queued answer.
     void answerQuestion() {
         if (!program().questionWaiting()) return;
-        if (answers_.empty()) throw ScenarioError("message box \"" + program().questionText() + "\" has no answer");
+        if (answers_.empty()) throw ScenarioError("message box \"" + std::string(program().questionText()) + "\" has no answer");
         const bool ok = answers_.front();
         answers_.pop_front();
         played_->play(Answer{ok});

@@ -254,7 +254,7 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("refusals", v.shape1.refusals)
         .cell("keyCursor", v.keyCursor)
         .rectangle("keyCursorPlace", cellPlace(kMainBoard, v.keyCursor))
-        .field("cursorText", boardCursorText(form1.state(), v))
+        .field("cursorText", boardCursorText(form1.state(), v).text())
         .drawing("canvas", form1.canvas());
     writeMainAids(json, v.aids);
     json.close();
@@ -286,7 +286,7 @@ void writeConversionView(Json& json, const Form3& form3) {
         .rectangle("keyCursorPlace", cellPlace(kConversionArea, v.keyCursor))
         // Put-downs refused so far: each one shakes the block.
         .field("refusals", v.refusals)
-        .field("cursorText", form3.cursorText())
+        .field("cursorText", form3.cursorText().text())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said (and its phrases), whether もどす has
         // anything to take back, and the carried block's cells (a surface of their own), drawn inside
@@ -391,7 +391,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     json.open()
         .field("top", topWindowName(program->topWindow()))
         .field("ended", program->hasEnded())
-        .field("question", program->questionText())
+        .field("question", std::string(program->questionText()))
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
     json.field("keptScreens", keptScreensHeld(program->module1().game));
@@ -486,7 +486,17 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
     Json json;
     json.open();
     if (design) {
-        json.field("width", design->width).field("height", design->height).open("controls");
+        json.field("width", design->width)
+            .field("height", design->height)
+            .field("caption", std::string(design->caption.text))
+            .open("menus");
+        for (const MenuEntry& menu : design->menus) {
+            json.open(std::string(menu.name).c_str())
+                .field("parent", std::string(menu.parent))
+                .field("text", std::string(menu.text.text))
+                .close();
+        }
+        json.close().open("controls");
         for (const Control& control : design->controls) writeControl(json, control, scale);
         // The conversion window of a touch page has 90°回転 too.
         if (design == &conversionDesign() || design == &conversionDesignWithAids()) {
@@ -524,6 +534,15 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("limitChoices", limitChoices());
     json.open("surfaces");
     for (const auto& [surface, name] : kSurfaces) json.field(name, static_cast<int>(surface));
+    json.close();
+    const MessageBoxDesign& box = messageBoxDesign();
+    json.open("messageBox")
+        .field("caption", std::string(box.caption.text))
+        .field("ok", std::string(box.ok.text))
+        .field("cancel", std::string(box.cancel.text))
+        .close()
+        .open("pageTexts");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), std::string(text.text.text));
     json.close();
     layoutText = json.close().take();
     return layoutText.c_str();

@@ -5,13 +5,13 @@ import { loadCore } from './core.js';
 import { refusals } from './canvas.js';
 import { aidsRequested } from './aids.js';
 import { fitScale } from './arrangement.js';
-import { fillTexts, placeWindow, windowSize } from './layout.js';
+import { fillPageTexts, fillTexts, placeWindow, windowSize } from './layout.js';
 import { watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { MainWindow } from './main_window.js';
 import { PageShell } from './page_shell.js';
 import { printWithBrowser } from './print.js';
-import { Session, START_AFRESH } from './session.js';
+import { Session } from './session.js';
 import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
@@ -141,7 +141,8 @@ function showMainWindow() {
   });
   $('splash').hidden = true;
   refresh();
-  if (session.lost) dialogs.tell(START_AFRESH);
+  // Said once, when a session could not be continued.
+  if (session.lost) dialogs.tell(core.constants.pageTexts.sessionLost);
   requestAnimationFrame(() => {
     figures.mainWindowShownMs = performance.now();
     window.porukano.resolveReady();
@@ -181,6 +182,7 @@ function start() {
   loadCore(shell).then((loaded) => {
     core = loaded;
     shell.core = core;
+    fillPageTexts(core);
     session.check(core);
     session.record(core);
     printWithBrowser(core);

@@ -103,7 +103,9 @@ export class MainWindow {
   wireFullScreen() {
     const button = $('full-screen');
     button.parentElement.hidden = !document.fullscreenEnabled;
-    const label = () => { button.textContent = document.fullscreenElement ? '全画面をやめる' : '全画面'; };
+    const { fullScreen, leaveFullScreen } = this.core.constants.pageTexts;
+    const label = () => { button.textContent = document.fullscreenElement ? leaveFullScreen : fullScreen; };
+    label();
     button.addEventListener('click', () => {
       const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
       done.catch(() => {});

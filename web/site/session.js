@@ -13,9 +13,6 @@ const SAVE_AFTER_MS = 500;
 const MOVE = /^(conv )?move /;
 const RANDOM = /^rand (\S+)$/;
 
-// What the page says when it starts afresh in place of a session it could not continue.
-export const START_AFRESH = '前のつづきを読みこめなかったので、はじめから始めます。';
-
 // A value queued for the random source, as its line holds it, or null.
 function randomValue(line) {
   const value = RANDOM.exec(line) && Number(RANDOM.exec(line)[1]);

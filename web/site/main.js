@@ -10,6 +10,7 @@ import { watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { MainWindow } from './main_window.js';
 import { PageShell } from './page_shell.js';
+import { gestures } from './pointer.js';
 import { printWithBrowser } from './print.js';
 import { Session } from './session.js';
 import { SITE_VERSION } from './version.js';
@@ -213,8 +214,11 @@ window.porukano = {
   // Where twips of the main board lie on the page: {scale, originX, originY}, and whether the window is
   // arranged for a screen taller than wide, its controls at `controlScale`.
   layout: () => ({ ...mainWindow.layout.board, upright: mainWindow.layout.upright, controlScale: mainWindow.layout.scale }),
+  // Where twips of the conversion window's client lie on the page, as layout() has it for the board.
+  conversionLayout: () => ({ scale: dialogs.conversionScale, originX: dialogs.conversionOrigin.x, originY: dialogs.conversionOrigin.y }),
   figures,
   refusals,
+  gestures,
   // The pictures of the main and the conversion window without their shape controls.
   picture: (window) => (window === 'conversion' ? dialogs.conversionCanvas : mainWindow.canvas).picture,
   pageStart,

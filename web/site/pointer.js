@@ -12,6 +12,9 @@ const LEFT = 'left';
 const RIGHT = 'right';
 const MIDDLE = 'middle';
 
+// For tests: the holds sent so far, so that a test waits for one rather than for a time.
+export const gestures = { holds: 0 };
+
 // The core's name for a DOM mouse button.
 export function mouseButton(button) {
   if (button === 2) return RIGHT;
@@ -56,7 +59,9 @@ export function attachPointer(element, options) {
     const clear = event.pointerType === 'pen' ? 0 : CLEAR_OF_FINGER_PX * options.twipsPerPixel();
     touch = { id: event.pointerId, x: event.clientX, y: event.clientY, moved: false, clear };
     touch.timer = setTimeout(() => {
-      if (touch && !touch.moved) send(lines.finger('hold'));
+      if (!touch || touch.moved) return;
+      gestures.holds++;
+      send(lines.finger('hold'));
     }, LONG_PRESS_MS);
     send(lines.finger('down', at(event)));
   });

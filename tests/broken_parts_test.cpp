@@ -114,6 +114,8 @@ void answerNextBox(QMessageBox::StandardButton answer) {
 
 class ShortGame {
 public:
+    explicit ShortGame(double windowShare) : shell_(windowShare) {}
+
     // The steps of a short game; the first that goes wrong is the answer, empty when all went well.
     std::string play() {
         shell_.start();
@@ -125,6 +127,8 @@ public:
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         }
         std::printf("status line face: %s\n", qPrintable(QFontInfo(window().statusLine()->font()).family()));
+        std::printf("main window at %g twips a pixel, %g device pixels a pixel\n", 1 / window().surface()->pixelsPerTwip(),
+                    window().devicePixelRatioF());
         if (std::string slow = slowFaces(); !slow.empty()) return slow;
 
         checker_.beforeModeStart();
@@ -230,13 +234,15 @@ private:
 };
 
 int playShortGame(int argc, char** argv) {
+    // As the program starts: a scale factor below 1 is the windows' own, and one that cannot be used is said.
+    const double windowShare = takeScaleFactorBelowOne();
     QApplication app(argc, argv);
     // A hang is a failure too, not a wait for the test's time-out.
     QTimer::singleShot(60000, [] {
         std::fputs("the short game hangs\n", stderr);
         std::_Exit(3);
     });
-    ShortGame game;
+    ShortGame game(windowShare);
     const std::string broken = game.play();
     if (!broken.empty()) {
         std::fprintf(stderr, "%s\n", broken.c_str());
@@ -260,23 +266,28 @@ private slots:
         QTest::addColumn<QString>("fonts");
         QTest::addColumn<QString>("toldOfFaces");
         QTest::addColumn<bool>("homeUnderAFile");
-        QTest::newRow("die pictures empty") << "empty" << "" << "" << false;
-        QTest::newRow("die pictures cut short") << "cut short" << "" << "" << false;
-        QTest::newRow("die pictures of random bytes") << "noise" << "" << "" << false;
-        QTest::newRow("die pictures of 50 MB") << "huge" << "" << "" << false;
-        QTest::newRow("die pictures unreadable") << "unreadable" << "" << "" << false;
-        QTest::newRow("die pictures are folders") << "folder" << "" << "" << false;
-        QTest::newRow("die pictures are named pipes") << "pipe" << "" << "" << false;
-        QTest::newRow("die pictures are dangling links") << "dangling link" << "" << "" << false;
+        // QT_SCALE_FACTOR as the row sets it (empty: unset); every row's windows open at their design size.
+        QTest::addColumn<QString>("scaleFactor");
+        QTest::newRow("die pictures empty") << "empty" << "" << "" << false << "";
+        QTest::newRow("die pictures cut short") << "cut short" << "" << "" << false << "";
+        QTest::newRow("die pictures of random bytes") << "noise" << "" << "" << false << "";
+        QTest::newRow("die pictures of 50 MB") << "huge" << "" << "" << false << "";
+        QTest::newRow("die pictures unreadable") << "unreadable" << "" << "" << false << "";
+        QTest::newRow("die pictures are folders") << "folder" << "" << "" << false << "";
+        QTest::newRow("die pictures are named pipes") << "pipe" << "" << "" << false << "";
+        QTest::newRow("die pictures are dangling links") << "dangling link" << "" << "" << false << "";
         QTest::newRow("no fonts at all") << "" << "none"
                                          << "Japanese fonts not installed: IPAGothic, MotoyaLMaru. No font with "
                                             "Japanese glyphs is installed."
-                                         << false;
+                                         << false << "";
         QTest::newRow("only a Japanese face of no list") << "" << "foreign"
                                                          << "Japanese fonts not installed: IPAGothic, MotoyaLMaru. "
                                                             "The windows use IPAPGothic instead."
-                                                         << false;
-        QTest::newRow("a home folder under a regular file") << "" << "" << "" << true;
+                                                         << false << "";
+        QTest::newRow("a home folder under a regular file") << "" << "" << "" << true << "";
+        for (const char* factor : {"0", "-2", "1e9", "inf", "nan", "zwei"}) {
+            QTest::newRow(qPrintable(QString("QT_SCALE_FACTOR %1").arg(factor))) << "" << "" << "" << false << QString(factor);
+        }
     }
 
     void gamePlaysOn() {
@@ -284,6 +295,7 @@ private slots:
         QFETCH(QString, fonts);
         QFETCH(QString, toldOfFaces);
         QFETCH(bool, homeUnderAFile);
+        QFETCH(QString, scaleFactor);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const QDir folder(work.path());
@@ -302,6 +314,8 @@ private slots:
             if (!QFileInfo::exists(kForeignJapaneseFace)) QSKIP("the proportional IPA face is not installed");
             environment.insert("FONTCONFIG_FILE", fontsConfig(folder, {kForeignJapaneseFace}));
         }
+        environment.remove("QT_SCALE_FACTOR");
+        if (!scaleFactor.isEmpty()) environment.insert("QT_SCALE_FACTOR", scaleFactor);
         if (homeUnderAFile) {
             QVERIFY(writeFile(folder.filePath("a-file"), "not a folder"));
             environment.insert("HOME", folder.filePath("a-file/home"));
@@ -328,6 +342,13 @@ private slots:
             QVERIFY2(out.contains(toldOfFaces), qPrintable(out));
         }
         if (fonts == "foreign") QVERIFY2(out.contains("status line face: IPAPGothic"), qPrintable(out));
+        // One sentence for a scale factor no window can be shown at, and the windows at their design
+        // size whatever the row set: 15 twips to a pixel, one device pixel to a pixel.
+        const QString scaleSentence = "porukano: QT_SCALE_FACTOR \"" + scaleFactor +
+                                      "\" is not a scale from 0.25 to 10, so the windows open at scale 1.\n";
+        QCOMPARE(err.count("QT_SCALE_FACTOR"), scaleFactor.isEmpty() ? 0 : 1);
+        if (!scaleFactor.isEmpty()) QVERIFY2(err.contains(scaleSentence), qPrintable(err.right(2000)));
+        QVERIFY2(out.contains("main window at 15 twips a pixel, 1 device pixels a pixel"), qPrintable(out));
     }
 };
 

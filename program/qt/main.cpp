@@ -5,15 +5,40 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstring>
+
+namespace {
+
+// Whether the command line asks for something that a terminal answers: help or the version.
+bool asksTheTerminal(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* word : {"-h", "--help", "-help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], word) == 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const double windowShare = porukano::takeScaleFactorBelowOne();
-    QApplication app(argc, argv);
-    porukano::setUpApplication();
+    QApplication::setApplicationName("porukano");
+    QApplication::setApplicationVersion(PORUKANO_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription("ポルカノ：面積を学ぶゲーム");
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption learningAids("learning-aids", "学習サポートをオンにして始めます（設定の「学習サポート」）。");
     parser.addOption(learningAids);
+    // Help and the version need no display: they are answered before the window system is asked for,
+    // and the program ends there.
+    if (asksTheTerminal(argc, argv)) {
+        QCoreApplication terminal(argc, argv);
+        parser.process(terminal);
+    }
+    const double windowShare = porukano::takeScaleFactorBelowOne();
+    QApplication app(argc, argv);
+    porukano::setUpApplication();
     // An option it does not know is named on standard error, and the program does not start.
     parser.process(app);
     porukano::QtShell shell(windowShare);

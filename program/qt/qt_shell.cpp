@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cmath>
 #include <cstdio>
 
 namespace porukano {
@@ -25,6 +26,19 @@ namespace porukano {
 namespace {
 
 const QString kTitle = "ポルカノ";
+// The scale factors the windows can be shown at: below a quarter their texts are specks, and far
+// above ten no screen has room for them.
+constexpr double kSmallestScaleFactor = 0.25;
+constexpr double kLargestScaleFactor = 10;
+
+// A word from the environment as a terminal may show it: at most 40 characters, none that steers it.
+QString printable(const QString& word) {
+    QString shown = word.left(40);
+    for (QChar& c : shown) {
+        if (!c.isPrint()) c = '?';
+    }
+    return word.size() > 40 ? shown + "..." : shown;
+}
 Q_LOGGING_CATEGORY(pictureFiles, "porukano.pictures")
 
 }  // namespace
@@ -37,9 +51,19 @@ void setUpApplication() {
 }
 
 double takeScaleFactorBelowOne() {
+    const QString text = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (text.isEmpty()) return 1;
     bool readable = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&readable);
-    if (!readable || factor <= 0 || factor >= 1) return 1;
+    const double factor = text.toDouble(&readable);
+    if (!readable || !std::isfinite(factor) || factor < kSmallestScaleFactor || factor > kLargestScaleFactor) {
+        // Qt would open no window at all, or a black one: the design size serves instead, and the
+        // teacher is told why once.
+        std::fprintf(stderr, "porukano: QT_SCALE_FACTOR \"%s\" is not a scale from %g to %g, so the windows open at scale 1.\n",
+                     qPrintable(printable(text)), kSmallestScaleFactor, kLargestScaleFactor);
+        qputenv("QT_SCALE_FACTOR", "1");
+        return 1;
+    }
+    if (factor >= 1) return 1;
     qputenv("QT_SCALE_FACTOR", "1");
     return factor;
 }

@@ -19,7 +19,8 @@ void setUpApplication();
 // Qt's widgets cannot paint below one device pixel to the pixel: at QT_SCALE_FACTOR 0.5 each window
 // shows a quarter of its contents at twice their size. Before the application starts, a factor below
 // 1 is taken out of Qt's hands (QT_SCALE_FACTOR becomes 1) and returned, for the windows to open at
-// that share of their design size themselves; 1 otherwise.
+// that share of their design size themselves; 1 otherwise. A factor no window can be shown at (0, a
+// negative one, inf, 1e9, a word) is said once on standard error and replaced by 1.
 double takeScaleFactorBelowOne();
 
 class ConversionWindow;

@@ -32,7 +32,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -252,6 +258,107 @@ int playShortGame(int argc, char** argv) {
     return 0;
 }
 
+// --- a die picture that becomes a pipe now and then while the die rolls
+
+// Puts a pipe and a good picture in turn in the place of 1.gif .. 6.gif of the working folder, each
+// swap one atomic rename, until told to stop. A window that looked at a picture before it opened it
+// may open the pipe, and wait there for a writer for good: while the window's ticks stand still and a
+// pipe has a reader, the swapper says so and ends the process, so that a frozen window fails at once.
+class PipeSwapper {
+public:
+    explicit PipeSwapper(const std::atomic<int>& progress) : progress_(progress) {
+        for (int face = 1; face <= 6; ++face) {
+            const QByteArray good = bytesOf(QStringLiteral(PORUKANO_ASSETS_DIR "/%1.gif").arg(face));
+            if (!writeFile(name("good", face), good) || ::mkfifo(name("pipe", face).constData(), 0600) != 0) made_ = false;
+        }
+        if (made_) thread_ = std::thread([this] { swap(); });
+    }
+    ~PipeSwapper() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    bool made() const { return made_; }
+
+private:
+    static QByteArray name(const char* kind, int face) { return QByteArray(kind) + '-' + QByteArray::number(face); }
+
+    void swap() {
+        int seen = progress_;
+        auto stillSince = std::chrono::steady_clock::now();
+        while (!stop_) {
+            for (int face = 1; face <= 6; ++face) {
+                for (const char* kind : {"pipe", "good"}) {
+                    const QByteArray step = name("next", face);
+                    if (::link(name(kind, face).constData(), step.constData()) == 0) {
+                        ::rename(step.constData(), (QByteArray::number(face) + ".gif").constData());
+                    }
+                }
+            }
+            if (progress_ != seen) {
+                seen = progress_;
+                stillSince = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - stillSince > std::chrono::seconds(2) && aPipeHasAReader()) {
+                std::fputs("the window waits on a die picture that became a pipe\n", stderr);
+                std::_Exit(4);
+            }
+        }
+        for (int face = 1; face <= 6; ++face) {
+            ::rename(name("good", face).constData(), (QByteArray::number(face) + ".gif").constData());
+        }
+    }
+
+    // A pipe opened for writing without waiting opens only while someone has it open for reading.
+    static bool aPipeHasAReader() {
+        for (int face = 1; face <= 6; ++face) {
+            const int fd = ::open(name("pipe", face).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::atomic<int>& progress_;
+    std::atomic<bool> stop_{false};
+    bool made_ = true;
+    std::thread thread_;
+};
+
+// Level 1's die rolls for 60 ticks while its pictures turn into pipes and back; it must stop when
+// clicked, as always.
+int rollThroughPipes(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::atomic<int> progress{0};
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&progress] { ++progress; });
+    heartbeat.start(10);
+    QtShell shell;
+    shell.start();
+    shell.showMainWindow();
+    const Form1& game = shell.program().form1();
+    shell.mainWindow().menuAction("l1")->trigger();
+    int ticks = 0;
+    int lastFace = 0;
+    {
+        PipeSwapper swapper(progress);
+        if (!swapper.made()) return 2;
+        shell.send(DieClick{0});
+        // Each tick rolls a new value from the queue, so each shows a face.
+        for (int n = 0; n < 200; ++n) shell.program().random().queueFixed((n % 6 + 0.5) / 6);
+        const bool rolled = QTest::qWaitFor([&] {
+            if (game.view().image1Face != lastFace) ++ticks;
+            lastFace = game.view().image1Face;
+            return ticks >= 60;
+        }, 60000);
+        if (!rolled) return 3;
+        shell.send(DieClick{0});
+    }
+    if (!QTest::qWaitFor([&] { return game.state().rollvalue == 0; })) return 3;
+    std::puts(kPlayed);
+    return 0;
+}
+
 }  // namespace
 
 class BrokenPartsTest : public QObject {
@@ -350,10 +457,27 @@ private slots:
         if (!scaleFactor.isEmpty()) QVERIFY2(err.contains(scaleSentence), qPrintable(err.right(2000)));
         QVERIFY2(out.contains("main window at 15 twips a pixel, 1 device pixels a pixel"), qPrintable(out));
     }
+
+    // A die picture swapped for a pipe between a look at it and its opening does not freeze the window.
+    void dieRollsOnWhilePicturesTurnIntoPipes() {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QProcess child;
+        child.setWorkingDirectory(work.path());
+        child.start(QCoreApplication::applicationFilePath(), {"--roll-through-pipes"});
+        QVERIFY(child.waitForStarted());
+        const bool finished = child.waitForFinished(90000);
+        if (!finished) child.kill();
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable("exit " + QString::number(child.exitCode()) + ": " + QString::fromUtf8(errors.right(2000))));
+        QVERIFY(child.readAllStandardOutput().contains(kPlayed));
+    }
 };
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--play") return playShortGame(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "--roll-through-pipes") return rollThroughPipes(argc, argv);
     QCoreApplication app(argc, argv);
     BrokenPartsTest test;
     return QTest::qExec(&test, argc, argv);

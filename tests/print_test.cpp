@@ -28,13 +28,19 @@
 #include <QThread>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -200,6 +206,41 @@ PrintOutcome printAt(const Page& page, const QStringList& folders) {
     return printOnFreshThread([&] { return printPage(page, folders, kWhen); });
 }
 
+// The clock a print's wait is measured on, set by the test: it says how often the print has looked.
+class SetClock {
+public:
+    std::function<std::int64_t()> clock() {
+        return [this] {
+            ++looks_;
+            return now_.load();
+        };
+    }
+    void set(std::int64_t ms) { now_ = ms; }
+    int looks() const { return looks_; }
+
+private:
+    std::atomic<std::int64_t> now_{0};
+    std::atomic<int> looks_{0};
+};
+
+// A page printed on a thread of its own, whose outcome the test waits for.
+class PrintInBackground {
+public:
+    PrintInBackground(const Page& page, const QStringList& folders, PrintServerWait wait)
+        : thread_([this, page, folders, wait] {
+              outcome_ = printPage(page, folders, kWhen, wait);
+              done_ = true;
+          }) {}
+    ~PrintInBackground() { thread_.join(); }
+    bool done() const { return done_; }
+    const PrintOutcome& outcome() const { return outcome_; }
+
+private:
+    PrintOutcome outcome_{Kind::NotSaved, "did not finish"};
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
 void useCupsServer(const QString& socket) {
     setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
     // A default printer named in the environment would win over the server's.
@@ -212,6 +253,23 @@ KeptScreen cornersBoard() {
     cells[1][1] = kRed;
     cells[16][16] = kYellow;
     return cells;
+}
+
+// Polls until `done` holds, for at most kPatienceMs.
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kPatienceMs) return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Waits until the print has looked at its clock `times` more times, or is done.
+bool looksAgain(const SetClock& clock, const PrintInBackground& print, int times) {
+    const int from = clock.looks();
+    return waitUntil([&] { return print.done() || clock.looks() >= from + times; });
 }
 
 // ---- Without a printer: the PDF file ------------------------------------------------------------
@@ -512,6 +570,43 @@ TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
     EXPECT_EQ(QDir::root().entryList(ours, QDir::Files | QDir::System), atTheTopBefore);
 }
 
+// ---- The time limit ----------------------------------------------------------------------------
+
+// A print server that takes the connection and never says a word: the page waits 10 s on the wait's
+// clock, not a moment less nor more, and then goes into a PDF file. The print looks at its clock every
+// tenth of a second while it waits, so a few looks after the clock was set it has seen the new time.
+TEST(PrintTimeLimit, TenSecondsNeitherLessNorMore) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QByteArray path = QFile::encodeName(work.filePath("silent.sock"));
+    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    useCupsServer(QString::fromLocal8Bit(path));
+    QDir(work.path()).mkpath("Documents");
+
+    SetClock clock;
+    PrintServerWait wait;  // the program's own limit
+    wait.clockMs = clock.clock();
+    {
+        PrintInBackground print(boardPage(cornersBoard(), "画面２", false, false), {work.filePath("Documents")}, wait);
+        ASSERT_TRUE(looksAgain(clock, print, 1));  // it set off at 0
+        clock.set(9999);
+        ASSERT_TRUE(looksAgain(clock, print, 3));
+        EXPECT_FALSE(print.done()) << "gave up before 10 s: " << print.outcome().file;
+        clock.set(10000);
+        ASSERT_TRUE(looksAgain(clock, print, 20));
+        ASSERT_TRUE(print.done()) << "still waiting at 10 s";
+        EXPECT_EQ(print.outcome().kind, Kind::NoAnswerSavedPdf);
+        EXPECT_EQ(pdfInfo(QString::fromStdString(print.outcome().file)).pages, 1);
+    }
+    close(silent);
+}
+
 // ---- A private print server --------------------------------------------------------------------
 
 // cupsd with its own configuration, spool and socket in a folder of its own, so that it never meets
@@ -585,6 +680,15 @@ protected:
         return home;
     }
 
+    // The socket of a way to the server that stops the server (kill -STOP) as the first job comes in;
+    // `stoppedDuringJob()` tells once it has.
+    QString freezeOnJob() {
+        const Finished started = script({"freeze-on-job", dir_.path(), QString::number(getpid())});
+        EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+        return dir_.filePath("proxy.sock");
+    }
+    bool stoppedDuringJob() const { return QFileInfo::exists(dir_.filePath("stopped-during-job")); }
+
     // The server's process, for kill -STOP and -CONT; 0 when unknown.
     pid_t serverProcess() const {
         QFile pidFile(dir_.filePath("cupsd.pid"));
@@ -601,6 +705,32 @@ private:
         return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments);
     }
 };
+
+// The server answers every question and stops as the job comes in: the time limit holds for the job
+// too, and once it is up the page goes into a PDF file at once, not when libcups would stop waiting
+// (a minute). The wait's clock runs on the steady clock, and jumps past the limit once the server has
+// stopped.
+TEST_F(PrivateCups, ServerStoppedDuringTheJobGivesAPdfAtTheLimit) {
+    addDefaultQueue("freezing");
+    useCupsServer(freezeOnJob());
+    const QString documents = folder("Documents");
+    std::atomic<std::int64_t> jump{0};
+    PrintServerWait wait;
+    wait.clockMs = [&jump] {
+        return jump + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    PrintInBackground print(boardPage(cornersBoard(), "画面２", false, false), {documents}, wait);
+    ASSERT_TRUE(waitUntil([&] { return stoppedDuringJob() || print.done(); })) << serverLog().toStdString();
+    ASSERT_FALSE(print.done()) << "done before the server stopped: " << print.outcome().file;
+    jump = 10000;
+    QElapsedTimer sinceTheLimit;
+    sinceTheLimit.start();
+    ASSERT_TRUE(waitUntil([&] { return print.done(); }));
+    EXPECT_LT(sinceTheLimit.elapsed(), 30000) << "the job waited on after the limit";
+    EXPECT_EQ(print.outcome().kind, Kind::NoAnswerSavedPdf);
+    EXPECT_EQ(print.outcome().file, QDir(documents).filePath(kFileName).toStdString());
+    EXPECT_EQ(pdfInfo(QString::fromStdString(print.outcome().file)).pages, 1);
+}
 
 // A stopped queue shows as Error in Qt: the page goes into a PDF file and nothing waits in the queue.
 TEST_F(PrivateCups, StoppedQueueGivesAPdf) {

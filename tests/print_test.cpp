@@ -23,9 +23,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
@@ -572,21 +574,39 @@ TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
 
 // ---- The time limit ----------------------------------------------------------------------------
 
+// A print server that takes every connection and never says a word: a socket that listens and never
+// accepts.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& socketPath) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const QByteArray path = QFile::encodeName(socketPath);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd_ < 0 || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        listening_ = bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 8) == 0;
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    ~SilentServer() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool listening() const { return listening_; }
+
+private:
+    int fd_;
+    bool listening_ = false;
+};
+
 // A print server that takes the connection and never says a word: the page waits 10 s on the wait's
 // clock, not a moment less nor more, and then goes into a PDF file. The print looks at its clock every
 // tenth of a second while it waits, so a few looks after the clock was set it has seen the new time.
 TEST(PrintTimeLimit, TenSecondsNeitherLessNorMore) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QByteArray path = QFile::encodeName(work.filePath("silent.sock"));
-    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(silent, 8), 0);
-    useCupsServer(QString::fromLocal8Bit(path));
+    const SilentServer silent(work.filePath("silent.sock"));
+    ASSERT_TRUE(silent.listening());
+    useCupsServer(work.filePath("silent.sock"));
     QDir(work.path()).mkpath("Documents");
 
     SetClock clock;
@@ -604,7 +624,6 @@ TEST(PrintTimeLimit, TenSecondsNeitherLessNorMore) {
         EXPECT_EQ(print.outcome().kind, Kind::NoAnswerSavedPdf);
         EXPECT_EQ(pdfInfo(QString::fromStdString(print.outcome().file)).pages, 1);
     }
-    close(silent);
 }
 
 // ---- A private print server --------------------------------------------------------------------
@@ -966,10 +985,71 @@ TEST_F(PrivateCups, PagesLeftWhenTheProgramEndsGoIntoPdfFiles) {
     EXPECT_TRUE(saved[1].startsWith("ポルカノ_画面２_")) << saved[1].toStdString();
 }
 
+// The program, as main() starts it, prints 画面１ and 画面２ to a server that never answers, opens the
+// settings window, says "waiting" on standard output from the window's own loop and runs until it is
+// ended.
+int printAndWait(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QtShell shell;
+    shell.endOnSignals();
+    shell.start();
+    shell.showMainWindow();
+    printFromMenu(shell, "gamen1");
+    printFromMenu(shell, "gamen2");
+    QTimer::singleShot(0, &shell, [&shell] {
+        onNextModal([](QWidget*) {
+            std::puts("waiting");
+            std::fflush(stdout);
+        });
+        shell.mainWindow().menuAction("settei")->trigger();
+    });
+    return QApplication::exec();
+}
+
+// Ended by a signal, as a logout, a shutdown or Ctrl+C end it, the program saves both pages that wait
+// for the silent server, the one on its way and the one behind it, as PDF files, and ends well, the
+// settings window's loop and its own.
+TEST(EndedBySignal, PagesThatWaitGoIntoPdfFiles) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(number));
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const SilentServer silent(work.filePath("silent.sock"));
+        ASSERT_TRUE(silent.listening());
+        QDir(work.path()).mkpath("home/.config");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CUPS_SERVER", work.filePath("silent.sock"));
+        environment.insert("HOME", work.filePath("home"));
+        environment.insert("XDG_CONFIG_HOME", work.filePath("home/.config"));
+        environment.remove("PRINTER");
+        environment.remove("LPDEST");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {"--print-and-wait"});
+        ASSERT_TRUE(program.waitForStarted(kPatienceMs));
+        QByteArray said;
+        while (!said.contains("waiting\n") && program.waitForReadyRead(kPatienceMs)) said += program.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("waiting\n")) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(QDir(work.filePath("home")).entryList({"*.pdf"}, QDir::Files).isEmpty()) << "done with too early";
+        ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), number), 0);
+        ASSERT_TRUE(program.waitForFinished(kPatienceMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitCode(), 0);
+        const QStringList saved = QDir(work.filePath("home")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(saved.size(), 2) << saved.join(' ').toStdString();
+        EXPECT_TRUE(saved[0].startsWith("ポルカノ_画面１_")) << saved[0].toStdString();
+        EXPECT_TRUE(saved[1].startsWith("ポルカノ_画面２_")) << saved[1].toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace porukano
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--print-and-wait") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return porukano::printAndWait(argc, argv);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     // An option it does not know is named on standard error, and the program does not start.
     parser.process(app);
     porukano::QtShell shell(windowShare);
+    shell.endOnSignals();
     shell.start({parser.isSet(learningAids)});
     return QApplication::exec();
 }

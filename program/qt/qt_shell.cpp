@@ -17,6 +17,11 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -130,7 +135,7 @@ void QtShell::send(const Event& event) {
 
 void QtShell::afterEvent() {
     refreshAll();
-    while (!program_->hasEnded() && openWhatTheGameAsks()) {
+    while (!program_->hasEnded() && !endingNow_ && openWhatTheGameAsks()) {
     }
 }
 
@@ -216,6 +221,44 @@ void QtShell::tell(const std::string& text) {
 }
 
 void QtShell::print(const Page& page) { printQueue_->add(page); }
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// All a signal handler may do: the byte wakes the windows' thread, which ends the program.
+void onEndingSignal(int number) {
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+void QtShell::endOnSignals() {
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* woken = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(woken, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (::read(signalPipe[0], &byte, 1) > 0) {
+        }
+        endNow();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    // The handler serves once: a second signal finds the system's own and ends the program at once.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+// The windows are left to the shell's end, which closes them after the loops have unwound; the
+// print queue's end saves what waits.
+void QtShell::endNow() {
+    endingNow_ = true;
+    for (QTimer& timer : timers_) timer.stop();
+    if (mainWindow_) mainWindow_->programEnded();
+    QApplication::exit(0);
+}
 
 void QtShell::endProgram() {
     for (QTimer& timer : timers_) timer.stop();

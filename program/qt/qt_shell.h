@@ -67,6 +67,13 @@ public:
     void print(const Page& page) override;
     void endProgram() override;
 
+    // SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C) end the program as 終了 does, without
+    // asking: the windows close and the pages still waiting go into PDF files. A second such signal
+    // ends it at once. For one shell of the process.
+    void endOnSignals();
+    // The program ends now, without a question: every window's loop ends, then main's.
+    void endNow();
+
 private:
     // After every event: the windows show the game's state, then what the game asked for opens.
     void afterEvent();
@@ -90,6 +97,7 @@ private:
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};
+    bool endingNow_ = false;
 };
 
 }  // namespace porukano

@@ -247,10 +247,11 @@ void TwipsSurface::mousePressEvent(QMouseEvent* event) {
     emit pressed(event->button(), toTwips(event->position()));
 }
 
-// Keys of keyboard play are the game's; others (Tab among them) go on to the window.
+// Keys of keyboard play are the game's while the surface itself has the focus; others (Tab among
+// them), and those a control on it passes on (Enter in a settings box), go on to the window.
 void TwipsSurface::keyPressEvent(QKeyEvent* event) {
     const std::optional<Key> key = gameKey(event->key());
-    if (!key || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!key || !hasFocus() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -262,8 +263,11 @@ void TwipsSurface::keyPressEvent(QKeyEvent* event) {
 }
 
 void TwipsSurface::focusInEvent(QFocusEvent* event) {
-    // Reached by Tab, the surface shows its focus at once; taken by a click, only after a key.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardInput_ = true;
+    // Reached by Tab or given by the program, the surface shows its focus at once; taken by a click,
+    // only after a key. Back from a menu or another window, it shows it as it did before.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason) keyboardInput_ = false;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason) keyboardInput_ = true;
     updateFocusFrame();
     QWidget::focusInEvent(event);
 }

@@ -3,6 +3,7 @@
 
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
+#include "base/qt/focus_frame.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
@@ -186,6 +187,7 @@ void MainWindow::buildControls() {
     command1_->setToolTip(QString::fromUtf8(quit.toolTip));
     // Reached by Tab only: a click or a start never leaves the focus on it, where a Space would end the game.
     command1_->setFocusPolicy(Qt::TabFocus);
+    showFocusFrame(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
     frame1_ = new QGroupBox(surface_);
@@ -228,6 +230,7 @@ void MainWindow::refresh(bool dieTicked) {
     }
     if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
     if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
+    if (changed(&MainView::boardFocusRequests)) surface_->setFocus(Qt::OtherFocusReason);
     if (!shown_ || *shown_ != v) shown_ = v;
     // The face file is looked at on every tick, so a picture put in its place shows at the next roll;
     // it is read again only when it has changed.

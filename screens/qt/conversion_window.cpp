@@ -2,6 +2,7 @@
 #include "screens/qt/conversion_window.h"
 
 #include "base/qt/accessible_roles.h"
+#include "base/qt/focus_frame.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/window_placement.h"
@@ -50,6 +51,7 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
+        showFocusFrame(button);
     }
 }
 
@@ -136,6 +138,8 @@ void ConversionWindow::showAids(const ConversionAids& aids) {
     label3_->setText(QString::fromStdString(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
 }
+
+void ConversionWindow::reject() { send_(ConversionButtonClick{ConversionButton::Cancel}); }
 
 // The close box ends the window in the game, which then hides it.
 void ConversionWindow::closeEvent(QCloseEvent* event) {

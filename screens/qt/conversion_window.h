@@ -41,8 +41,8 @@ public:
     QLabel* messageLabel() const { return label3_; }
 
 public slots:
-    // Esc does nothing: the window is left by キャンセル or its close box.
-    void reject() override {}
+    // Escape leaves the window as its キャンセル does.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -74,6 +74,8 @@ void PopupWindow::refresh() {
     if (isVisible() && !form2_.view().visible) accept();
 }
 
+void PopupWindow::reject() { send_(PopupClick{PopupEntry::Cancel}); }
+
 void PopupWindow::keyPressEvent(QKeyEvent* event) {
     const int qtKey = event->key() == Qt::Key_Backtab ? Qt::Key_Up : event->key();
     if (const std::optional<Key> key = qtKey == Qt::Key_Tab ? Key::Tab : gameKey(qtKey)) {

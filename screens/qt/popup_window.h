@@ -30,8 +30,8 @@ public:
     LabelButton* entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
 
 public slots:
-    // Only its own three entries leave the popup: Esc does nothing.
-    void reject() override {}
+    // Escape leaves the popup as its キャンセル does.
+    void reject() override;
 
 protected:
     // The arrows, Tab, Space and Enter are the game's keys of the popup, which keeps the entry reached.

@@ -1,6 +1,7 @@
 // The settings window's controls; every change goes to the game at once, since a rolling die reads it.
 #include "settings/qt/settings_window.h"
 
+#include "base/qt/focus_frame.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 
@@ -60,6 +61,8 @@ void SettingsWindow::buildControls() {
         auto* box = new QComboBox(limits);
         box->setEditable(true);
         box->addItems({"1", "2", "3", "4", "5", "6"});
+        // Enter is OK's: what was typed stays the box's text and never becomes an item of its list.
+        box->setInsertPolicy(QComboBox::NoInsert);
         surface_->place(box, name);
         connect(box, &QComboBox::editTextChanged, this,
                 [this, combo](const QString& typed) { send_(ComboText{combo, typed.toStdString()}); });
@@ -81,8 +84,13 @@ void SettingsWindow::buildControls() {
 
     command1_ = new QPushButton(surface_);
     command1_->setText(textOf(surface_->place(command1_, "Command1")));
+    // Enter presses OK wherever the focus is, as in every dialog.
+    command1_->setDefault(true);
+    showFocusFrame(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(SettingsOkClick{}); });
 }
+
+void SettingsWindow::reject() { send_(SettingsOkClick{}); }
 
 // The controls show the game's values: the defaults at first, and what OK made of the limits.
 void SettingsWindow::showValues() {

@@ -38,8 +38,8 @@ public:
     QRadioButton* option1(int index) const { return options_[static_cast<std::size_t>(index)]; }
 
 public slots:
-    // OK is the only way back: Esc and the window manager's close do nothing.
-    void reject() override {}
+    // OK is the only way back: Escape, and the window manager's close, press it.
+    void reject() override;
 
 private:
     void buildControls();

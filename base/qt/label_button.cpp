@@ -1,7 +1,7 @@
 // Presses, clicks and keys of a label, and the frame of the keyboard's focus on it.
 #include "base/qt/label_button.h"
 
-#include "base/qt/focus_frame.h"
+#include "base/qt/control_style.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

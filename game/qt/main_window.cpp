@@ -3,7 +3,7 @@
 
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
-#include "base/qt/focus_frame.h"
+#include "base/qt/control_style.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
@@ -187,7 +187,7 @@ void MainWindow::buildControls() {
     command1_->setToolTip(QString::fromUtf8(quit.toolTip));
     // Reached by Tab only: a click or a start never leaves the focus on it, where a Space would end the game.
     command1_->setFocusPolicy(Qt::TabFocus);
-    showFocusFrame(command1_);
+    useControlStyle(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
     frame1_ = new QGroupBox(surface_);

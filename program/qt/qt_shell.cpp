@@ -3,7 +3,7 @@
 
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
-#include "base/qt/focus_frame.h"
+#include "base/qt/control_style.h"
 #include "game/qt/main_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/twips_surface.h"
@@ -179,7 +179,7 @@ void QtShell::answerInMessageBox() {
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
-    for (QAbstractButton* button : box.buttons()) showFocusFrame(qobject_cast<QPushButton*>(button));
+    for (QAbstractButton* button : box.buttons()) useControlStyle(button);
     boxOpen_ = true;
     const bool ok = box.exec() == QMessageBox::Ok;
     boxOpen_ = false;

@@ -2,7 +2,7 @@
 #include "screens/qt/conversion_window.h"
 
 #include "base/qt/accessible_roles.h"
-#include "base/qt/focus_frame.h"
+#include "base/qt/control_style.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/window_placement.h"
@@ -51,7 +51,7 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
-        showFocusFrame(button);
+        useControlStyle(button);
     }
 }
 

@@ -1,7 +1,7 @@
 // The settings window's controls; every change goes to the game at once, since a rolling die reads it.
 #include "settings/qt/settings_window.h"
 
-#include "base/qt/focus_frame.h"
+#include "base/qt/control_style.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 
@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace porukano {
 
@@ -48,6 +50,7 @@ void SettingsWindow::buildControls() {
     QGroupBox* thinking = frame("Frame1");
     for (int i = 0; i < 2; ++i) {
         options_[i] = new QRadioButton(thinking);
+        useControlStyle(options_[i]);
         options_[i]->setText(textOf(surface_->place(options_[i], arrayControlName("Option1", i))));
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) send_(OptionClick{i});
@@ -76,6 +79,7 @@ void SettingsWindow::buildControls() {
     for (std::size_t i = 0; i < checks_.size(); ++i) {
         const auto box = static_cast<CheckBox>(i);
         checks_[i] = new QCheckBox(i < 4 ? checks : switches);
+        useControlStyle(checks_[i]);
         const Control& control = surface_->place(checks_[i], kCheckBoxNames[i]);
         checks_[i]->setText(textOf(control));
         checks_[i]->setToolTip(QString::fromUtf8(control.toolTip));
@@ -86,7 +90,7 @@ void SettingsWindow::buildControls() {
     command1_->setText(textOf(surface_->place(command1_, "Command1")));
     // Enter presses OK wherever the focus is, as in every dialog.
     command1_->setDefault(true);
-    showFocusFrame(command1_);
+    useControlStyle(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(SettingsOkClick{}); });
 }
 
@@ -106,9 +110,12 @@ void SettingsWindow::showValues() {
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
 }
 
+// Its texts are read and typed in, not glanced at: however small the main window, the settings window
+// opens no smaller than legible where the screen has room.
 void SettingsWindow::runModally(double pixelsPerTwip) {
     showValues();
-    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
+    const double wanted = std::max(pixelsPerTwip, legibleScale(this));
+    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, wanted)));
     exec();
     // Closed, the window gives back what the window system keeps of it, as large as the window.
     destroy();

@@ -26,7 +26,8 @@ public:
     // and hides this window after OK.
     SettingsWindow(const Form4& form4, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
-    // Shows the window modally at the scale of the main window; returns once the game has hidden it.
+    // Shows the window modally at the scale of the main window, or at the legible scale where that is
+    // smaller; returns once the game has hidden it.
     void runModally(double pixelsPerTwip);
     // Hides the window once the game has: its controls show what OK made of the values.
     void refresh();

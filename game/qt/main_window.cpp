@@ -136,7 +136,10 @@ void MainWindow::buildMenus() {
 }
 
 QLabel* MainWindow::addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+    return placeLabel(new QLabel(parent), name, alignment);
+}
+
+QLabel* MainWindow::placeLabel(QLabel* label, std::string_view name, Qt::Alignment alignment) {
     label->setAlignment(alignment);
     label->setText(QString::fromUtf8(surface_->place(label, name).text));
     return label;
@@ -144,7 +147,8 @@ QLabel* MainWindow::addLabel(QWidget* parent, std::string_view name, Qt::Alignme
 
 void MainWindow::buildControls() {
     constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-    label1_ = addLabel(surface_, "Label1", Qt::AlignCenter);
+    // Every prompt and result of the game stands here: a screen reader says each as it comes.
+    label1_ = placeLabel(new NoticeLabel(surface_), "Label1", Qt::AlignCenter);
     label1_->setFrameShape(QFrame::Box);
     label1_->setAutoFillBackground(true);
     label1_->setBackgroundRole(QPalette::Base);
@@ -158,7 +162,8 @@ void MainWindow::buildControls() {
     setAccessible(image1_, QAccessible::Button, spokenFace("Image1", 6));
     image2_ = new PictureBox(true, surface_);
     surface_->place(image2_, "Image2");
-    setAccessible(image2_, QAccessible::Graphic, spokenFace("Image2", 6));
+    // The last number rolled, said at each stop of the die.
+    setAccessible(image2_, QAccessible::Notification, spokenFace("Image2", 6));
     image2_->setPicture(storedDieFace(6));
 
     for (int k = 0; k < kKeptScreens; ++k) {
@@ -210,6 +215,8 @@ void MainWindow::buildAidsControls() {
     list1_->setFocusPolicy(Qt::NoFocus);
     label8_ = addLabel(surface_, "Label8", Qt::AlignLeft | Qt::AlignTop);
     label8_->setWordWrap(true);
+    recordNotice_ = new NoticeLabel(frame2_);
+    recordNotice_->hide();
     frame2_->hide();
     label8_->hide();
 }
@@ -239,9 +246,8 @@ void MainWindow::refresh(bool dieTicked) {
         image2_->setPicture(image1_->picture());
         shownImage2Face_ = v.image2Face;
     }
-    announceName(image1_, spokenFace("Image1", v.image1Face));
-    announceName(image2_, spokenFace("Image2", v.image2Face));
-    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v)));
+    showDie(v);
+    setSpokenDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v)));
     std::vector<SurfaceShape> shapes;
     if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
     if (v.keyCursor) {
@@ -251,6 +257,15 @@ void MainWindow::refresh(bool dieTicked) {
     surface_->setShapes(std::move(shapes));
     showAids(v.aids);
     surface_->drawingChanged();
+}
+
+// While the die rolls its name stays: twenty names a second would drown every other word.
+void MainWindow::showDie(const MainView& v) {
+    const GameState& s = form1_.state();
+    const bool rolling = s.interval(TimerId::Timer1) != 0 || s.finalTickPending;
+    if (!rolling) setSpokenName(image1_, spokenFace("Image1", v.image1Face));
+    if (dieRolling_ && !rolling) announce(image2_, spokenFace("Image2", v.image2Face));
+    dieRolling_ = rolling;
 }
 
 void MainWindow::showAids(const MainAids& aids) {
@@ -279,6 +294,7 @@ void MainWindow::showAids(const MainAids& aids) {
 // The list is made again only when the record changed, and shows its newest line.
 void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
     if (lines == shownRecord_) return;
+    if (lines.size() > shownRecord_.size()) announce(recordNotice_, QString::fromStdString(lines.back().text));
     list1_->clear();
     for (const RecordLine& line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), list1_);
@@ -301,11 +317,12 @@ void MainWindow::showStatus() {
            QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text).height() > room.height()) {
         font.setPixelSize(font.pixelSize() - 1);
     }
+    // Said whenever it changes, not when it is only drawn at a new size; named before its text is set,
+    // so that the text tells the reader nothing a second time.
+    if (label1_->accessibleName() != text) announce(label1_, text);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     label1_->setText(text);
-    // Read out whenever it changes: every prompt and result of the game stands here.
-    announceName(label1_, text);
     label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);
 }
 

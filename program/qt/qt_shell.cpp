@@ -162,7 +162,7 @@ bool QtShell::openWhatTheGameAsks() {
         if (!asked[w] || running_[w]) continue;
         running_[w] = true;
         if (w == 0) settingsWindow_->runModally(scale);
-        if (w == 1) popupWindow_->runModally(scale);
+        if (w == 1) popupWindow_->runModally(scale, program_->module1().pickedscreen);
         if (w == 2) conversionWindow_->runModally(scale);
         running_[w] = false;
         return true;

@@ -70,7 +70,8 @@ void ConversionWindow::buildAidsControls() {
     command3_ = addButton("Command3", ConversionButton::Check);
     command4_ = addButton("Command4", ConversionButton::Hint);
     command5_ = addButton("Command5", ConversionButton::Undo);
-    label3_ = new QLabel(surface_);
+    // What たしかめる and ヒント say is said to a screen reader too.
+    label3_ = new NoticeLabel(surface_);
     surface_->place(label3_, "Label3");
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -126,7 +127,7 @@ void ConversionWindow::refresh() {
                           kKeyCursorPenTwips});
     }
     surface_->setShapes(std::move(shapes));
-    announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
+    setSpokenDescription(surface_, QString::fromStdString(form3_.cursorText()));
     surface_->drawingChanged();
     showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();
@@ -135,7 +136,9 @@ void ConversionWindow::refresh() {
 void ConversionWindow::showAids(const ConversionAids& aids) {
     if (!aids.shown) return;
     label2_->setText(QString::fromStdString(aids.label2));
-    label3_->setText(QString::fromStdString(aids.label3));
+    const QString said = QString::fromStdString(aids.label3);
+    if (said != label3_->text()) announce(label3_, said);
+    label3_->setText(said);
     command5_->setEnabled(aids.command5Enabled);
 }
 

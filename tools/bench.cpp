@@ -475,25 +475,45 @@ void benchRollingDie(QtShell& shell, BareWindow& bare) {
 
 // --- absolute only: what has no bare widget to stand beside
 
-// The computer's move on the board that makes it try hardest: a side of 6 beside one yellow cell and
-// no red, so the obstructing strategy finds nothing and the random one tries every target down to 1.
+// The computer's move on the board that makes it try hardest: one yellow cell and no red, so the
+// obstructing strategy finds nothing and the random one tries every target down to 1. For squares a
+// side of 6; for rectangles 6 x 5, whose candidates in two directions read the most cells.
+double computerMoveUs(const Board& board, Sides sides, RandomSource& chance) {
+    const auto start = Clock::now();
+    const int places = validPlaceCount(board, sides, kYellow);
+    auto chosen = obstructingPlace(board, sides, kYellow);
+    if (!chosen) chosen = randomStrategy(board, sides, kYellow, chance);
+    const double us = msSince(start) * 1000;
+    if (places == 0 || !chosen) std::printf("the worst case found no place\n");
+    return us;
+}
+
+// The median of many moves, for one turn's value.
+double medianMoveUs(const Board& board, Sides sides, RandomSource& chance, std::vector<double>& all) {
+    constexpr int kMovesPerTurn = 2000;
+    std::vector<double> times;
+    for (int i = 0; i < kMovesPerTurn; ++i) times.push_back(computerMoveUs(board, sides, chance));
+    all.insert(all.end(), times.begin(), times.end());
+    return median(times);
+}
+
 void benchComputerMove() {
     Board board{};
     resetField(board);
     board[8][8] = kYellow;
     RandomSource chance(7);
-    std::vector<double> times;
-    for (int i = 0; i < 20000; ++i) {
-        const auto start = Clock::now();
-        const int places = countValidPlaces(board, 6, kYellow);
-        auto place = obstructingPlace(board, 6, kYellow);
-        if (!place) place = randomStrategy(board, 6, kYellow, chance);
-        times.push_back(msSince(start));
-        if (places == kNoPlace || !place) std::printf("the worst case found no place\n");
+    std::vector<double> squareTimes;
+    std::vector<double> rectangleTimes;
+    Comparison rectangleVsSquare;
+    for (int turn = 0; turn < kRounds; ++turn) {
+        const double square = medianMoveUs(board, Sides::square(6), chance, squareTimes);
+        const double rectangle = medianMoveUs(board, {6, 5}, chance, rectangleTimes);
+        rectangleVsSquare.add(rectangle, square);
     }
     char value[64];
-    std::snprintf(value, sizeof value, "median %.1f us", median(times) * 1000);
+    std::snprintf(value, sizeof value, "median %.1f us", median(squareTimes));
     printRow("computer's worst-case move (search + strategies)", "", value, "< 100 us");
+    report("  a 6 x 5 rectangle, vs the square of 6", rectangleVsSquare, "us", "< 100 us");
 }
 
 // The program idle in the main window: no timer runs while nothing happens, so it should not wake.

@@ -2,6 +2,7 @@
 #include "game/qt/main_window.h"
 
 #include "assets/qt/face_pictures.h"
+#include "base/event_text.h"
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
 #include "base/qt/twips_surface.h"
@@ -112,7 +113,7 @@ double MainWindow::scaleOnScreen(double wanted) {
 void MainWindow::buildMenus() {
     // Each action is named as scripts name its item.
     auto bind = [this](QAction* action, MenuItem item) {
-        action->setObjectName(QString::fromUtf8(menuItemName(item)));
+        action->setObjectName(QString::fromUtf8(nameOf(item)));
         connect(action, &QAction::triggered, this, [this, item] { send_(MenuChoice{item}); });
     };
     QMenu* sinnki = menuBar()->addMenu("ニューゲーム");

@@ -1,9 +1,7 @@
 // The modal windows as overlays of the page: the settings, the popup, the conversion window and the
 // message boxes. Each shows what the core's state says and forwards its events; a backdrop keeps the
 // windows beneath from taking input, as a modal window does.
-import {
-  CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE, RIGHT,
-} from './core.js';
+import { CONVERSION_CANVAS, mouseLines } from './core.js';
 import { CARRIED_CELLS, ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
@@ -13,8 +11,6 @@ import {
 import { attachPointer } from './pointer.js';
 
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
-// The settings' check boxes as the core numbers them, by the names of their values in the state.
-const CHECK_BOXES = ['dankai2', 'dankai3', 'dankai4', 'dankai5', 'aids', 'marks'];
 // The conversion window's "90°回転" of a touch page, beside 印刷, in twips of its client area.
 const TURN_BUTTON_TWIPS = { left: 3840, top: 8040, width: 1095, height: 375 };
 const FIT_SHARE = 0.96;  // of the browser's window that a dialog may take at most
@@ -82,22 +78,28 @@ export class Dialogs {
     this.after();
   }
 
+  // The event of a line on the core, then what it changed.
+  send(line) {
+    this.forward(() => this.core.send(line));
+  }
+
   // --- the settings window
 
   wireSettings() {
     const s = this.settings;
     for (const radio of s.querySelectorAll('input[name="option1"]')) {
       radio.addEventListener('change', () => {
-        if (radio.checked) this.forward(() => this.core.setOption1(Number(radio.value)));
+        if (radio.checked) this.send(`option1 ${radio.value}`);
       });
     }
+    // Each check box is named as the lines name it, which is also the name of its value in the state.
     for (const box of s.querySelectorAll('input[data-box]')) {
-      box.addEventListener('change', () => this.forward(() => this.core.setCheck(Number(box.dataset.box), box.checked)));
+      box.addEventListener('change', () => this.send(`check ${box.dataset.box} ${box.checked ? 1 : 0}`));
     }
     for (const combo of s.querySelectorAll('.combo')) {
       const which = Number(combo.dataset.combo);
       const input = combo.querySelector('input');
-      input.addEventListener('input', () => this.forward(() => this.core.setCombo(which, input.value)));
+      input.addEventListener('input', () => this.send(`combo${which} ${input.value}`));
       // On a touch page the box's frame belongs to the text's target.
       combo.addEventListener('pointerdown', (event) => {
         if (event.target !== combo || !isTouchPage()) return;
@@ -106,7 +108,7 @@ export class Dialogs {
       });
       combo.querySelector('button').addEventListener('click', () => this.openList(combo, input, which));
     }
-    document.getElementById('settings-ok').addEventListener('click', () => this.forward(() => this.core.settingsOk()));
+    document.getElementById('settings-ok').addEventListener('click', () => this.send('ok'));
   }
 
   // The drop-down list of a combo box: a choice becomes its text, as typed.
@@ -124,7 +126,7 @@ export class Dialogs {
       item.addEventListener('click', () => {
         list.remove();
         input.value = value;
-        this.forward(() => this.core.setCombo(which, value));
+        this.send(`combo${which} ${value}`);
       });
       list.append(item);
     }
@@ -146,7 +148,7 @@ export class Dialogs {
     for (const radio of s.querySelectorAll('input[name="option1"]')) radio.checked = Number(radio.value) === values.option1;
     s.querySelector('.combo[data-combo="1"] input').value = values.combo1;
     s.querySelector('.combo[data-combo="2"] input').value = values.combo2;
-    for (const box of s.querySelectorAll('input[data-box]')) box.checked = values[CHECK_BOXES[Number(box.dataset.box)]];
+    for (const box of s.querySelectorAll('input[data-box]')) box.checked = values[box.dataset.box];
   }
 
   // --- the popup
@@ -154,7 +156,7 @@ export class Dialogs {
   wirePopup() {
     for (const entry of this.popup.querySelectorAll('.entry')) {
       entry.addEventListener('contextmenu', (event) => event.preventDefault());
-      entry.addEventListener('click', () => this.forward(() => this.core.popup(Number(entry.dataset.entry))));
+      entry.addEventListener('click', () => this.send(`popup ${entry.dataset.entry}`));
     }
   }
 
@@ -167,10 +169,11 @@ export class Dialogs {
       const scale = this.conversionScale;
       return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
     };
+    const lines = mouseLines('conv ');
     attachPointer(client, {
-      press: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, PRESS, button, x, y),
-      move: (x, y) => this.core.mouse(CONVERSION_WINDOW, MOVE, 0, x, y),
-      release: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, RELEASE, button, x, y),
+      press: (button, x, y) => this.core.send(lines.press(button, x, y)),
+      move: (x, y) => this.core.send(lines.move(x, y)),
+      release: (button, x, y) => this.core.send(lines.release(button, x, y)),
       // A carried block is centred on the pointer: for a finger, its lower edge stands above the tip.
       placing: (p, finger) => {
         const c = this.state?.conversion;
@@ -194,17 +197,17 @@ export class Dialogs {
       const x = clamp(centre.x, origin + 1, end - 1);
       const y = clamp(centre.y, origin + 1, end - 1);
       this.forward(() => {
-        this.core.mouse(CONVERSION_WINDOW, PRESS, RIGHT, x, y);
-        this.core.mouse(CONVERSION_WINDOW, RELEASE, RIGHT, x, y);
-        this.core.mouse(CONVERSION_WINDOW, MOVE, 0, centre.x, centre.y);
+        this.core.send(lines.press('right', x, y));
+        this.core.send(lines.release('right', x, y));
+        this.core.send(lines.move(centre.x, centre.y));
       });
     });
-    this.aids = new ConversionAids(this.core, this.conversion, (event) => this.forward(event));
+    this.aids = new ConversionAids(this.core, this.conversion, (line) => this.send(line));
     this.hint = this.conversion.querySelector('[data-control="Label1"]');
     this.hintText = this.hint.textContent;
-    document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convButton(PRINT_BUTTON)));
-    document.getElementById('conv-cancel').addEventListener('click', () => this.forward(() => this.core.convButton(CANCEL_BUTTON)));
-    this.conversion.querySelector('.close-box').addEventListener('click', () => this.forward(() => this.core.closeBox(CONVERSION_WINDOW)));
+    document.getElementById('command2').addEventListener('click', () => this.send('conv print'));
+    document.getElementById('conv-cancel').addEventListener('click', () => this.send('conv cancel'));
+    this.conversion.querySelector('.close-box').addEventListener('click', () => this.send('conv close'));
   }
 
   // --- message boxes
@@ -217,7 +220,7 @@ export class Dialogs {
           this.render(this.state);
           return;
         }
-        this.forward(() => this.core.answer(button.dataset.answer === 'ok'));
+        this.send(`answer ${button.dataset.answer}`);
       });
     }
   }

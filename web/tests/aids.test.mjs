@@ -28,7 +28,7 @@ async function openConversion(game) {
   await keepOneGame(game);
   const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
   await game.finger.tap(caption.x + 10, caption.y + 5);
-  await game.press('#popup .entry[data-entry="0"]');
+  await game.press('#popup .entry[data-entry="convert"]');
   await game.page.locator('#conversion .client').waitFor();
 }
 

@@ -137,9 +137,24 @@ void expectTextsWhole(QWidget* window) {
             option.subControls = QStyle::SC_GroupBoxLabel;
             textRoom = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
             QVERIFY2(frame->rect().contains(textRoom), qPrintable(what + ": its title runs off it"));
+            // What the frame holds lies inside it, and below the top of the frame's own drawing, found
+            // near its right edge, away from the title, stand the boxes of its check boxes and option
+            // buttons (each centred in its control).
+            QImage own(frame->size(), QImage::Format_RGB32);
+            own.fill(frame->palette().color(QPalette::Window));
+            frame->render(&own, {}, {}, QWidget::RenderFlags());
+            int edge = 0;
+            while (edge < own.height() - 1 && own.pixelColor(own.width() - 4, edge) == frame->palette().color(QPalette::Window)) ++edge;
             for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                QVERIFY2(frame->rect().contains(inside->geometry()) && inside->geometry().top() >= textRoom.bottom(),
-                         qPrintable(what + ": holds a control at " + describe(inside->geometry())));
+                QVERIFY2(frame->rect().contains(inside->geometry()), qPrintable(what + ": holds a control at " + describe(inside->geometry())));
+                if (!qobject_cast<QAbstractButton*>(inside)) continue;
+                QStyleOptionButton boxOption;
+                boxOption.initFrom(inside);
+                const bool check = qobject_cast<QCheckBox*>(inside);
+                const int box = inside->style()->pixelMetric(check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight,
+                                                             &boxOption, inside);
+                const int boxTop = inside->y() + (inside->height() - box) / 2;
+                QVERIFY2(boxTop > edge, qPrintable(what + QString(": its edge at %1 crosses a box at %2").arg(edge).arg(boxTop)));
             }
             // The style's place for the title is the title's own width: inside the frame is whole.
             QVERIFY2(frame->font().pixelSize() <= textRoom.height(), qPrintable(what + ": title taller than its place"));

@@ -1,5 +1,5 @@
 // The look the program adds to Qt's controls: the frame that shows the keyboard's focus, and check
-// boxes and option buttons whose boxes shrink with the window's text.
+// boxes, option buttons and frames that shrink with the window's text.
 #pragma once
 
 class QPainter;
@@ -15,7 +15,8 @@ void paintFocusFrame(QPainter& painter, const QWidget& widget);
 // that frame while it has the focus (a style's own look of a default button does not change with the
 // focus, so an OK that Enter presses would not show that Tab has reached it). The box of a check box
 // or an option button, and the gap to its text, are as much smaller as its window is below its design
-// size (the share its surface gives it), so that box and text stay inside the control's place.
+// size (the share its surface gives it), so that box and text stay inside the control's place; and
+// the line of a frame stays above what it holds.
 void useControlStyle(QWidget* control);
 
 // The share of its design size a control on a surface is shown at, kept by the surface.

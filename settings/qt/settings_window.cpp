@@ -44,6 +44,7 @@ SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Even
 void SettingsWindow::buildControls() {
     const auto frame = [this](std::string_view name) {
         auto* box = new QGroupBox(surface_);
+        useControlStyle(box);
         box->setTitle(textOf(surface_->place(box, name)));
         return box;
     };

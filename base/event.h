@@ -30,9 +30,9 @@ enum class MouseAction { Press, Move, Release };
 // The popup's entries, in the order they stand: "形をすっきり", "画面１に映す", "キャンセル".
 enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 
-// The conversion window's buttons "印刷" and "キャンセル", and with 学習サポート "たしかめる", "ヒント"
-// and "もどす".
-enum class ConversionButton { Print, Cancel, Check, Hint, Undo };
+// The conversion window's buttons "印刷" and "キャンセル", and with 学習サポート "たしかめる", "ヒント",
+// "もどす" and "はじめから".
+enum class ConversionButton { Print, Cancel, Check, Hint, Undo, Restart };
 
 // The windows that print: the main window's Print menu and the conversion window's 印刷.
 enum class PrintingWindow { Main, Conversion };

@@ -37,9 +37,9 @@ constexpr Names<PointerWindow, 2> kPointerWindows{{{PointerWindow::Main, "main"}
 constexpr Names<PopupEntry, 3> kPopupEntries{{
     {PopupEntry::Convert, "convert"}, {PopupEntry::ShowOnScreen1, "show"}, {PopupEntry::Cancel, "cancel"},
 }};
-constexpr Names<ConversionButton, 5> kConversionButtons{{
+constexpr Names<ConversionButton, 6> kConversionButtons{{
     {ConversionButton::Print, "print"}, {ConversionButton::Cancel, "cancel"}, {ConversionButton::Check, "check"},
-    {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},
+    {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},     {ConversionButton::Restart, "restart"},
 }};
 constexpr Names<CheckBox, 6> kCheckBoxes{{
     {CheckBox::Dankai2, "dankai2"}, {CheckBox::Dankai3, "dankai3"}, {CheckBox::Dankai4, "dankai4"},

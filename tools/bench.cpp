@@ -2,13 +2,15 @@
 // thing, both measured in the same run, in turns: the start and the memory of the program against a
 // bare program (and the start against Debian's sgt-rect), the pointer to the preview square's pixel and
 // the carried block at 1x and 4x, resizes, and the CPU time of a rolling die. Absolute figures only
-// beside the ratios: a shared machine's times move from run to run, their ratios much less.
+// beside the ratios: a shared machine's times move from run to run, their ratios much less. Beside
+// them the memory that the conversion window's もどす keeps after many moves.
 #include "base/board_drawing.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
 #include "opponent/strategies.h"
 #include "program/qt/qt_shell.h"
 #include "screens/qt/conversion_window.h"
+#include "support/played_program.h"
 #include "support/set_up.h"
 #include "tools/bench_display.h"
 #include "tools/bench_reference.h"
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <time.h>
 
@@ -516,6 +519,51 @@ void benchComputerMove() {
     report("  a 6 x 5 rectangle, vs the square of 6", rectangleVsSquare, "us", "< 100 us");
 }
 
+// The bytes in use on the heap, in its arena and in the blocks it maps for large allocations.
+double heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// What もどす keeps after 50,000 moves of a 16 x 16 block with 学習サポート, each move a lift and a
+// put-down: the heap that キャンセル gives back, which lets go of the moves and of nothing else.
+void benchUndoMemory() {
+    constexpr int kMoves = 50000;
+    PlayedProgram played(StartOptions{true});
+    played.play(MenuChoice{MenuItem::Omake});
+    Board board{};
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) board[x][y] = kRed;
+    }
+    SetUp(played.program).board(board);
+    played.play(QuitButtonClick{});
+    played.play(CaptionPress{0, 0, 0, MouseButton::Left});
+    played.play(PopupClick{PopupEntry::Convert});
+    const auto mouse = [&](MouseAction action, double at) {
+        played.play(MouseEvent{PointerWindow::Conversion, action, MouseButton::Left, at, at});
+    };
+    // The block goes from its first cell to the second diagonally, then back and forth between the
+    // second and the third: centred on 2800 the 4810-twips block snaps onto the cells 2..17.
+    int from = 1;
+    for (int move = 0; move < kMoves; ++move) {
+        const int to = from == 2 ? 3 : 2;
+        mouse(MouseAction::Press, kConversionArea.lineAt(from) - 150);
+        mouse(MouseAction::Move, kConversionArea.lineAt(from + kFieldCells - 1) - 150);
+        mouse(MouseAction::Release, kConversionArea.lineAt(from + kFieldCells - 1) - 150);
+        mouse(MouseAction::Move, 300 * to + 2200);
+        mouse(MouseAction::Press, 300 * to + 2200);
+        mouse(MouseAction::Release, 300 * to + 2200);
+        from = to;
+    }
+    if (played.program.form3().state() != ConversionState::Idle) std::printf("a move did not put the block down\n");
+    const double kept = heapBytes();
+    played.play(ConversionButtonClick{ConversionButton::Cancel});
+    const double undo = kept - heapBytes();
+    char value[96];
+    std::snprintf(value, sizeof value, "%.1f MB, %.0f bytes a move", undo / 1e6, undo / kMoves);
+    printRow("もどす's memory after 50,000 moves of 16 x 16", "", value, "< 200 B a move");
+}
+
 // The program idle in the main window: no timer runs while nothing happens, so it should not wake.
 void benchIdle() {
     const auto switches = [] {
@@ -531,7 +579,8 @@ void benchIdle() {
     printRow("idle in the main window for 5 s", "", value, "none");
 }
 
-// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move; all without.
+// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move, undo; all
+// without.
 bool chosen(const QStringList& names, const char* figure) { return names.isEmpty() || names.contains(figure); }
 
 }  // namespace
@@ -542,6 +591,7 @@ int main(int argc, char** argv) {
     const QStringList figures = QCoreApplication::arguments().mid(1);
     setUpApplication();
     printMachine();
+    if (chosen(figures, "undo")) benchUndoMemory();
     if (chosen(figures, "start")) benchStartAndMemory();
 
     QtShell shell;

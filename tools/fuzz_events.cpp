@@ -293,15 +293,16 @@ private:
         send(CaptionPress{k, x, y, b, left, top});
     }
 
-    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント and もどす.
+    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント, もどす and はじめから.
     void conversionButton(Bytes& in) {
-        switch (in.below(6)) {
+        switch (in.below(7)) {
             case 0: send(ConversionButtonClick{ConversionButton::Print}); break;
             case 1: send(ConversionButtonClick{ConversionButton::Cancel}); break;
             case 2: send(CloseBoxClick{PointerWindow::Conversion}); break;
             case 3: send(ConversionButtonClick{ConversionButton::Check}); break;
             case 4: send(ConversionButtonClick{ConversionButton::Hint}); break;
-            default: send(ConversionButtonClick{ConversionButton::Undo}); break;
+            case 5: send(ConversionButtonClick{ConversionButton::Undo}); break;
+            default: send(ConversionButtonClick{ConversionButton::Restart}); break;
         }
     }
 

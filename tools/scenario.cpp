@@ -265,6 +265,7 @@ private:
         if (what == "record") return dumpRecord();
         if (what == "equations") return dumpEquations();
         if (what == "conv-aids") return dumpConversionAids();
+        if (what == "conv-refusal") return dumpConversionRefusal();
         throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
@@ -370,6 +371,15 @@ private:
              << (aids.command5Enabled ? "enabled" : "disabled") << " carried " << f.carriedCells().ops().size() << '\n';
         out_ << (aids.label2.empty() ? "label2" : "label2 " + aids.label2) << '\n';
         out_ << (aids.label3.empty() ? "label3" : "label3 " + aids.label3) << '\n';
+    }
+
+    // Why the carried block stayed carried at its last put-down, and how many were refused so far.
+    void dumpConversionRefusal() {
+        const ConversionView& v = program().form3().view();
+        const char* why = v.refusal == PutDownRefusal::OutsideArea ? "outside"
+                          : v.refusal == PutDownRefusal::OnRed     ? "on-red"
+                                                                   : "none";
+        out_ << "conv-refusal " << why << " refusals " << v.refusals << '\n';
     }
 
     // The switches beside the other settings: the teaching aids and the marks beside the colours.

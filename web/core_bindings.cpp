@@ -227,8 +227,15 @@ void writeMainView(Json& json, const Form1& form1) {
     json.close();
 }
 
+std::string cssColour(Rgb rgb) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
+    return text.data();
+}
+
 void writeConversionView(Json& json, const Form3& form3) {
     const ConversionView& v = form3.view();
+    const ShapeLook look = form3.shape1Look();
     json.open("conversion")
         .field("visible", v.visible)
         .field("areaCells", form3.areaCells())
@@ -236,7 +243,15 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("shape1Visible", v.shape1.visible)
         .field("shape1Opaque", v.shape1.opaque)
         .rectangle("shape1", v.shape1.place)
+        // How Shape1 is drawn: its border, its interior ("" for none) and its pen.
+        .open("shape1Look")
+        .field("border", cssColour(look.border))
+        .field("interior", look.interior ? cssColour(*look.interior) : std::string())
+        .field("penTwips", look.penTwips)
+        .close()
         .cell("keyCursor", v.keyCursor)
+        // Put-downs refused so far: each one shakes the block.
+        .field("refusals", v.refusals)
         .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take
@@ -265,12 +280,6 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("aids", s.aids)
         .field("marks", s.marks)
         .close();
-}
-
-std::string cssColour(Rgb rgb) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
-    return text.data();
 }
 
 const WindowDesign* designNamed(std::string_view name) {
@@ -446,7 +455,8 @@ EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { ret
 
 // What every window of the page shares: the splash's time, the design and smallest scales, the pen,
 // the main board's cell and frame and the thumbnails' frames (twips of the main window), the
-// conversion area's grid, and the colours of the shape controls.
+// conversion area's grid, and the colours of the preview square and the key cursor (the conversion
+// window's shape is drawn as its view says).
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
@@ -467,9 +477,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     json.close()
         .field("previewBorder", cssColour(kPreviewBorder))
         .field("keyCursor", cssColour(kKeyCursor))
-        .field("keyCursorPenTwips", kKeyCursorPenTwips)
-        .field("shapeBorder", cssColour(kShapeBorder))
-        .field("carriedBlock", cssColour(kCarriedBlock));
+        .field("keyCursorPenTwips", kKeyCursorPenTwips);
     layoutText = json.close().take();
     return layoutText.c_str();
 }

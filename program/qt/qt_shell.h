@@ -5,10 +5,14 @@
 #include "program/program.h"
 #include "base/shell.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QTimer>
 
 #include <array>
+#include <deque>
 #include <memory>
 
 namespace porukano {
@@ -63,7 +67,10 @@ public:
     void setTimerInterval(TimerId timer, int ms) override;
     void postFinalDieTick() override;
     void ask(const std::string& text) override;
+    // One box at a time: what comes while one is shown waits for it to close.
     void tell(const std::string& text) override;
+    // The box of tell() shown now, if any.
+    QMessageBox* toldBox() const { return toldBox_; }
     void print(const Page& page) override;
     void endProgram() override;
 
@@ -82,6 +89,7 @@ private:
     // false when there is none.
     bool openWhatTheGameAsks();
     void answerInMessageBox();
+    void showNextTold();
     QWidget* topWindow() const;
 
     std::array<QTimer, kTimerCount> timers_;
@@ -98,6 +106,8 @@ private:
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};
     bool endingNow_ = false;
+    std::deque<QString> told_;  // what tell() has still to show
+    QPointer<QMessageBox> toldBox_;
 };
 
 }  // namespace porukano

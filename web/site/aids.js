@@ -97,13 +97,14 @@ export class ConversionAids {
   constructor(core, conversion, send) {
     this.count = $('conv-count');
     this.judgement = $('conv-judgement');
-    this.undo = $('command5');
-    this.controls = [this.count, $('command3'), $('command4'), this.undo, this.judgement];
+    this.takeBack = [$('command5'), $('command6')];
+    this.controls = [this.count, $('command3'), $('command4'), ...this.takeBack, this.judgement];
     fillTexts(conversion, core, core.layout(designName('Form3', true), 1));
     const press = (id, line) => $(id).addEventListener('click', () => send(line));
     press('command3', 'conv check');
     press('command4', 'conv hint');
     press('command5', 'conv undo');
+    press('command6', 'conv restart');
   }
 
   // The aids of the conversion view (`aids` of its state).
@@ -112,6 +113,8 @@ export class ConversionAids {
     if (!aids.shown) return;
     setText(this.count, aids.label2);
     setText(this.judgement, aids.label3);
-    if (this.undo.disabled === aids.command5Enabled) this.undo.disabled = !aids.command5Enabled;
+    for (const button of this.takeBack) {
+      if (button.disabled === aids.command5Enabled) button.disabled = !aids.command5Enabled;
+    }
   }
 }

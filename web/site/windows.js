@@ -183,7 +183,6 @@ export class Dialogs {
     }, {
       toTwips, accepts: (event) => event.target === client, after: () => this.after(), afterMove: () => this.afterMove(),
       turnWhileCarrying: true,
-      refused: () => this.conversionCanvas.refuse(),
     });
     // A finger has no right button: "90°回転" turns the carried block as a right press inside the area
     // would, and it stays centred where it was.
@@ -302,10 +301,10 @@ export class Dialogs {
   // The conversion window's shape: opaque or not, at place [left, top, width, height], or none for
   // null. With the teaching aids a carried block shows its cells, so that every one can be counted.
   showConversionShape(opaque, place) {
-    const { shapeBorder, carriedBlock } = this.core.constants;
+    const { border, interior, penTwips } = this.state.conversion.shape1Look;
     const [left, top, width, height] = place ?? [];
-    const cells = opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
-    this.conversionCanvas.showShape(place && { left, top, width, height }, shapeBorder, opaque ? carriedBlock : null, cells);
+    const cells = opaque && this.state.conversion.aids.shown ? CARRIED_CELLS : null;
+    this.conversionCanvas.showShape(place && { left, top, width, height }, border, interior || null, cells, penTwips);
   }
 
   // The page's own button beside 印刷, in the font of the window's buttons.
@@ -333,6 +332,9 @@ export class Dialogs {
     this.conversionCanvas.sync(c.canvas);
     const { left, top, width, height } = c.shape1;
     this.showConversionShape(c.shape1Opaque, c.shape1Visible ? [left, top, width, height] : null);
+    // Each put-down that the core refused shakes the block once.
+    if (this.shownRefusals !== undefined && c.refusals !== this.shownRefusals) this.conversionCanvas.refuse();
+    this.shownRefusals = c.refusals;
     this.aids.render(c.aids);
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;

@@ -60,7 +60,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await game.close();
 });
 
-test('with a mouse the page keeps its targets as drawn, the conversion window its wording and no shake', async (t) => {
+test('with a mouse the page keeps its targets as drawn, the conversion window its wording, and a refused block shakes', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
   const { page } = game;
@@ -72,7 +72,7 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   await page.locator('#popup .entry', { hasText: '形をすっきり' }).click();
   assert.equal(await game.text('#conversion [data-control="Label1"]'), 'ドラッグで選択・右クリックで９０度回転します。');
   assert.equal(await page.locator('#conv-turn').isVisible(), false);
-  // A block put down where it cannot go, over red cells, stays carried without a shake.
+  // A block put down where it cannot go, over red cells, stays carried and shakes, as on the desktop.
   const box = await page.locator('#conversion .client').boundingBox();
   const at = (column, row) => [box.x + ((300 * column - 50) * box.width) / 8010, box.y + ((300 * row - 50) * box.width) / 8010];
   await page.mouse.move(...at(11, 1));
@@ -82,7 +82,7 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   await page.mouse.move(...at(13, 4));
   await page.mouse.click(...at(13, 4));
   assert.equal((await game.state()).conversion.shape1Visible, true);
-  assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 0);
+  assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 1);
   await game.close();
 });
 

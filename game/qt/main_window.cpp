@@ -5,6 +5,7 @@
 #include "base/event_text.h"
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
+#include "base/qt/phrase_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
@@ -214,7 +215,7 @@ void MainWindow::buildAidsControls() {
     list1_->setSelectionMode(QAbstractItemView::NoSelection);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list1_->setFocusPolicy(Qt::NoFocus);
-    label8_ = addLabel(surface_, "Label8", Qt::AlignLeft | Qt::AlignTop);
+    label8_ = placeLabel(new NoticeLabel(surface_), "Label8", Qt::AlignLeft | Qt::AlignTop);
     label8_->setWordWrap(true);
     recordNotice_ = new NoticeLabel(frame2_);
     recordNotice_->hide();
@@ -289,7 +290,10 @@ void MainWindow::showAids(const MainAids& aids) {
     }
     surface_->setTexts(std::move(equations));
     showRecord(aids.list1);
-    label8_->setText(QString::fromStdString(aids.label8));
+    // Why the game ended wraps between its phrases; a screen reader is told the sentence itself, once.
+    const QString ended = QString::fromStdString(aids.label8);
+    if (ended != label8_->accessibleName()) announce(label8_, ended);
+    label8_->setText(wrappingAtPhrases(aids.label8));
 }
 
 // The list is made again only when the record changed, and shows its newest line.
@@ -305,25 +309,29 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
     shownRecord_ = lines;
 }
 
-// A text too long for the status line's one line runs onto two, drawn only as much smaller as that
-// needs; the tool tip shows it whole, or the whole sentence the game gives for it (a PDF's path).
+// A text too long for the status line's one line runs onto two, between its phrases, drawn only as
+// much smaller as that needs; the tool tip shows it whole, or the whole sentence the game gives for it
+// (a PDF's path).
 void MainWindow::showStatus() {
     const QString text = QString::fromStdString(form1_.view().label1);
+    const QString shown = wrappingAtPhrases(form1_.view().label1);
     const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
-    const bool oneLine = QFontMetrics(full).horizontalAdvance(text) <= room.width();
+    const bool oneLine = QFontMetrics(full).horizontalAdvance(shown) <= room.width();
+    const auto fits = [&](const QFont& font) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, shown);
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
     QFont font = full;
-    while (!oneLine && font.pixelSize() > 6 &&
-           QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text).height() > room.height()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
+    while (!oneLine && font.pixelSize() > 6 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     // Said whenever it changes, not when it is only drawn at a new size; named before its text is set,
     // so that the text tells the reader nothing a second time.
     if (label1_->accessibleName() != text) announce(label1_, text);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
-    label1_->setText(text);
+    // On one line the text is drawn as it is: the joiners matter only where it wraps.
+    label1_->setText(oneLine ? text : shown);
     label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);
 }
 

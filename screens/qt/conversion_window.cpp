@@ -3,6 +3,7 @@
 
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
+#include "base/qt/phrase_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/window_placement.h"
@@ -170,9 +171,11 @@ void ConversionWindow::showShapes(const ConversionView& view) {
 void ConversionWindow::showAids(const ConversionAids& aids) {
     if (!aids.shown) return;
     label2_->setText(QString::fromStdString(aids.label2));
+    // What たしかめる or ヒント said wraps between its phrases; a screen reader is told the sentence
+    // itself, once, as it changes.
     const QString said = QString::fromStdString(aids.label3);
-    if (said != label3_->text()) announce(label3_, said);
-    label3_->setText(said);
+    if (said != label3_->accessibleName()) announce(label3_, said);
+    label3_->setText(wrappingAtPhrases(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
     command6_->setEnabled(aids.command5Enabled);
 }

@@ -66,6 +66,10 @@ export class Dialogs {
     this.tells = [];
     this.state = null;
     for (const window of [this.settings, this.popup, this.conversion]) fillTexts(window, core);
+    const box = core.constants.messageBox;
+    setText(document.getElementById('message-title'), box.caption);
+    setText(this.messageBox.querySelector('[data-answer="ok"]'), box.ok);
+    setText(this.messageBox.querySelector('[data-answer="cancel"]'), box.cancel);
     this.wireSettings();
     this.wirePopup();
     this.wireConversion();
@@ -327,7 +331,7 @@ export class Dialogs {
     this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
     this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
     this.placeTurnButton(this.conversionScale);
-    const wording = isTouchPage() ? this.hint.dataset.touchText : this.hintText;
+    const wording = isTouchPage() ? this.core.constants.pageTexts.touchHint : this.hintText;
     setText(this.hint, wording);
     this.conversionCanvas.sync(c.canvas);
     const { left, top, width, height } = c.shape1;

@@ -50,8 +50,10 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
     }
 }
 
-void PopupWindow::runModally(double pixelsPerTwip, QPointF clientOrigin) {
+void PopupWindow::runModally(double pixelsPerTwip, int k, QPointF clientOrigin) {
     const PopupView& v = form2_.view();
+    // Without a title bar the title is only its name for a screen reader: the kept screen's caption.
+    setWindowTitle(QString::fromUtf8(keptScreenCaption(k).text));
     resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     QPoint place(static_cast<int>(std::lround(clientOrigin.x() + v.left * pixelsPerTwip)),
                  static_cast<int>(std::lround(clientOrigin.y() + v.top * pixelsPerTwip)));
@@ -74,6 +76,8 @@ void PopupWindow::refresh() {
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setReached(reached == static_cast<int>(i));
     if (isVisible() && !form2_.view().visible) accept();
 }
+
+void PopupWindow::reject() { send_(PopupClick{PopupEntry::Cancel}); }
 
 void PopupWindow::keyPressEvent(QKeyEvent* event) {
     const int qtKey = event->key() == Qt::Key_Backtab ? Qt::Key_Up : event->key();

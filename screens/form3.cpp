@@ -144,10 +144,15 @@ void Form3::putDownWhereItShows() {
     redrawArea(canvas_, grid_.shapegrid, look());
 }
 
-void Form3::putDownAt(int column, int row) {
-    if (state() != ConversionState::Carrying) return;
+// With its top-left corner on that of the cell, as far as the frame lets it with the aids.
+void Form3::showBlockAt(int column, int row) {
     const Rectangle& block = carry_.shape1().place;
     carryTo(kConversionArea.lineAt(column - 1) + block.width / 2, kConversionArea.lineAt(row - 1) + block.height / 2);
+}
+
+void Form3::putDownAt(int column, int row) {
+    if (state() != ConversionState::Carrying) return;
+    showBlockAt(column, row);
     const CellBlock target = carry_.target();
     // Kept inside the frame, the block shows elsewhere than asked: that place lies outside the area.
     if (target.column != column || target.row != row) {
@@ -171,9 +176,7 @@ public:
         const int cells = f_.areaCells();
         if (tapped.column < 1 || tapped.column > cells || tapped.row < 1 || tapped.row > cells) return false;
         const CellBlock size = f_.carry_.target();
-        const Rectangle& block = f_.carry_.shape1().place;
-        f_.carryTo(kConversionArea.lineAt(firstCellAround(tapped.column, size.columns, cells) - 1) + block.width / 2,
-                   kConversionArea.lineAt(firstCellAround(tapped.row, size.rows, cells) - 1) + block.height / 2);
+        f_.showBlockAt(firstCellAround(tapped.column, size.columns, cells), firstCellAround(tapped.row, size.rows, cells));
         f_.show();
         return true;
     }

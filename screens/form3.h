@@ -118,8 +118,10 @@ private:
     void press(MouseButton button, double x, double y);
     void turn();
     void turnRoundItsMiddle();
-    // The carried block at (x, y), as the mouse carries it; where it shows, it goes down, or is refused.
+    // The carried block centred on (x, y), as the mouse carries it, or at a cell; where it shows, it
+    // goes down, or is refused.
     void carryTo(double x, double y);
+    void showBlockAt(int column, int row);
     void putDownWhereItShows();
     void startSelection(Cell cell);
     void putDown();

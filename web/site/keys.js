@@ -26,7 +26,10 @@ function forwardKeys(element, send, name = gameKey) {
   });
 }
 
-const shown = (element) => !element.hidden && element.checkVisibility();
+// Shown, and not inside a hidden window; a WebKit before checkVisibility (Safari 17.4) asks for the
+// element's boxes, which a hidden ancestor takes away.
+const shown = (element) => !element.hidden &&
+  (element.checkVisibility ? element.checkVisibility() : element.getClientRects().length > 0);
 
 function focus(element) {
   element?.focus({ preventScroll: true });

@@ -22,9 +22,10 @@ PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
 BENCH_PACKAGES=(sgt-puzzles)
 
 # The browser version: Debian's emscripten (it brings clang, binaryen and node) for the core as
-# WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, and chromium for
-# the browser tests, driven by playwright-core from the npm registry (web/package-lock.json).
-WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium)
+# WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, and for the browser
+# tests chromium, driven by playwright-core from the npm registry (web/package-lock.json), and
+# WebKitGTK's WebDriver with its MiniBrowser, the engine of every iPad's browser, on Xvfb.
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium webkit2gtk-driver)
 # The core and the runner as WebAssembly; the static site goes to build/web.
 WEB_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DPORUKANO_WERROR=ON "-DPORUKANO_SITE_DIR=$BUILD_ROOT/web")
 
@@ -168,10 +169,10 @@ build_web() {
   say "The site: $(du -sb --exclude=LICENSE-* "$BUILD_ROOT/web" | cut -f1) bytes in build/web (licence texts aside)"
 }
 
-# Runs the browser tests (web/tests) in Debian's chromium; npm ci installs playwright-core first.
+# Runs the browser tests (web/tests) in Debian's chromium and WebKitGTK; npm ci installs playwright-core first.
 run_web_tests() {
   command -v npm >/dev/null || install_missing npm
-  say "Testing the site in chromium"
+  say "Testing the site in chromium and WebKit"
   if [[ ! -f "$ROOT/web/node_modules/.package-lock.json" ||
         "$ROOT/web/package-lock.json" -nt "$ROOT/web/node_modules/.package-lock.json" ]]; then
     (cd "$ROOT/web" && npm ci --no-audit --no-fund) || return 1

@@ -102,13 +102,17 @@ export class Keyboard {
       return gameKey(event);
     });
     for (const caption of document.querySelectorAll('.caption')) this.wireCaption(caption, pressCaption);
-    // A click on the board gives it the focus, as on the desktop.
+    // A click on the board gives it the focus, as on the desktop; the browser's own focusing of what a
+    // mouse presses would take it away again, to the page, since the window itself takes no focus.
     $('client').addEventListener('pointerdown', (event) => {
       if (event.target === event.currentTarget) focus(this.board);
     });
+    $('client').addEventListener('mousedown', (event) => {
+      if (event.target === event.currentTarget) event.preventDefault();
+    });
     // No button that ends or resets anything takes the focus by a click, where a Space would press it
-    // again: the focus stays where it was.
-    for (const button of document.querySelectorAll('#menubar button, #command1, #conversion .client button')) {
+    // again, and the die leaves it where it was: the focus stays.
+    for (const button of document.querySelectorAll('#menubar button, #command1, #image1, #conversion .client button')) {
       button.addEventListener('mousedown', (event) => event.preventDefault());
     }
     document.addEventListener('keydown', (event) => this.keepTabInside(event));

@@ -453,6 +453,8 @@ window.porukano = {
   // Where twips of the main board lie on the page: {scale, originX, originY}, and whether the window is
   // arranged for a screen taller than wide, its controls at `controlScale`.
   layout: () => ({ ...layout.board, upright: layout.upright, controlScale: layout.scale }),
+  // Where twips of the conversion window's client lie on the page, as layout() has it for the board.
+  conversionLayout: () => ({ scale: dialogs.conversionScale, originX: dialogs.conversionOrigin.x, originY: dialogs.conversionOrigin.y }),
   figures,
   refusals,
   // The pictures of the main and the conversion window without their shape controls.

@@ -3,47 +3,15 @@
 // at the next visit.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { SITE, start } from './harness.mjs';
-import { filesOf, serve } from '../tools/serve.mjs';
+import { schoolServer, start } from './harness.mjs';
+import { serve } from '../tools/serve.mjs';
 
 let env;
-let folder;
-before(async () => {
-  env = await start();
-  folder = await mkdtemp(join(tmpdir(), 'porukano-site-'));
-});
-after(async () => {
-  await env.stop?.();
-  await rm(folder, { recursive: true, force: true });
-});
-
-// A server of a copy of the site in its folder "game/", whose answer the test sets: 'files', an
-// error status, or 'never' (the connection is taken and nothing comes back).
-async function schoolServer(name) {
-  const root = join(folder, name);
-  await cp(SITE, join(root, 'game'), { recursive: true });
-  const files = filesOf(root);
-  const held = [];
-  const school = { answer: 'files', root: join(root, 'game') };
-  const { server, url } = await serve(root, 0, '127.0.0.1', (request, response) => {
-    if (school.answer === 'files') return files(request, response);
-    if (school.answer === 'never') return held.push(response);
-    response.writeHead(school.answer, { 'Content-Type': 'text/html' }).end(`<h1>${school.answer}</h1>`);
-  });
-  Object.assign(school, {
-    url: `${url}game/`,
-    close() {
-      for (const response of held) response.destroy();
-      server.closeAllConnections();
-      if (server.listening) server.close();
-    },
-  });
-  return school;
-}
+before(async () => { env = await start(); });
+after(async () => env.stop?.());
 
 // Opens the site and waits until its service worker has stored it and controls the page.
 async function openControlled(context, url) {
@@ -75,7 +43,7 @@ async function visit(context, url) {
 
 test('once loaded, the site starts from its copy when the server answers 404, 503, never, or is gone', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const school = await schoolServer('errors');
+  const school = await schoolServer();
   t.after(() => school.close());
   const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
   t.after(() => context.close());
@@ -85,13 +53,13 @@ test('once loaded, the site starts from its copy when the server answers 404, 50
     await visit(context, school.url);
   }
   await context.setOffline(true);
-  school.close();
+  await school.close();
   await visit(context, school.url);
 });
 
 test('a new build of the site replaces the old one at the next visit, and its cache the old cache', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const school = await schoolServer('update');
+  const school = await schoolServer();
   t.after(() => school.close());
   const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
   t.after(() => context.close());
@@ -138,10 +106,10 @@ function statusOf(url, path) {
 
 test('the server of the site keeps to its folder and survives a broken address', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const school = await schoolServer('paths');
+  const school = await schoolServer();
   t.after(() => school.close());
   // "game-notes" lies beside the site's folder "game" and starts with its name.
-  await writeFile(join(folder, 'paths', 'game-notes'), 'private');
+  await writeFile(join(school.root, '..', 'game-notes'), 'private');
   const { server, url } = await serve(school.root);
   t.after(() => server.close());
   assert.equal(await statusOf(url, '/index.html'), 200);

@@ -165,10 +165,11 @@ export class SurfaceCanvas {
   }
 
   // The shape control: shape {left, top, width, height} in twips or null for none, its border colour
-  // and its interior's colour or null, and the surface whose drawing shows inside it (the carried
-  // block's cells) or null. A move puts back the pixels of its last place only.
-  showShape(shape, border, interior, cells = null) {
-    this.show('shape', shape, border, interior, undefined, cells);
+  // and its interior's colour or null, the surface whose drawing shows inside it (the carried block's
+  // cells) or null, and its pen in twips (the design's one pixel when left out). A move puts back the
+  // pixels of its last place only.
+  showShape(shape, border, interior, cells = null, penTwips = undefined) {
+    this.show('shape', shape, border, interior, penTwips, cells);
   }
 
   // The keyboard's cell cursor: a frame of `penTwips` in `colour` round `cell` ({left, top, width,

@@ -11,6 +11,7 @@ import {
   applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, setText, TITLE_BAR_TWIPS, windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
+import { arrangeForFingers } from './conversion_layout.js';
 
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
 // The settings' check boxes as the core numbers them, by the names of their values in the state.
@@ -18,6 +19,8 @@ const CHECK_BOXES = ['dankai2', 'dankai3', 'dankai4', 'dankai5', 'aids', 'marks'
 // The conversion window's "90°回転" of a touch page, beside 印刷, in twips of its client area.
 const TURN_BUTTON_TWIPS = { left: 3840, top: 8040, width: 1095, height: 375 };
 const FIT_SHARE = 0.96;  // of the browser's window that a dialog may take at most
+// The conversion window's selection on a touch page: black, 45 twips wide (5 CSS pixels on a tablet).
+const TOUCH_SELECTION = { border: '#000000', penTwips: 45 };
 
 function backdropFor(element) {
   const backdrop = document.createElement('div');
@@ -297,12 +300,16 @@ export class Dialogs {
   }
 
   // The conversion window's shape: opaque or not, at place [left, top, width, height], or none for
-  // null. With the teaching aids a carried block shows its cells, so that every one can be counted.
+  // null. With the teaching aids a carried block shows its cells, so that every one can be counted. On
+  // a touch page the selection is a wide black frame, which a pupil sees on red as on grey, where the
+  // design's thin olive line is lost.
   showConversionShape(opaque, place) {
     const { shapeBorder, carriedBlock } = this.core.constants;
     const [left, top, width, height] = place ?? [];
     const cells = opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
-    this.conversionCanvas.showShape(place && { left, top, width, height }, shapeBorder, opaque ? carriedBlock : null, cells);
+    const selection = !opaque && isTouchPage() ? TOUCH_SELECTION : { border: shapeBorder, penTwips: undefined };
+    this.conversionCanvas.showShape(place && { left, top, width, height }, selection.border, opaque ? carriedBlock : null,
+      cells, selection.penTwips);
   }
 
   // The page's own button beside 印刷, in the font of the window's buttons.
@@ -318,21 +325,40 @@ export class Dialogs {
     applyFont(this.turnButton, designOf(this.conversion, this.core, scale).controls.Command2);
   }
 
-  // On a small screen the window opens smaller, in its proportions, rather than running off it.
+  // On a small screen the window opens smaller, in its proportions, rather than running off it; on a
+  // touch page it is made for fingers (conversion_layout.js).
   renderConversion(c, base) {
     this.conversion.dataset.design = designName('Form3', c.aids.shown);
-    this.conversionScale = this.dialogScale(this.conversion, base, true);
-    this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
+    const touch = isTouchPage();
+    setText(this.hint, touch ? this.hint.dataset.touchText : this.hintText);
+    this.aids.render(c.aids);
+    if (touch) {
+      this.arrangeForFingers(c);
+    } else {
+      this.conversionScale = this.dialogScale(this.conversion, base, true);
+      this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
+      this.placeTurnButton(this.conversionScale);
+    }
     this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
-    this.placeTurnButton(this.conversionScale);
-    const wording = isTouchPage() ? this.hint.dataset.touchText : this.hintText;
-    setText(this.hint, wording);
     this.conversionCanvas.sync(c.canvas);
     const { left, top, width, height } = c.shape1;
     this.showConversionShape(c.shape1Opaque, c.shape1Visible ? [left, top, width, height] : null);
-    this.aids.render(c.aids);
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
+  }
+
+  // The window for fingers over the whole screen, laid out again when the screen, the area's size, the
+  // window's design or the judgement's text changes, since the panel's rows follow the texts.
+  arrangeForFingers(c) {
+    const key = ['fingers', window.innerWidth, window.innerHeight, c.areaCells, this.conversion.dataset.design, c.aids.label3].join();
+    if (this.placed.get(this.conversion)?.key === key) return;
+    this.conversion.style.removeProperty('--row-pitch');
+    this.turnButtonScale = null;
+    const viewport = { width: window.innerWidth, height: window.innerHeight };
+    const laid = arrangeForFingers(this.conversion, this.core, c.areaCells, viewport, (scale) => this.placeTurnButton(scale));
+    this.conversionScale = laid.areaScale;
+    this.conversionOrigin = laid.origin;
+    this.placed.set(this.conversion, { key, origin: laid.origin });
   }
 
   placeMessageBox(scale) {

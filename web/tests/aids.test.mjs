@@ -8,7 +8,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  assertTargets, cell, conversionAt, conversionPixel, fingerUnder, keepOneGame, openGame, roll, SITE, start,
+  assertTargets, cell, conversionAt, conversionPixel, fingerUnder, openConversion, openGame, roll, SITE, start,
 } from './harness.mjs';
 
 let env;
@@ -22,15 +22,6 @@ const PYTHON = process.env.PORUKANO_FONT_PYTHON ?? '/usr/bin/python3';
 const RED = [255, 0, 0, 255];
 const GREY = [192, 192, 192, 255];
 const shownTexts = new Set();  // what the aids wrote in these tests, for the faces' check
-
-// The kept game's conversion window, opened by finger from 画面２'s popup.
-async function openConversion(game) {
-  await keepOneGame(game);
-  const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
-  await game.finger.tap(caption.x + 10, caption.y + 5);
-  await game.press('#popup .entry[data-entry="0"]');
-  await game.page.locator('#conversion .client').waitFor();
-}
 
 // The cells of the conversion area that its picture shows red, as "column,row".
 async function redCells(game, areaCells) {

@@ -192,6 +192,16 @@ export async function keepOneGame(game) {
   await game.press('#command1');
 }
 
+// A Level 1 game of one 6 kept in 画面２ (keepOneGame), and its conversion window opened by finger
+// from 画面２'s popup.
+export async function openConversion(game) {
+  await keepOneGame(game);
+  const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
+  await game.finger.tap(caption.x + 10, caption.y + 5);
+  await game.press('#popup .entry[data-entry="0"]');
+  await game.page.locator('#conversion .client').waitFor();
+}
+
 // Where a finger touches so that a square of `side` cells shows from cell (column, row) of the main
 // board: centred above the fingertip, its lower edge 32 CSS pixels above it.
 export async function fingerUnder(game, column, row, side) {
@@ -302,4 +312,17 @@ export async function schoolServer() {
     },
   });
   return school;
+}
+
+// The texts of what `selector` finds that show and run out of their boxes, as "control: text": the
+// boxes of the texts themselves, beyond their element's by more than a pixel.
+export function clippedTexts(page, selector) {
+  return page.evaluate((selector) => [...document.querySelectorAll(selector)].filter((e) => {
+    if (e.getClientRects().length === 0 || !e.textContent.trim()) return false;
+    const range = document.createRange();
+    range.selectNodeContents(e);
+    const text = range.getBoundingClientRect();
+    const box = e.getBoundingClientRect();
+    return text.left < box.left - 1 || text.right > box.right + 1 || text.top < box.top - 1 || text.bottom > box.bottom + 1;
+  }).map((e) => `${e.dataset.control ?? e.id}: ${e.textContent}`), selector);
 }

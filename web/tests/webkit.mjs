@@ -67,8 +67,16 @@ class Session {
     return value;
   }
 
-  goto(url) {
-    return this.command('POST', '/url', { url });
+  // Opens `url` and resolves once the page has run its scripts: the driver may answer while the
+  // document is still interactive, before its module scripts.
+  async goto(url) {
+    await this.command('POST', '/url', { url });
+    await this.waitFor(() => document.readyState === 'complete');
+  }
+
+  async reload() {
+    await this.command('POST', '/refresh', {});
+    await this.waitFor(() => document.readyState === 'complete');
   }
 
   // The value of `fn` called in the page with `args`, once it resolves if it is a promise.

@@ -235,7 +235,7 @@ test('WebKit: a reload of the tab continues a Level 2 game where it was', async 
   const shown = async () => ({ state: await game.state(), rows: await canvasRows(game, 'page') });
   const before = await shown();
   assert.equal(before.state.main.shape1Visible, true);
-  await game.session.command('POST', '/refresh', {});
+  await game.session.reload();
   await game.evaluate(() => window.porukano.ready);
   assert.deepEqual(await shown(), before);
   await game.click(...cellCentre(5, 1));

@@ -148,11 +148,11 @@ export class Keyboard {
     }
   }
 
-  // The window on top keeps the keyboard in it: Tab from its last control goes to its first.
+  // The window on top keeps the keyboard in it: Tab from its last control goes to its first. In the
+  // main window that is its menu bar, then the board, 画面２〜４ and 強制終了, round again.
   keepTabInside(event) {
     if (event.key !== 'Tab' || event.defaultPrevented || event.ctrlKey || event.altKey) return;
     const top = this.topWindow();
-    if (top === this.windows.main) return;
     const order = focusable(top);
     if (!order.length) return;
     const at = order.indexOf(document.activeElement);

@@ -5,7 +5,7 @@ import { refusals, SurfaceCanvas } from './canvas.js';
 import { aidsRequested, designName, MainAids } from './aids.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
 import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
-import { watchInput } from './input.js';
+import { isTouchPage, TOUCH_TARGET_PX, watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
@@ -106,9 +106,9 @@ function layoutSplash() {
     Math.floor((window.innerHeight - size.height) / 2), false);
 }
 
-// What the main window's arrangement depends on: the controls shown.
+// What the main window's arrangement depends on: the controls shown, and touch or mouse.
 function arrangementKey(view) {
-  return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown].join();
+  return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, isTouchPage()].join();
 }
 
 // The main window keeps its proportions in the browser's window, or is arranged for a screen taller
@@ -121,13 +121,18 @@ function layoutMain(view) {
   arrangedFor = arrangementKey(view);
   $('main').dataset.design = designName('Form1', view.aids.shown);
   design = core.layout($('main').dataset.design, 1);
-  layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown);
+  // On a touch page the menu bar is a finger's target high, so that its titles' targets stay off the board.
+  const menuFloor = isTouchPage() ? TOUCH_TARGET_PX : 0;
+  layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown, menuFloor);
   const place = (element, box) => Object.assign(element.style, {
     left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
   });
   place($('menubar'), layout.menu);
   place($('client'), layout.client);
   placeControls($('main'), core, layout.scale, layout.shift);
+  for (const [name, height] of Object.entries(layout.heights)) {
+    $('main').querySelector(`[data-control="${name}"]`).style.height = height + 'px';
+  }
   for (const target of document.querySelectorAll('.kept-screen-target')) {
     const box = keptScreenTarget(layout, design, core.constants, Number(target.dataset.caption));
     place(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
@@ -261,13 +266,13 @@ function pressCaption(k, event) {
 }
 
 // The popup's outer top-left in CSS pixels: where the core put it, beside the pointer on its caption,
-// moved with the caption when that has moved since (the screen turned).
+// moved with the caption when that has moved since (the screen turned); and that caption.
 function popupPlace(popup) {
   const pressed = lastCaptionPress;
   const now = pressed ? windowCorner(pressed.k) : null;
   const dx = now ? now.left - pressed.windowLeft : 0;
   const dy = now ? now.top - pressed.windowTop : 0;
-  return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale };
+  return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale, caption: pressed?.k };
 }
 
 // The main window's elements that show its state, found once.

@@ -56,7 +56,7 @@ function rowPitch(design) {
 export class Dialogs {
   // refresh.after(): refresh everything after an event, refresh.afterMove() after a move of the
   // pointer; arrangement(): where the main window's parts are (arrangement.js); popupPlace(popup): the
-  // popup's top-left in CSS pixels.
+  // popup's top-left in CSS pixels and the caption (0 to 2) it opened from.
   constructor(core, refresh, arrangement, popupPlace) {
     this.core = core;
     this.after = refresh.after;
@@ -68,6 +68,7 @@ export class Dialogs {
     this.popup = document.getElementById('popup');
     this.conversion = document.getElementById('conversion');
     this.messageBox = document.getElementById('message-box');
+    this.main = document.getElementById('main');
     this.backdrops = new Map(
       [this.settings, this.popup, this.conversion, this.messageBox].map((w) => [w, backdropFor(w)]));
     this.tells = [];
@@ -282,6 +283,9 @@ export class Dialogs {
       const at = this.popupPlace(state.popup);
       this.place(this.popup, popupScale, clamp(Math.round(at.left), 0, viewport.width - size.width),
         clamp(Math.round(at.top), 0, viewport.height - size.height), false);
+      // Named after the caption it opened from.
+      const name = document.querySelector(`.caption[data-caption="${at.caption}"]`)?.textContent ?? '';
+      if (this.popup.getAttribute('aria-label') !== name) this.popup.setAttribute('aria-label', name);
     }
 
     const conversionShown = state.conversion.visible && !state.ended;
@@ -296,6 +300,19 @@ export class Dialogs {
       this.messageBox.querySelector('.message-text').textContent = question ? state.question : this.tells[0];
       this.messageBox.querySelector('[data-answer="cancel"]').hidden = !question;
       this.placeMessageBox(scale);
+    }
+    this.keepBeneathInert();
+  }
+
+  // The window on top is modal to a screen reader and the keyboard as to the pointer: every window
+  // beneath it, the main window too, is inert while it shows, out of the accessibility tree and the
+  // focus.
+  keepBeneathInert() {
+    const stack = [this.main, this.settings, this.popup, this.conversion, this.messageBox];
+    const top = stack.filter((window) => !window.hidden).at(-1);
+    for (const window of stack) {
+      const inert = window !== top;
+      if (window.inert !== inert) window.inert = inert;
     }
   }
 
@@ -338,6 +355,8 @@ export class Dialogs {
       this.conversionScale = this.dialogScale(this.conversion, base, true);
       this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
       this.placeTurnButton(this.conversionScale);
+      const judgement = this.conversion.querySelector('.judgement');
+      judgement.parentElement.style.setProperty('--judgement-room', judgement.style.height);
     }
     this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
     this.conversionCanvas.sync(c.canvas);

@@ -181,7 +181,6 @@ test('without ?aids=1 the page shows no aid, and the settings\' box switches the
   const { page } = game;
   const hidden = ['#frame2', '#label8', '.equation', '[data-action="kiroku"]'];
   for (const selector of hidden) assert.equal(await page.locator(selector).first().isVisible(), false, selector);
-  const client = await page.locator('#client').boundingBox();
   await openConversion(game);
   for (const selector of ['#conv-count', '#command3', '#command4', '#command5', '#conv-judgement']) {
     assert.equal(await page.locator(selector).isVisible(), false, selector);
@@ -196,8 +195,11 @@ test('without ?aids=1 the page shows no aid, and the settings\' box switches the
   await game.press('#settings .choice', '学習サポート');
   await game.press('#settings-ok');
   await page.locator('#frame2').waitFor();
-  const wider = await page.locator('#client').boundingBox();
-  assert.ok(wider.width / wider.height > client.width / client.height + 0.3, `${JSON.stringify(client)} ${JSON.stringify(wider)}`);
+  // The window takes the design with the record, which stands to the right of the board.
+  assert.equal(await page.locator('#main').getAttribute('data-design'), 'Form1Aids');
+  const record = await page.locator('#frame2').boundingBox();
+  const board = await page.locator('#board').boundingBox();
+  assert.ok(record.x > board.x + board.width, `${JSON.stringify(board)} ${JSON.stringify(record)}`);
   assert.deepEqual(game.errors, []);
   await game.close();
 });

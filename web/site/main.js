@@ -11,6 +11,7 @@ import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage, printWithBrowser } from './print.js';
 import { Session } from './session.js';
+import { announceNewBuilds } from './updates.js';
 import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
@@ -123,7 +124,9 @@ function layoutMain(view) {
   design = core.layout($('main').dataset.design, 1);
   // On a touch page the menu bar is a finger's target high, so that its titles' targets stay off the board.
   const menuFloor = isTouchPage() ? TOUCH_TARGET_PX : 0;
-  layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown, menuFloor);
+  // The band of a new build, while it shows, stays free at the foot of the screen.
+  const band = $('new-build').hidden ? 0 : $('new-build').offsetHeight;
+  layout = arrangeMain(window.innerWidth, window.innerHeight - band, design, core.constants, shown, menuFloor);
   const place = (element, box) => Object.assign(element.style, {
     left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
   });
@@ -471,5 +474,5 @@ window.porukano = {
 start();
 
 if ('serviceWorker' in navigator && window.isSecureContext && !new URLSearchParams(location.search).has('nocache')) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.register('sw.js').then((registration) => announceNewBuilds(registration, relayout)).catch(() => {});
 }

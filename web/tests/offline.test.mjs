@@ -1,12 +1,12 @@
 // The site from a folder of a web server, not its root; once loaded, it starts from its own copy
-// whatever the server does: an error page, no answer at all, no server; and a new build takes over
-// at the next visit.
+// whatever the server does: an error page, no answer at all, no server; a new build takes over at the
+// next visit, or announces itself in the tabs open and takes over when asked.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
 import { join } from 'node:path';
-import { schoolServer, start } from './harness.mjs';
+import { mainWindowShown, schoolServer, start } from './harness.mjs';
 import { serve } from '../tools/serve.mjs';
 
 let env;
@@ -23,6 +23,18 @@ async function openControlled(context, url) {
     while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
   });
   return page;
+}
+
+// Puts a new build on the school's server: another version, and a page that says so; returns it.
+async function newBuild(school, old) {
+  const next = 'feedc0de00000000';
+  for (const file of ['sw.js', 'version.js']) {
+    const path = join(school.root, file);
+    await writeFile(path, (await readFile(path, 'utf8')).replaceAll(old, next));
+  }
+  const index = join(school.root, 'index.html');
+  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>', '<meta name="build" content="next">\n<title>'));
+  return next;
 }
 
 async function startsLevel2(page) {
@@ -67,14 +79,7 @@ test('a new build of the site replaces the old one at the next visit, and its ca
   const old = await page.evaluate(() => window.porukano.version);
   assert.match(old, /^[0-9a-f]{16}$/);
 
-  // A new build on the server: another version, and a page that says so.
-  const next = 'feedc0de00000000';
-  for (const file of ['sw.js', 'version.js']) {
-    const path = join(school.root, file);
-    await writeFile(path, (await readFile(path, 'utf8')).replaceAll(old, next));
-  }
-  const index = join(school.root, 'index.html');
-  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>', '<meta name="build" content="next">\n<title>'));
+  const next = await newBuild(school, old);
 
   // The visit under way keeps the build it started with while the new one is stored beside it.
   await page.reload();
@@ -91,6 +96,44 @@ test('a new build of the site replaces the old one at the next visit, and its ca
   assert.equal(await page.evaluate(() => window.porukano.version), next);
   assert.equal(await page.locator('meta[name="build"]').count(), 1);
   assert.deepEqual(await page.evaluate(() => caches.keys()), [`porukano-${next}`]);
+});
+
+test('a new build announces itself in the tabs open, whose button reloads them into it', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const school = await schoolServer();
+  t.after(() => school.close());
+  const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
+  const first = await openControlled(context, school.url);
+  const old = await first.evaluate(() => window.porukano.version);
+  // The first build's worker is no new build: nothing to announce.
+  assert.equal(await first.locator('#new-build').isVisible(), false);
+
+  // A new build on the server, found when another tab of the site opens: both tabs, still on the old
+  // build, say so.
+  const next = await newBuild(school, old);
+  const second = await context.newPage();
+  await second.goto(school.url);
+  await mainWindowShown(second);
+  for (const page of [first, second]) {
+    await page.locator('#new-build').waitFor();
+    assert.equal(await page.locator('#new-build span').innerText(), '新しい版があります');
+    assert.equal(await page.evaluate(() => window.porukano.version), old);
+    // The main window leaves the band free: it covers none of the window's parts.
+    const band = await page.locator('#new-build').boundingBox();
+    const client = await page.locator('#client').boundingBox();
+    assert.ok(client.y + client.height <= band.y, `${JSON.stringify(client)} above ${JSON.stringify(band)}`);
+  }
+  // Its button in one tab lets the new build take over and reloads that tab into it; the other tab's
+  // then reloads it at once.
+  for (const page of [first, second]) {
+    await Promise.all([page.waitForEvent('load'), page.locator('[data-new-build="reload"]').click()]);
+    await mainWindowShown(page);
+    assert.equal(await page.evaluate(() => window.porukano.version), next);
+    assert.equal(await page.locator('meta[name="build"]').count(), 1);
+    assert.equal(await page.locator('#new-build').isVisible(), false);
+  }
+  assert.deepEqual(await first.evaluate(() => caches.keys()), [`porukano-${next}`]);
 });
 
 // The status of a raw request for `path` to the site's own server.

@@ -1,35 +1,36 @@
-// The rules of the playing field: the ring of a square and whether a square may be put down.
+// The rules of the playing field: the ring of a rectangle and whether a rectangle may be put down.
 #include "base/board.h"
 
 namespace porukano {
 
-namespace {
-
-bool isEdge(int offset, int side) { return offset == 0 || offset == side + 1; }
-
-}  // namespace
-
-CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code) {
-    CandidateFindings found;
-    // Offsets 0 and side+1 are the ring; the four corner cells touch only at a point and are skipped.
-    for (int a = 0; a <= side + 1; ++a) {
-        for (int b = 0; b <= side + 1; ++b) {
-            const bool edgeA = isEdge(a, side);
-            const bool edgeB = isEdge(b, side);
-            if (edgeA && edgeB) continue;
-            const int cell = board[x + a - 1][y + b - 1];
-            if (edgeA || edgeB) {
-                if (cell == code) ++found.contact;
-            } else if (isOccupied(cell)) {
-                found.occupied = true;
-            }
-        }
+int ringContact(const Board& board, int x, int y, Sides sides, int code) {
+    // Above and below each column, then left and right of each row: the four corner cells touch only
+    // at a point and are left out.
+    const auto& left = board[x - 1];
+    const auto& right = board[x + sides.columns];
+    int contact = 0;
+    for (int a = 0; a < sides.columns; ++a) {
+        const auto& column = board[x + a];
+        contact += (column[y - 1] == code) + (column[y + sides.rows] == code);
     }
+    for (int b = 0; b < sides.rows; ++b) contact += (left[y + b] == code) + (right[y + b] == code);
+    return contact;
+}
+
+CandidateFindings examineCandidate(const Board& board, int x, int y, Sides sides, int code) {
+    CandidateFindings found;
+    for (int a = 0; a < sides.columns; ++a) {
+        const auto& column = board[x + a];
+        for (int b = 0; b < sides.rows; ++b) found.occupied = found.occupied || isOccupied(column[y + b]);
+    }
+    found.contact = ringContact(board, x, y, sides, code);
     return found;
 }
 
-bool isValidPlacement(const Board& board, int x, int y, int side, int code) {
-    return examineCandidate(board, x, y, side, code).valid();
+bool isValidPlacement(const Board& board, int x, int y, Sides sides, int code) {
+    // One that runs off the field is refused before a cell is read, so that any top-left cell may be
+    // asked; for one anchored inside, the border ring would refuse it as well.
+    return insideField(x, y, sides) && examineCandidate(board, x, y, sides, code).valid();
 }
 
 void resetField(Board& board) {
@@ -43,9 +44,9 @@ void resetField(Board& board) {
 
 void clearPlayingArea(Board& board) { fillCells(board, 1, 1, kFieldCells, kEmpty); }
 
-void fillCells(Board& board, int x, int y, int side, int code) {
-    for (int a = 0; a < side; ++a) {
-        for (int b = 0; b < side; ++b) board[x + a][y + b] = code;
+void fillCells(Board& board, int x, int y, Sides sides, int code) {
+    for (int a = 0; a < sides.columns; ++a) {
+        for (int b = 0; b < sides.rows; ++b) board[x + a][y + b] = code;
     }
 }
 

@@ -23,19 +23,67 @@ using KeptScreen = std::array<std::array<int, kRingIndex + 1>, kRingIndex + 1>;
 
 constexpr bool isOccupied(int code) { return code > kEmpty; }
 
-// What one candidate square (top-left cell x, y, side s) finds on the board.
+// The top-left cell of a square or a rectangle.
+struct Place {
+    int x;
+    int y;
+
+    bool operator==(const Place&) const = default;
+};
+
+// A rectangle's two sides, each 1..6: たて, the rows it covers downwards, and よこ, the columns it covers
+// to the right. A square is the rectangle whose sides are equal, and every rule of squares is the
+// rule of rectangles with them so.
+struct Sides {
+    int rows;
+    int columns;
+
+    static constexpr Sides square(int side) { return {side, side}; }
+    // Turned by 90 degrees: たて and よこ swap.
+    constexpr Sides turned() const { return {columns, rows}; }
+    constexpr bool isSquare() const { return rows == columns; }
+    // The cells that share an edge with it, the most of its own colour that it can touch.
+    constexpr int ringCells() const { return 2 * (rows + columns); }
+
+    bool operator==(const Sides&) const = default;
+};
+
+// What one candidate rectangle (top-left cell x, y) finds on the board.
 struct CandidateFindings {
     bool occupied = false;  // one of its own cells holds a code above 0
     int contact = 0;        // ring cells (corners excluded) that hold the code asked for
 
-    // The square may go there: free cells only, and an edge shared with its own side.
+    // The rectangle may go there: free cells only, and an edge shared with its own side.
     bool valid() const { return !occupied && contact > 0; }
 };
 
-CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code);
+// How many ring cells of the rectangle at (x, y), the cells that share an edge with it, hold the code.
+int ringContact(const Board& board, int x, int y, Sides sides, int code);
 
-// Whether a square of `side` at (x, y) is a valid placement for the side of `code`.
-bool isValidPlacement(const Board& board, int x, int y, int side, int code);
+// What the rectangle at (x, y) finds on the board. Only for a top-left cell with column and row in
+// 1..16, where with sides of at most 6 the farthest cell read is (22, 22).
+CandidateFindings examineCandidate(const Board& board, int x, int y, Sides sides, int code);
+inline CandidateFindings examineCandidate(const Board& board, int x, int y, int side, int code) {
+    return examineCandidate(board, x, y, Sides::square(side), code);
+}
+
+// Whether the rectangle at (x, y) lies inside the playing area.
+constexpr bool insideField(int x, int y, Sides sides) {
+    return x >= 1 && y >= 1 && x + sides.columns - 1 <= kFieldCells && y + sides.rows - 1 <= kFieldCells;
+}
+
+// Whether a rectangle at (x, y) is a valid placement for the side of `code`: inside the playing area,
+// on empty cells only, and sharing a cell edge with that side. Any top-left cell may be asked.
+bool isValidPlacement(const Board& board, int x, int y, Sides sides, int code);
+inline bool isValidPlacement(const Board& board, int x, int y, int side, int code) {
+    return isValidPlacement(board, x, y, Sides::square(side), code);
+}
+
+// The first rectangles of a game, which nobody chooses: red's in the top-right corner, yellow's in the
+// bottom-left. They go as rolled, never turned: the empty corner always holds them, and two of at most
+// 6 x 6 in opposite corners of 16 x 16 never meet.
+constexpr Place firstRedPlace(Sides sides) { return {kFieldCells + 1 - sides.columns, 1}; }
+constexpr Place firstYellowPlace(Sides sides) { return {1, kFieldCells + 1 - sides.rows}; }
 
 // Every cell with column and row in 0..17 to 0, then the ring around the playing area to 200.
 void resetField(Board& board);
@@ -43,8 +91,11 @@ void resetField(Board& board);
 // Columns and rows 1..16 to 0; the ring is left as it is.
 void clearPlayingArea(Board& board);
 
-// Sets the side x side cells of a square to a code.
-void fillCells(Board& board, int x, int y, int side, int code);
+// Sets the cells of a rectangle to a code.
+void fillCells(Board& board, int x, int y, Sides sides, int code);
+inline void fillCells(Board& board, int x, int y, int side, int code) {
+    fillCells(board, x, y, Sides::square(side), code);
+}
 
 // How many cells of the playing area hold the code.
 int countCells(const Board& board, int code);

@@ -78,11 +78,13 @@ constexpr std::array kConversionControls{
     Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クリックで９０度回転します。", kConversionKeys, ""},
     Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", "", ""},
     Control{"Command1", "", {6720, 8040, 1095, 375}, gothic(9), "キャンセル", "", ""},
-    // With 学習サポート, a row beneath: the count of red cells and three buttons, then what they say.
-    Control{"Label2", "", {480, 8520, 2895, 375}, rounded(12), "", "運んでいるブロックもふくめた、赤のますの数", ""},
-    Control{"Command3", "", {3600, 8520, 1455, 375}, gothic(9), "たしかめる", "赤のますが長方形になっているか、しらべます", ""},
-    Control{"Command4", "", {5280, 8520, 1095, 375}, gothic(9), "ヒント", "この広さでできる長方形をおしえます", ""},
-    Control{"Command5", "", {6720, 8520, 1095, 375}, gothic(9), "もどす", "さいごに動かしたブロックを、もとにもどします", ""},
+    // With 学習サポート, a row beneath: the count of red cells and four buttons, then what they say; the
+    // two that take moves back stand under 印刷 and キャンセル.
+    Control{"Label2", "", {480, 8520, 1755, 375}, rounded(12), "", "運んでいるブロックもふくめた、赤のますの数", ""},
+    Control{"Command3", "", {2400, 8520, 1455, 375}, gothic(9), "たしかめる", "赤のますが長方形になっているか、しらべます", ""},
+    Control{"Command4", "", {4020, 8520, 1095, 375}, gothic(9), "ヒント", "この広さでできる長方形をおしえます", ""},
+    Control{"Command5", "", {5280, 8520, 1095, 375}, gothic(9), "もどす", "さいごに動かしたブロックを、もとにもどします", ""},
+    Control{"Command6", "", {6720, 8520, 1095, 375}, gothic(9), "はじめから", "開いたときの形に、いちどにもどします", ""},
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;

@@ -1,6 +1,7 @@
 // The program's input as data: every menu item, click, mouse event, key, settings control and answer,
 // and every timer tick. The windows, the scenario runner, the fuzzer and the browser only translate
-// what they receive into these; Program::handle is the one entry that takes them.
+// what they receive into these; Program::handle is the one entry that takes them. Their text, one
+// line each, is in base/event_text.h.
 #pragma once
 
 #include "base/mouse_button.h"
@@ -8,7 +9,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace porukano {
@@ -23,10 +23,6 @@ constexpr std::array<TimerId, kTimerCount> kTimers{TimerId::Timer1, TimerId::Tim
 // Kiroku, 記録 of the Print menu, prints the record sheet of the game; it is there only with 学習サポート.
 enum class MenuItem { Sinnki, L1, L2, Omake, Settei, Gameend, Gamen1, Gamen2, Gamen3, Gamen4, Kiroku };
 
-// The menu items' names as scripts write them: "sinnki", "l1", ..., "gamen4", "kiroku".
-std::string_view menuItemName(MenuItem item);
-std::optional<MenuItem> menuItemNamed(std::string_view name);
-
 // The windows whose client area takes mouse events.
 enum class PointerWindow { Main, Conversion };
 enum class MouseAction { Press, Move, Release };
@@ -34,9 +30,9 @@ enum class MouseAction { Press, Move, Release };
 // The popup's entries, in the order they stand: "形をすっきり", "画面１に映す", "キャンセル".
 enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 
-// The conversion window's buttons "印刷" and "キャンセル", and with 学習サポート "たしかめる", "ヒント"
-// and "もどす".
-enum class ConversionButton { Print, Cancel, Check, Hint, Undo };
+// The conversion window's buttons "印刷" and "キャンセル", and with 学習サポート "たしかめる", "ヒント",
+// "もどす" and "はじめから".
+enum class ConversionButton { Print, Cancel, Check, Hint, Undo, Restart };
 
 // The windows that print: the main window's Print menu and the conversion window's 印刷.
 enum class PrintingWindow { Main, Conversion };
@@ -52,15 +48,21 @@ struct PrintOutcome {
     };
     Kind kind = Kind::Printed;
     std::string file;  // the PDF file written, or the one that could not be written
+
+    bool operator==(const PrintOutcome&) const = default;
 };
 constexpr int kPrintOutcomeKinds = 5;
 
 struct MenuChoice {
     MenuItem item;
+
+    bool operator==(const MenuChoice&) const = default;
 };
 // A click on the die, at the time of day in milliseconds since midnight, from which a roll reseeds.
 struct DieClick {
     long long timeOfDay = 0;
+
+    bool operator==(const DieClick&) const = default;
 };
 // A press, move or release at (x, y) twips in a window's client area, not on one of its controls.
 struct MouseEvent {
@@ -69,9 +71,13 @@ struct MouseEvent {
     MouseButton button;
     double x;
     double y;
+
+    bool operator==(const MouseEvent&) const = default;
 };
 // 強制終了.
-struct QuitButtonClick {};
+struct QuitButtonClick {
+    bool operator==(const QuitButtonClick&) const = default;
+};
 // A press on the caption of kept screen k at (x, y) twips inside it; the main window's outer top-left in
 // screen twips, since the popup opens next to the pointer.
 struct CaptionPress {
@@ -81,48 +87,75 @@ struct CaptionPress {
     MouseButton button;
     double windowLeft = 0;
     double windowTop = 0;
+
+    bool operator==(const CaptionPress&) const = default;
 };
 struct PopupClick {
     PopupEntry entry;
+
+    bool operator==(const PopupClick&) const = default;
 };
 struct ConversionButtonClick {
     ConversionButton button;
+
+    bool operator==(const ConversionButtonClick&) const = default;
 };
 struct CloseBoxClick {
     PointerWindow window;
+
+    bool operator==(const CloseBoxClick&) const = default;
 };
 // The settings window's check boxes: dankai2..dankai5, and the switches of the teaching aids and of the
 // marks beside the colours.
 enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks };
 
+// Option1 is a group of two option buttons, Option1(0) and Option1(1).
+constexpr int kOption1Buttons = 2;
+
 // The settings window's controls: Option1(index), the text of Combo1 or Combo2 as typed, a check box,
 // and OK.
 struct OptionClick {
     int index;
+
+    bool operator==(const OptionClick&) const = default;
 };
 struct ComboText {
     int combo;
     std::string text;
+
+    bool operator==(const ComboText&) const = default;
 };
 struct CheckBoxClick {
     CheckBox box;
     bool checked;
+
+    bool operator==(const CheckBoxClick&) const = default;
 };
-struct SettingsOkClick {};
+struct SettingsOkClick {
+    bool operator==(const SettingsOkClick&) const = default;
+};
 // The answer to the message box that waits.
 struct Answer {
     bool ok;
+
+    bool operator==(const Answer&) const = default;
 };
 struct TimerTick {
     TimerId timer;
+
+    bool operator==(const TimerTick&) const = default;
 };
 // The one further tick of the die that follows a stop click, as an event of its own.
-struct FinalDieTick {};
+struct FinalDieTick {
+    bool operator==(const FinalDieTick&) const = default;
+};
 // A page sent to the printer is done with, for the window that printed it: pages finish in the order
 // they were sent, and while one is on its way the program goes on.
 struct PrintFinished {
     PrintingWindow window;
     PrintOutcome outcome;
+
+    bool operator==(const PrintFinished&) const = default;
 };
 
 // The keys of keyboard play: Space and Enter act, the arrows move, R turns a block, Y paints yellow,
@@ -136,15 +169,13 @@ struct CellStep {
 };
 std::optional<CellStep> arrowStep(Key key);
 
-// The keys' names as scripts write them: "space", "enter", "left", ... "delete".
-std::string_view keyName(Key key);
-std::optional<Key> keyNamed(std::string_view name);
-
 // A key on the window that has the focus (the board of the main window, the conversion window's grid,
 // the popup), at the time of day in milliseconds since midnight, from which a roll it starts reseeds.
 struct KeyPress {
     Key key;
     long long timeOfDay = 0;
+
+    bool operator==(const KeyPress&) const = default;
 };
 
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,

@@ -13,6 +13,8 @@ namespace porukano {
 constexpr int kDieFaces = 6;
 constexpr int kUsedCountScreens = 4;  // the main board and the three kept screens
 constexpr int kShapeGridCells = 28;   // indexes 0..27
+constexpr int kConversionAreaCells = 21;  // columns and rows of the conversion area
+constexpr int kWideAreaExtra = 5;         // what 形をすっきりの幅変更 adds to each side of it
 
 using ShapeGrid = std::array<std::array<int, kShapeGridCells>, kShapeGridCells>;
 
@@ -23,6 +25,8 @@ struct GameRecord {
     std::array<std::array<int, kDieFaces>, kUsedCountScreens> usedcount{};
     int redarea = 0;
     std::int16_t yellowarea = 0;
+    // Games moved into the kept screens since the start: kept screen k holds game gamesKept - k.
+    int gamesKept = 0;
 
     bool operator==(const GameRecord&) const = default;
 };
@@ -31,6 +35,9 @@ struct GameRecord {
 struct ConversionGrid {
     std::uint8_t widthextra = 0;  // 0 or 5 extra cells of the conversion area
     ShapeGrid shapegrid{};
+
+    // Columns and rows of the area, 1..areaCells(): 21, or 26 with the wider area.
+    int areaCells() const { return kConversionAreaCells + widthextra; }
 
     bool operator==(const ConversionGrid&) const = default;
 };

@@ -7,6 +7,10 @@
 
 namespace porukano {
 
+// One step of splitmix64: moves `state` on and returns its next 64 well-mixed bits. Integer arithmetic
+// only, so every platform and WebAssembly give the same bits.
+std::uint64_t splitmix64(std::uint64_t& state);
+
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed = 0) { reseed(seed); }

@@ -28,6 +28,7 @@ void endGame(Game& g) {
 
     for (int screen = kUsedCountScreens - 1; screen > 0; --screen) r.usedcount[screen] = r.usedcount[screen - 1];
     for (int k = kKeptScreens - 1; k > 0; --k) r.history[k] = r.history[k - 1];
+    ++r.gamesKept;
     for (int x = 1; x <= kFieldCells; ++x) {
         for (int y = 1; y <= kFieldCells; ++y) r.history[0][x][y] = s.board[x][y];
     }

@@ -120,6 +120,7 @@ void Program::on(const ConversionButtonClick& e) {
         case ConversionButton::Check: form3_.check(); break;
         case ConversionButton::Hint: form3_.hint(); break;
         case ConversionButton::Undo: form3_.undo(); break;
+        case ConversionButton::Restart: form3_.restart(); break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/question_box.h"
 #include "base/random_source.h"
 #include "base/shell.h"
+#include "base/start_options.h"
 #include "game/form1.h"
 #include "screens/form2.h"
 #include "screens/form3.h"
@@ -16,11 +17,6 @@ namespace porukano {
 
 // The window that takes input now: a modal window or message box covers the ones beneath it.
 enum class TopWindow { Main, Settings, Popup, Conversion, MessageBox };
-
-// How the program is started: from the command line or a launcher's action.
-struct StartOptions {
-    bool learningAids = false;  // 学習サポート is on from the start, as if checked in the settings
-};
 
 class Program {
 public:

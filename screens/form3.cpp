@@ -1,6 +1,6 @@
-// The conversion window: its opening, the selection state machine on the mouse events, the redraw
-// after every release, leaving it, and what 学習サポート adds. No sequence of events changes how many
-// red cells it holds.
+// The conversion window: its opening, the mouse events on the selection and carry, the redraw after
+// every release, leaving it, and what 学習サポート adds. No sequence of events changes how many red
+// cells it holds.
 #include "screens/form3.h"
 
 #include "base/question_box.h"
@@ -9,273 +9,182 @@
 #include "settings/settings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace porukano {
 
 namespace {
 
-constexpr int kBaseAreaCells = 21;
-constexpr int kWideExtra = 5;
-constexpr double kAreaBorder = 10;  // the grey area and its frame reach 10 twips past the outer lines
-constexpr double kInset = 10;       // a red cell leaves its right and bottom grid lines visible
-
-// Whole cells that a length in twips spans, as the selection's 300n + 10 twips gives n; a block carried
-// far beyond the window counts as a million cells away.
-int cellsIn(double twips) {
-    const double far = CellGeometry::kFarCells;
-    return static_cast<int>(std::clamp(std::floor(twips / kConversionArea.pitch), -far, far));
-}
-// Hundreds of twips in a length, for the edges of the lifted and the put-down rectangle.
-double hundredsIn(double twips) { return 100 * std::floor(twips / 100); }
-
 const std::string kPutDownFirst = "運んでいるブロックを、先においてください";
 
-}  // namespace
-
-ConversionState Form3::state() const {
-    if (view_.shape1.opaque) return ConversionState::Carrying;
-    if (anchorcol_ != 0 && anchorrow_ != 0) return ConversionState::Selecting;
-    return ConversionState::Idle;
+std::string refusalText(PutDownRefusal why) {
+    return why == PutDownRefusal::OnRed ? "赤のますに重なるので、ここにはおけません" : "外にはみ出すので、ここにはおけません";
 }
 
-int Form3::areaCells() const { return kBaseAreaCells + grid_.widthextra; }
+}  // namespace
 
 int Form3::redCells() const {
     int red = 0;
     for (int i = 1; i <= areaCells(); ++i) {
         for (int j = 1; j <= areaCells(); ++j) red += grid_.shapegrid[i][j] == kRed;
     }
-    if (state() == ConversionState::Carrying) red += cellsIn(view_.shape1.place.width) * cellsIn(view_.shape1.place.height);
-    return red;
+    return red + carry_.carriedCells();
 }
 
-double Form3::areaEnd() const { return kConversionArea.lineAt(areaCells()); }
-
-bool Form3::insideArea(int column, int row) const {
-    return column >= 1 && column <= areaCells() && row >= 1 && row <= areaCells();
+// Strictly inside: a press on the area's outer lines is outside it.
+bool Form3::insideArea(double x, double y) const {
+    const double start = kConversionArea.origin;
+    const double end = kConversionArea.lineAt(areaCells());
+    return x > start && x < end && y > start && y < end;
 }
+
+AreaLook Form3::look() const { return {areaCells(), settings_.dankai2, aids_}; }
+
+int Form3::screenGame() const { return record_.gamesKept - pickedscreen_; }
 
 void Form3::open() {
-    grid_.widthextra = settings_.dankai4 ? kWideExtra : 0;
-    const KeptScreen& screen = record_.history[static_cast<std::size_t>(pickedscreen_)];
-    for (auto& column : grid_.shapegrid) column.fill(kEmpty);
-    // Yellow codes come along unchanged; they are never drawn and count as free.
-    for (int i = 1; i <= kFieldCells; ++i) {
-        for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
+    aids_ = settings_.aids;
+    game_ = screenGame();
+    const int widthextra = settings_.dankai4 ? kWideAreaExtra : 0;
+    std::optional<KeptArrangement> kept;
+    if (aids_) kept = kept_.take(game_);
+    if (kept) {
+        // Shown in the area it was made in, or in the wider one if that is chosen since.
+        grid_ = kept->grid;
+        grid_.widthextra = static_cast<std::uint8_t>(std::max<int>(widthextra, grid_.widthextra));
+        history_ = std::move(kept->history);
+    } else {
+        grid_.widthextra = static_cast<std::uint8_t>(widthextra);
+        const KeptScreen& screen = record_.history[static_cast<std::size_t>(pickedscreen_)];
+        for (auto& column : grid_.shapegrid) column.fill(kEmpty);
+        // Yellow codes come along unchanged; they are never drawn and count as free.
+        for (int i = 1; i <= kFieldCells; ++i) {
+            for (int j = 1; j <= kFieldCells; ++j) grid_.shapegrid[i][j] = screen[i][j];
+        }
+        history_.clear();
     }
     view_.keyCursor.reset();
-    paintArea();
-    aids_ = settings_.aids;
-    steps_.clear();
+    paintArea(canvas_, grid_.shapegrid, look());
     view_.aids = ConversionAids{};
     view_.aids.shown = aids_;
     view_.visible = true;
-    showAids();
-}
-
-void Form3::paintArea() {
-    canvas_.clear();
-    const double outer = kConversionArea.origin - kAreaBorder;
-    canvas_.fill(outer, outer, areaEnd() + kAreaBorder, areaEnd() + kAreaBorder, kLightGrey);
-    drawGridIfChosen();
-    for (int i = 1; i <= areaCells(); ++i) {
-        for (int j = 1; j <= areaCells(); ++j) {
-            if (grid_.shapegrid[i][j] == kRed) paintCellInset(i, j, kRedPaint);
-        }
-    }
-    drawFrame();
-}
-
-void Form3::paintCellInset(int column, int row, int colour) {
-    canvas_.fill(kConversionArea.lineAt(column - 1) + kInset, kConversionArea.lineAt(row - 1) + kInset,
-                 kConversionArea.lineAt(column) - kInset, kConversionArea.lineAt(row) - kInset, colour);
+    show();
 }
 
 void Form3::mousePress(MouseButton button, double x, double y) {
     press(button, x, y);
-    showAids();
+    show();
 }
 
 void Form3::press(MouseButton button, double x, double y) {
-    const double start = kConversionArea.origin;
-    if (!(x > start && x < areaEnd() && y > start && y < areaEnd())) return;
-    Rectangle& shape = view_.shape1.place;
-    if (button == MouseButton::Right) {
-        // Turning a selection while it is dragged would lift cells that were never selected.
-        if (state() == ConversionState::Selecting) return;
-        const double turned = std::round(shape.width);
-        shape.width = shape.height;
-        shape.height = turned;
+    // A press beside the area does nothing; one that meant to put a block down there is told why not.
+    if (!insideArea(x, y)) {
+        if (button != MouseButton::Right && state() == ConversionState::Carrying) refuse(PutDownRefusal::OutsideArea);
         return;
     }
-    const int column = kConversionArea.cellAt(x);
-    const int row = kConversionArea.cellAt(y);
-    if (grid_.shapegrid[column][row] == kRed && !view_.shape1.opaque) startSelection(column, row);
-    const double reach = areaEnd() + 150;  // the snap brings a block that ends before this inside
-    if (state() == ConversionState::Carrying && x > shape.width / 2 + start && y > shape.height / 2 + start &&
-        x < reach - shape.width / 2 && y < reach - shape.height / 2) {
-        putDown();
-    }
+    if (button == MouseButton::Right) return turn();
+    carry_.select({kConversionArea.cellAt(x), kConversionArea.cellAt(y)}, grid_, aids_);
+    if (state() == ConversionState::Carrying) putDown();
 }
 
-void Form3::startSelection(int column, int row) {
-    if (state() == ConversionState::Idle) shapeBeforeSelection_ = view_.shape1;
-    anchorcol_ = column;
-    anchorrow_ = static_cast<std::uint8_t>(row);
-    view_.shape1.visible = true;
-    // With the aids the pressed cell is selected at once, so that a click without a move lifts it.
-    const double size = aids_ ? kConversionArea.pitch + kInset : 0;
-    view_.shape1.place = {kConversionArea.lineAt(column - 1), kConversionArea.lineAt(row - 1), size, size};
+// A right press. Turning a selection while it is dragged would lift cells that were never selected.
+// With the aids a carried block turns round its middle, under the pointer, and stays inside the frame.
+void Form3::turn() {
+    if (state() == ConversionState::Selecting) return;
+    const Rectangle before = carry_.shape1().place;
+    carry_.turn();
+    if (!aids_ || state() != ConversionState::Carrying) return;
+    carry_.carryTo(before.left + before.width / 2, before.top + before.height / 2);
+    carry_.keepInside(areaFrame(areaCells()));
 }
 
-// The block snaps to the nearest grid lines; it stays carried where it would cover red or leave the area.
+// The block snaps to the nearest grid lines and goes down wherever all its cells are inside the area
+// and free, at every edge alike; the pointer only has to be inside the area.
 void Form3::putDown() {
-    const Rectangle& shape = view_.shape1.place;
-    const int c0 = cellsIn(shape.left + 50);
-    const int r0 = cellsIn(shape.top + 50);
-    const int columns = cellsIn(shape.width);
-    const int rows = cellsIn(shape.height);
-    if (columns > 0 && rows > 0 && !(insideArea(c0 + 1, r0 + 1) && insideArea(c0 + columns, r0 + rows))) return;
-    for (int i = c0 + 1; i <= c0 + columns; ++i) {
-        for (int j = r0 + 1; j <= r0 + rows; ++j) {
-            if (grid_.shapegrid[i][j] == kRed) return;
-        }
+    const PutDownRefusal why = carry_.refusalOn(grid_);
+    if (why != PutDownRefusal::None) return refuse(why);
+    const CellBlock block = carry_.target();
+    if (aids_) {
+        history_.puttingDown(block, carry_.shape1(), grid_.shapegrid);
+        view_.aids.label3.clear();
     }
-    beginStep(view_.shape1);
-    // An empty block (pressed and released without a move) ends carrying and draws nothing. With the
-    // aids every cell keeps the lines round it.
-    if (columns > 0 && rows > 0 && !aids_) {
-        const double left = kConversionArea.lineAt(c0);
-        const double top = kConversionArea.lineAt(r0);
-        canvas_.fill(left, top, left - kInset + hundredsIn(shape.width), top - kInset + hundredsIn(shape.height),
-                     kRedPaint);
-    }
-    view_.shape1.opaque = false;
-    view_.shape1.visible = false;
-    for (int i = c0 + 1; i <= c0 + columns; ++i) {
-        for (int j = r0 + 1; j <= r0 + rows; ++j) {
-            if (aids_) paintCellInset(i, j, kRedPaint);
-            writeCell(i, j, kRed);
-        }
-    }
+    paintPutDown(canvas_, block, carry_.shape1().place, look());
+    carry_.putDown();
+    block.forEachCell([&](int i, int j) { grid_.shapegrid[i][j] = kRed; });
+}
+
+void Form3::refuse(PutDownRefusal why) {
+    view_.refusal = why;
+    ++view_.refusals;
+    if (aids_) view_.aids.label3 = refusalText(why);
 }
 
 void Form3::mouseMove(double x, double y) {
     move(x, y);
-    showAids();
+    show();
 }
 
 void Form3::move(double x, double y) {
-    const int column = kConversionArea.cellAt(x);
-    const int row = kConversionArea.cellAt(y);
-    if (state() == ConversionState::Selecting && x > kConversionArea.lineAt(anchorcol_ - 1) &&
-        y > kConversionArea.lineAt(anchorrow_ - 1)) {
-        stretchSelection(column, row);
-    } else if (view_.shape1.visible && view_.shape1.opaque) {
-        Rectangle& shape = view_.shape1.place;
-        shape.left = x - shape.width / 2;
-        shape.top = y - shape.height / 2;
+    const ConversionShape& shape = carry_.shape1();
+    if (state() == ConversionState::Selecting) {
+        carry_.stretchTowards(x, y, grid_);
+    } else if (shape.visible && shape.opaque) {
+        carry_.carryTo(x, y);
+        // With the aids the block shows only where it can go down.
+        if (aids_) carry_.keepInside(areaFrame(areaCells()));
     }
-}
-
-// Grows to the right and downwards over red cells only; a free cell or the area's edge freezes it.
-void Form3::stretchSelection(int column, int row) {
-    if (!insideArea(column, row)) return;
-    for (int i = anchorcol_; i <= column; ++i) {
-        for (int j = anchorrow_; j <= row; ++j) {
-            if (grid_.shapegrid[i][j] != kRed) return;
-        }
-    }
-    const double pitch = kConversionArea.pitch;
-    view_.shape1.place.width = pitch * (column - anchorcol_) + pitch + kInset;
-    view_.shape1.place.height = pitch * (row - anchorrow_) + pitch + kInset;
 }
 
 void Form3::mouseRelease(double, double) {
     if (state() == ConversionState::Selecting) lift();
-    redraw();
-    showAids();
+    redrawArea(canvas_, grid_.shapegrid, look());
+    show();
 }
 
 // The selection becomes the carried block: its cells turn grey and free.
 void Form3::lift() {
-    const Rectangle& shape = view_.shape1.place;
-    const int columns = cellsIn(shape.width);
-    const int rows = cellsIn(shape.height);
-    beginStep(shapeBeforeSelection_);
-    // With the aids each cell is erased alone, so that the grid lines between them stay.
-    if (columns > 0 && rows > 0 && !aids_) {
-        const double left = kConversionArea.lineAt(anchorcol_ - 1);
-        const double top = kConversionArea.lineAt(anchorrow_ - 1);
-        canvas_.fill(left + kInset, top + kInset, left - kInset + hundredsIn(shape.width),
-                     top - kInset + hundredsIn(shape.height), kLightGrey);
+    const Rectangle place = carry_.shape1().place;
+    const CellBlock block = carry_.lift();
+    if (aids_) {
+        history_.lifted(block, carry_.shapeBeforeSelection());
+        view_.aids.label3.clear();
     }
-    for (int i = 1; i <= columns; ++i) {
-        for (int j = 1; j <= rows; ++j) {
-            if (aids_) paintCellInset(anchorcol_ + i - 1, anchorrow_ + j - 1, kLightGrey);
-            writeCell(anchorcol_ + i - 1, anchorrow_ + j - 1, kEmpty);
-        }
-    }
-    anchorcol_ = 0;
-    anchorrow_ = 0;
-    view_.shape1.opaque = true;
-    drawFrame();
+    paintLifted(canvas_, block, place, look());
+    block.forEachCell([&](int i, int j) { grid_.shapegrid[i][j] = kEmpty; });
+    drawAreaFrame(canvas_, areaCells());
 }
 
-// Paints every red cell again over what the picture shows; free cells keep their grey. Without the
-// aids a cell covers its left and top lines, so that neighbouring cells merge.
-void Form3::redraw() {
-    drawGridIfChosen();
-    for (int i = 1; i <= areaCells(); ++i) {
-        for (int j = 1; j <= areaCells(); ++j) {
-            if (grid_.shapegrid[i][j] != kRed) continue;
-            if (aids_) {
-                paintCellInset(i, j, kRedPaint);
-            } else {
-                canvas_.fill(kConversionArea.lineAt(i - 1), kConversionArea.lineAt(j - 1),
-                             kConversionArea.lineAt(i) - kInset, kConversionArea.lineAt(j) - kInset, kRedPaint);
-            }
-        }
-    }
-    drawFrame();
+void Form3::cancel() {
+    keepArrangement();
+    end();
 }
-
-// The inner lines only: the frame stands in for the outer ones.
-void Form3::drawGridIfChosen() {
-    if (!settings_.dankai2) return;
-    const double start = kConversionArea.origin;
-    for (int b = 1; b < areaCells(); ++b) {
-        const double at = kConversionArea.lineAt(b);
-        canvas_.line(start, at, areaEnd(), at, kBlack);
-        canvas_.line(at, start, at, areaEnd(), kBlack);
-    }
-}
-
-void Form3::drawFrame() {
-    const double outer = kConversionArea.origin - kAreaBorder;
-    canvas_.rect(outer, outer, areaEnd() + kAreaBorder, areaEnd() + kAreaBorder, kBlack);
-}
-
-void Form3::cancel() { end(); }
 
 void Form3::close() {
+    keepArrangement();
     end();
-    view_.shape1 = ConversionShape{};
+    carry_.restore(ConversionShape{});
+    show();
+}
+
+// A timer may end a game while the window is open: the arrangement belongs to the game it opened for.
+void Form3::keepArrangement() {
+    if (!aids_) return;
+    if (state() == ConversionState::Carrying) takeBack();
+    if (!history_.empty()) kept_.keep({game_, grid_, std::move(history_)}, record_.gamesKept);
 }
 
 void Form3::end() {
     view_.keyCursor.reset();
-    anchorcol_ = 0;
-    anchorrow_ = 0;
-    view_.shape1.opaque = false;
-    view_.shape1.visible = false;
+    ConversionShape hidden = carry_.shape1();
+    hidden.visible = false;
+    hidden.opaque = false;
+    carry_.restore(hidden);
     for (auto& column : grid_.shapegrid) column.fill(kEmpty);
     view_.visible = false;
     aids_ = false;
-    steps_.clear();
+    history_.clear();
     view_.aids = ConversionAids{};
     carriedCells_.clear();
+    show();
 }
 
 void Form3::pressKey(Key key) {
@@ -310,7 +219,7 @@ void Form3::actOnKey(double x, double y) {
             break;
         case ConversionState::Selecting: {
             // The block stays where it was lifted; the cursor stands on its top-left cell.
-            const Cell anchor{anchorcol_, anchorrow_};
+            const Cell anchor{carry_.anchorcol(), carry_.anchorrow()};
             mouseRelease(x, y);
             view_.keyCursor = anchor;
             break;
@@ -331,7 +240,7 @@ std::pair<double, double> Form3::keyPointer() const {
     const double left = kConversionArea.lineAt(cursor.column - 1);
     const double top = kConversionArea.lineAt(cursor.row - 1);
     if (state() != ConversionState::Carrying) return {left + kConversionArea.pitch / 2, top + kConversionArea.pitch / 2};
-    const Rectangle& block = view_.shape1.place;
+    const Rectangle& block = carry_.shape1().place;
     return {left + block.width / 2 + 1, top + block.height / 2 + 1};
 }
 
@@ -341,9 +250,8 @@ std::string Form3::cursorText() const {
     std::string text = std::to_string(cursor->column) + " 列 " + std::to_string(cursor->row) + " 行、" +
                        colourName(grid_.shapegrid[cursor->column][cursor->row] == kRed ? kRed : kEmpty);
     if (state() == ConversionState::Carrying) {
-        const Rectangle& block = view_.shape1.place;
-        text += "、" + std::to_string(cellsIn(block.width)) + " × " + std::to_string(cellsIn(block.height)) +
-                " のブロックを運んでいます";
+        const CellBlock block = carry_.target();
+        text += "、" + std::to_string(block.columns) + " × " + std::to_string(block.rows) + " のブロックを運んでいます";
     }
     return text;
 }
@@ -361,10 +269,13 @@ void Form3::askToPrint() {
     questions_.ask(Question::PrintConversion, kPrintQuestion);
 }
 
-// The window may have closed while the box waited: then nothing is printed.
+// The window may have closed while the box waited: then nothing is printed. With the aids the page
+// also says how many red cells there are, carried ones too, and what たしかめる says of them now.
 void Form3::printAnswered(bool ok) {
     if (!ok || !view_.visible) return;
-    shell_.print(conversionPage(grid_.shapegrid, grid_.widthextra, settings_.dankai2));
+    std::vector<std::string> lines;
+    if (aids_) lines = {view_.aids.label2, checkText()};
+    shell_.print(conversionPage(grid_, settings_.dankai2, lines));
 }
 
 // The box is told also when the window has closed since: the teacher learns where the page is.
@@ -374,62 +285,47 @@ void Form3::printFinished(const PrintOutcome& outcome) {
 
 // --- what 学習サポート adds
 
-void Form3::writeCell(int column, int row, int code) {
-    if (aids_) steps_.back().cells.push_back({column, row, grid_.shapegrid[column][row]});
-    grid_.shapegrid[column][row] = code;
-}
-
-// A lift or a put-down begins: what it writes can be taken back, and what was said no longer holds.
-void Form3::beginStep(const ConversionShape& shapeTakenBack) {
-    if (!aids_) return;
-    steps_.push_back({{}, shapeTakenBack});
-    view_.aids.label3.clear();
+std::string Form3::checkText() const {
+    if (state() == ConversionState::Carrying) return kPutDownFirst;
+    return judgementText(judgeShape(grid_.shapegrid, areaCells()));
 }
 
 void Form3::check() {
-    if (!aids_) return;
-    view_.aids.label3 = state() == ConversionState::Carrying ? kPutDownFirst
-                                                             : judgementText(judgeShape(grid_.shapegrid, areaCells()));
+    if (aids_) view_.aids.label3 = checkText();
 }
 
 void Form3::hint() {
     if (aids_) view_.aids.label3 = hintText(redCells(), areaCells());
 }
 
-// The cells come back in the reverse order of their writing; a selection being dragged is dropped.
-void Form3::undo() {
-    if (!aids_ || steps_.empty()) return;
-    const Step step = std::move(steps_.back());
-    steps_.pop_back();
-    for (auto cell = step.cells.rbegin(); cell != step.cells.rend(); ++cell) {
-        grid_.shapegrid[cell->column][cell->row] = cell->code;
-    }
-    view_.shape1 = step.shape1;
-    anchorcol_ = 0;
-    anchorrow_ = 0;
+// A selection being dragged is dropped.
+void Form3::takeBack() { carry_.restore(history_.takeBack(grid_.shapegrid)); }
+
+void Form3::undo() { takeBackMoves(false); }
+
+void Form3::restart() { takeBackMoves(true); }
+
+void Form3::takeBackMoves(bool all) {
+    if (!aids_ || history_.empty()) return;
+    do {
+        takeBack();
+    } while (all && !history_.empty());
     view_.aids.label3.clear();
-    paintArea();
-    showAids();
+    paintArea(canvas_, grid_.shapegrid, look());
+    show();
 }
 
-void Form3::showAids() {
+void Form3::show() {
+    view_.shape1 = carry_.shape1();
+    if (state() != ConversionState::Carrying) view_.refusal = PutDownRefusal::None;
     if (!aids_) return;
     view_.aids.label2 = "赤のます " + std::to_string(redCells());
-    view_.aids.command5Enabled = !steps_.empty();
+    view_.aids.command5Enabled = !history_.empty();
     if (state() != ConversionState::Carrying) {
         if (carriedCells_.drawnCount() > 0) carriedCells_.clear();
         return;
     }
-    carriedCells_.clear();
-    const Rectangle& block = view_.shape1.place;
-    const double pitch = kConversionArea.pitch;
-    for (int a = 0; a < cellsIn(block.width); ++a) {
-        for (int b = 0; b < cellsIn(block.height); ++b) {
-            const double left = block.left + pitch * a;
-            const double top = block.top + pitch * b;
-            carriedCells_.fill(left + kInset, top + kInset, left + pitch - kInset, top + pitch - kInset, kRedPaint);
-        }
-    }
+    drawCarriedCells(carriedCells_, carry_.shape1().place, carry_.target());
 }
 
 }  // namespace porukano

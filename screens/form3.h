@@ -1,5 +1,6 @@
 // Form3 "長方形に変換", the conversion window's core: the red territory of a kept screen on a larger
 // grey area, where the pupil selects rectangles of red cells, lifts, carries, turns and puts them down.
+// It ties the selection and carry, the drawing, もどす and the aids to the window's events.
 #pragma once
 
 #include "base/board_drawing.h"
@@ -8,6 +9,10 @@
 #include "base/event.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
+#include "screens/conversion_carry.h"
+#include "screens/conversion_drawing.h"
+#include "screens/conversion_history.h"
+#include "screens/kept_arrangements.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,21 +26,12 @@ class QuestionBox;
 class Shell;
 struct Settings;
 
-// Shape1 of Form3: the selection frame and, once lifted, the carried block, filled white.
-constexpr Rgb kShapeBorder{192, 192, 0};
-constexpr Rgb kCarriedBlock{255, 255, 255};
-struct ConversionShape {
-    bool visible = false;
-    bool opaque = false;  // a carried block is filled white; a selection is an outline only
-    Rectangle place{480, 960, 1095, 855};
-};
-
 // What 学習サポート adds to the window, when it was on as the window opened.
 struct ConversionAids {
     bool shown = false;
     std::string label2;  // the red cells, carried ones included: "赤のます 73"
-    std::string label3;  // what たしかめる or ヒント said last
-    bool command5Enabled = false;  // もどす: a lift or a put-down to take back
+    std::string label3;  // what たしかめる or ヒント said last, or why a block could not go down
+    bool command5Enabled = false;  // もどす and はじめから: a lift or a put-down to take back
 };
 
 struct ConversionView {
@@ -44,9 +40,11 @@ struct ConversionView {
     // The cell cursor of keyboard play, shown once a key has been pressed in the window.
     std::optional<Cell> keyCursor;
     ConversionAids aids;
+    // Why the carried block's last put-down was refused, until it goes down or carrying ends; and how
+    // many put-downs were refused since the start, so that a shell shakes the block once for each.
+    PutDownRefusal refusal = PutDownRefusal::None;
+    int refusals = 0;
 };
-
-enum class ConversionState { Idle, Selecting, Carrying };
 
 class Form3 {
 public:
@@ -58,18 +56,21 @@ public:
 
     const ConversionView& view() const { return view_; }
     const DisplayList& canvas() const { return canvas_; }
-    // With the aids, the cells of the carried block, drawn over its white interior (the shells draw it
-    // inside Shape1's border); empty otherwise.
+    // With the aids, the cells of the carried block (the shells draw them inside Shape1's border);
+    // empty otherwise.
     const DisplayList& carriedCells() const { return carriedCells_; }
-    int anchorcol() const { return anchorcol_; }
-    std::uint8_t anchorrow() const { return anchorrow_; }
-    ConversionState state() const;
-    // Columns and rows of the conversion area: 21, or 26 with the wider area.
-    int areaCells() const;
+    // How the shells draw Shape1.
+    ShapeLook shape1Look() const { return porukano::shape1Look(view_.shape1, aids_); }
+    const ConversionCarry& carry() const { return carry_; }
+    int anchorcol() const { return carry_.anchorcol(); }
+    std::uint8_t anchorrow() const { return carry_.anchorrow(); }
+    ConversionState state() const { return carry_.state(); }
+    int areaCells() const { return grid_.areaCells(); }
     // The red cells of the area and of the carried block.
     int redCells() const;
 
-    // "形をすっきり" of the popup: the area is drawn afresh from the chosen kept screen.
+    // "形をすっきり" of the popup: the area is drawn afresh from the chosen kept screen, or with the aids
+    // as they were left there the last time.
     void open();
 
     void mousePress(MouseButton button, double x, double y);
@@ -93,51 +94,39 @@ public:
     void printFinished(const PrintOutcome& outcome);
 
     // The aids' buttons, which do nothing without them. "たしかめる" judges the red cells on the grid
-    // (once the carried block is down), "ヒント" names the rectangles of their number that fit, and
-    // "もどす" takes back the last lift or put-down.
+    // (once the carried block is down), "ヒント" names the rectangles of their number that fit, "もどす"
+    // takes back the last lift or put-down, and "はじめから" all of them at once.
     void check();
     void hint();
     void undo();
+    void restart();
 
 private:
-    // A cell of shapegrid as it was before a lift or a put-down wrote it.
-    struct WrittenCell {
-        int column;
-        int row;
-        int code;
-    };
-    // What もどす brings back: the cells one lift or put-down wrote, and Shape1 as it was before (idle
-    // before the selection that a lift ends, the carried block before a put-down); no selection is
-    // dragged then.
-    struct Step {
-        std::vector<WrittenCell> cells;
-        ConversionShape shape1;
-    };
-
-    double areaEnd() const;  // twips of the area's last grid line
-    bool insideArea(int column, int row) const;
+    bool insideArea(double x, double y) const;
+    AreaLook look() const;
     void press(MouseButton button, double x, double y);
-    void move(double x, double y);
-    void startSelection(int column, int row);
-    void stretchSelection(int column, int row);
+    void turn();
+    void startSelection(Cell cell);
     void putDown();
+    void refuse(PutDownRefusal why);
+    void move(double x, double y);
     void lift();
-    void redraw();
-    void drawGridIfChosen();
-    void drawFrame();
     void end();
+    // With the aids, what the pupil made of the screen is kept for its next opening; a carried block
+    // goes back where it was lifted.
+    void keepArrangement();
+    int screenGame() const;
+    void takeBack();
+    // もどす takes back one move, はじめから all of them.
+    void takeBackMoves(bool all);
     Cell firstRedCell() const;
     void actOnKey(double x, double y);
     std::pair<double, double> keyPointer() const;
-    // The whole area from shapegrid: grey, the grid lines when chosen, the red cells, the frame.
-    void paintArea();
-    // A cell inset on every side, as the opening draws red cells: the lines round it stay visible.
-    void paintCellInset(int column, int row, int colour);
-    // Writes a cell of shapegrid, kept for もどす with the aids.
-    void writeCell(int column, int row, int code);
-    void beginStep(const ConversionShape& shapeTakenBack);
-    // After every event: the count, もどす and the carried block's cells.
-    void showAids();
+    // What たしかめる says now.
+    std::string checkText() const;
+    // After every event: Shape1 for the shells and, with the aids, the count, もどす and the carried
+    // block's cells.
+    void show();
 
     ConversionGrid& grid_;
     const GameRecord& record_;
@@ -149,11 +138,11 @@ private:
     ConversionView view_;
     DisplayList canvas_;
     DisplayList carriedCells_;
-    int anchorcol_ = 0;
-    std::uint8_t anchorrow_ = 0;
+    ConversionCarry carry_;
     bool aids_ = false;  // 学習サポート as the window opened
-    std::vector<Step> steps_;
-    ConversionShape shapeBeforeSelection_;  // Shape1 while idle, for もどす of the lift that follows
+    int game_ = 0;       // the game of the kept screen it opened for
+    ConversionHistory history_;
+    KeptArrangements kept_;
 };
 
 }  // namespace porukano

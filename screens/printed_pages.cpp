@@ -12,7 +12,6 @@ namespace porukano {
 namespace {
 
 constexpr double kLineOverhang = 30;  // grid lines start 30 twips before the frame and end 30 after it
-constexpr int kConversionCells = 21;
 
 int paperColour(int code) {
     if (code == kRed) return kMagenta;
@@ -109,10 +108,17 @@ Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& he
     return page;
 }
 
-Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines) {
+Page conversionPage(const ConversionGrid& grid, bool gridLines, const std::vector<std::string>& lines) {
     // Yellow codes in the grid are free space: only red is printed.
-    return drawPage("長方形に変換", PrintingWindow::Conversion, kConversionCells + widthextra, gridLines, false,
-                    [&](int i, int j) { return grid[i][j] == kRed ? kRed : kEmpty; });
+    Page page = drawPage("長方形に変換", PrintingWindow::Conversion, grid.areaCells(), gridLines, false,
+                         [&](int i, int j) { return grid.shapegrid[i][j] == kRed ? kRed : kEmpty; });
+    double top = page.height + kHeadingPitch / 2;
+    for (const std::string& line : lines) {
+        page.texts.push_back({{kPrintedPage.origin, top, page.width - kPrintedPage.origin, kHeadingPitch}, kHeadingPoints, line});
+        top += kHeadingPitch;
+    }
+    if (!lines.empty()) page.height = top;
+    return page;
 }
 
 std::string printOutcomeMessage(const PrintOutcome& outcome) {

@@ -18,8 +18,9 @@ inline const std::string kPrintQuestion = "印刷をしていいですか？";
 // beside its colour when `marks`.
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks);
 
-// The whole conversion area, 21 + widthextra cells each way, so that no red cell is left off the paper.
-Page conversionPage(const ShapeGrid& grid, int widthextra, bool gridLines);
+// The whole conversion area, every cell of it each way, so that no red cell is left off the paper; and
+// beneath it `lines` of text, one a line (what 学習サポート says of the cells).
+Page conversionPage(const ConversionGrid& grid, bool gridLines, const std::vector<std::string>& lines = {});
 
 // One line of a game's record: a square's text, and the cell code (red or yellow) of its side.
 struct RecordLine {

@@ -11,6 +11,7 @@ namespace porukano {
 
 constexpr int kRandomStrategy = 0;       // Option1(0)
 constexpr int kObstructingStrategy = 1;  // Option1(1)
+static_assert(kObstructingStrategy + 1 == kOption1Buttons);
 
 // The values of Form4's controls: read by every rule at the moment it acts, never copied.
 struct Settings {

@@ -3,7 +3,6 @@
 
 #include "base/board_drawing.h"
 
-#include <cmath>
 #include <string>
 
 namespace porukano {
@@ -184,10 +183,7 @@ void InvariantChecker::checkConversion(const Snapshot& now, std::vector<std::str
     if (!last_.conversionShown || conversionRedCells_ < 0) {
         conversionRedCells_ = last_.keptRedCells[static_cast<std::size_t>(program_.module1().pickedscreen)];
     }
-    if (conversion.state() == ConversionState::Carrying) {
-        const Rectangle& block = conversion.view().shape1.place;
-        red += static_cast<int>(std::floor(block.width / 300) * std::floor(block.height / 300));
-    }
+    red += conversion.carry().carriedCells();
     if (red != conversionRedCells_) {
         broken.push_back("the conversion window holds " + std::to_string(red) + " red cells, carried ones included, "
                          "but opened with " + std::to_string(conversionRedCells_));

@@ -18,10 +18,11 @@ public:
     PlayedProgram(const PlayedProgram&) = delete;
     PlayedProgram& operator=(const PlayedProgram&) = delete;
 
-    // The event, then the outcome of every page it printed, as a shell's print hands them back.
+    // The event, then the outcome of every page it printed, as a shell's print hands them back;
+    // without printsComeAtOnce they wait in the shell for the driver.
     void play(const Event& event) {
         program.handle(event);
-        while (!shell.finishedPrints.empty()) {
+        while (printsComeAtOnce && !shell.finishedPrints.empty()) {
             const PrintFinished finished = shell.finishedPrints.front();
             shell.finishedPrints.pop_front();
             program.handle(finished);
@@ -52,6 +53,7 @@ public:
 
     RecordingShell shell;
     Program program{shell};
+    bool printsComeAtOnce = true;
 };
 
 }  // namespace porukano

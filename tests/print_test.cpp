@@ -242,9 +242,10 @@ struct FitCase {
 };
 
 std::vector<FitCase> fitCases() {
-    ShapeGrid grid{};
-    grid[1][1] = kRed;
-    grid[26][26] = kRed;  // the last cell of a conversion area 21 + 5 cells wide
+    ConversionGrid grid{};
+    grid.widthextra = kWideAreaExtra;
+    grid.shapegrid[1][1] = kRed;
+    grid.shapegrid[26][26] = kRed;  // the last cell of a conversion area 21 + 5 cells wide
     Page tall;
     tall.title = "画面２";
     tall.drawing.rect(120, 120, 1000, 19000, kBlack);
@@ -260,7 +261,7 @@ std::vector<FitCase> fitCases() {
           {4000, 9160, Paint::Black, "bottom of the frame"},
           {9250, 4000, Paint::White, "beyond the frame"}}},
         // 120 + 565 x 26 + 30 = 14840 twips wide: 10772 / 14840 = 0.72588.
-        {"conversion area with widthextra 5: shrunk to the width", conversionPage(grid, 5, false), 0.72588,
+        {"conversion area with widthextra 5: shrunk to the width", conversionPage(grid, false), 0.72588,
          {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
           {cellCentre(26), cellCentre(26), Paint::Magenta, "red cell (26, 26), the last"},
           {cellCentre(13), cellCentre(13), Paint::White, "empty cell (13, 13)"},

@@ -1,13 +1,14 @@
 // The conversion window under random handling, and questions whose answers come while timers run on.
+#include "support/invariants.h"
 #include "support/played_program.h"
 #include "support/set_up.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace porukano {
@@ -37,13 +38,7 @@ int redInArea(const Program& program) {
 
 // Red cells in the area plus those of the carried block; the count a sequence of events must keep.
 int redHeld(const Program& program) {
-    const Form3& form3 = program.form3();
-    int red = redInArea(program);
-    if (form3.state() == ConversionState::Carrying) {
-        const Rectangle& block = form3.view().shape1.place;
-        red += static_cast<int>(std::floor(block.width / 300) * std::floor(block.height / 300));
-    }
-    return red;
+    return redInArea(program) + program.form3().carry().carriedCells();
 }
 
 // Red anywhere in shapegrid outside the area, as "column,row", or empty.
@@ -62,12 +57,14 @@ std::string redOutsideArea(const Program& program) {
 
 class ConversionPupil {
 public:
-    ConversionPupil(Started& started, unsigned seed) : s_(started), chance_(seed) {}
+    ConversionPupil(Started& started, unsigned seed) : s_(started), chance_(seed), checker_(started.program) {}
 
-    // A few finished games with random red and yellow cells, moved into the kept screens by 強制終了.
+    // A few finished games with random red and yellow cells, moved into the kept screens by 強制終了,
+    // and so the arrangements kept with the aids along with them.
     void finishGames() {
         SetUp setUp(s_.program);
         for (int game = pick(4); game >= 0; --game) {
+            play(MenuChoice{MenuItem::Omake});
             Board cells{};
             const int redShare = 20 + pick(70);
             for (int x = 1; x <= kFieldCells; ++x) {
@@ -77,18 +74,22 @@ public:
                 }
             }
             setUp.board(cells);
-            s_.play(QuitButtonClick{});
+            checker_.afterSetUp(true);
+            play(QuitButtonClick{});
         }
     }
 
-    // Opens a random kept screen, with the wide area or not; returns the red cells it holds.
+    // Opens a random kept screen, with the wide area or not and mostly with the aids; now and then a
+    // game ends first. Returns the red cells the screen holds.
     int open() {
-        s_.play(MenuChoice{MenuItem::Settei});
-        s_.play(CheckBoxClick{CheckBox::Dankai4, pick(2) == 0});
-        s_.play(SettingsOkClick{});
+        if (pick(4) == 0) finishGames();
+        play(MenuChoice{MenuItem::Settei});
+        play(CheckBoxClick{CheckBox::Dankai4, pick(2) == 0});
+        play(CheckBoxClick{CheckBox::Aids, pick(3) != 0});
+        play(SettingsOkClick{});
         const int k = pick(kKeptScreens);
-        s_.play(CaptionPress{k, 0, 0, MouseButton::Left});
-        s_.play(PopupClick{PopupEntry::Convert});
+        play(CaptionPress{k, 0, 0, MouseButton::Left});
+        play(PopupClick{PopupEntry::Convert});
         int red = 0;
         for (const auto& column : s_.program.module1().game.history[static_cast<std::size_t>(k)]) {
             for (const int code : column) red += code == kRed;
@@ -103,15 +104,17 @@ public:
         plan_.pop_front();
         const std::string at = " " + std::to_string(step.x) + " " + std::to_string(step.y);
         const auto mouse = [&](MouseAction action) {
-            s_.play(MouseEvent{PointerWindow::Conversion, action, step.button, step.x, step.y});
+            play(MouseEvent{PointerWindow::Conversion, action, step.button, step.x, step.y});
         };
         switch (step.kind) {
-            case Step::Cancel: s_.play(ConversionButtonClick{ConversionButton::Cancel}); return "cancel";
-            case Step::CloseBox: s_.play(CloseBoxClick{PointerWindow::Conversion}); return "close box";
+            case Step::Cancel: play(ConversionButtonClick{ConversionButton::Cancel}); return "cancel";
+            case Step::CloseBox: play(CloseBoxClick{PointerWindow::Conversion}); return "close box";
             case Step::Print:
-                s_.play(ConversionButtonClick{ConversionButton::Print});
-                s_.play(Answer{pick(2) == 0});
+                play(ConversionButtonClick{ConversionButton::Print});
+                play(Answer{pick(2) == 0});
                 return "print";
+            case Step::Undo: play(ConversionButtonClick{ConversionButton::Undo}); return "もどす";
+            case Step::Restart: play(ConversionButtonClick{ConversionButton::Restart}); return "はじめから";
             case Step::Move: mouse(MouseAction::Move); return "move" + at;
             case Step::Release: mouse(MouseAction::Release); return "release" + at;
             case Step::Press:
@@ -121,28 +124,39 @@ public:
         return {};
     }
 
+    // What the invariant checker found broken after any event since the last look.
+    std::vector<std::string> broken() { return std::exchange(broken_, {}); }
+
 private:
     struct Step {
-        enum Kind { Cancel, CloseBox, Print, Move, Press, Release } kind;
+        enum Kind { Cancel, CloseBox, Print, Undo, Restart, Move, Press, Release } kind;
         double x = 0, y = 0;
         MouseButton button = MouseButton::Left;
     };
 
     int pick(int n) { return static_cast<int>(chance_() % static_cast<unsigned>(n)); }
 
+    void play(const Event& event) {
+        checker_.before(event);
+        s_.play(event);
+        for (std::string& b : checker_.check()) broken_.push_back(std::move(b));
+    }
+
     MouseButton anyButton() {
         const int b = pick(4);
         return b == 0 ? MouseButton::Right : b == 1 ? MouseButton::Middle : MouseButton::Left;
     }
 
-    // The next few events: now and then leaving or printing, often a drag from a red cell (with a
-    // turn in the middle at times), otherwise single presses, moves and releases anywhere.
+    // The next few events: now and then leaving, printing or taking moves back, often a drag from a
+    // red cell (with a turn in the middle at times), otherwise single presses, moves and releases anywhere.
     void plan() {
         const int kind = pick(100);
         if (kind < 2) return plan_.push_back({Step::Cancel});
         if (kind < 3) return plan_.push_back({Step::CloseBox});
         if (kind < 5) return plan_.push_back({Step::Print});
-        if (kind < 35 && dragFromRedCell()) return;
+        if (kind < 9) return plan_.push_back({Step::Undo});
+        if (kind < 10) return plan_.push_back({Step::Restart});
+        if (kind < 40 && dragFromRedCell()) return;
         pointer();
         const int what = pick(3);
         plan_.push_back({what == 0 ? Step::Move : what == 1 ? Step::Press : Step::Release, x_, y_, anyButton()});
@@ -192,6 +206,8 @@ private:
 
     Started& s_;
     std::mt19937 chance_;
+    InvariantChecker checker_;
+    std::vector<std::string> broken_;
     std::deque<Step> plan_;
     double x_ = 3000;
     double y_ = 3000;
@@ -220,6 +236,7 @@ TEST(ConversionWindow, RandomHandlingKeepsEveryRedCellInsideTheArea) {
                 return text;
             };
             ASSERT_EQ(redOutsideArea(started.program), "") << trail();
+            ASSERT_EQ(pupil.broken(), std::vector<std::string>{}) << trail();
             // A print puts every red cell of the area on paper, and none of a carried block.
             if (started.shell.pagesPrinted > pages) {
                 int printed = 0;

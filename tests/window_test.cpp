@@ -430,6 +430,72 @@ private slots:
         }
     }
 
+    // A block pressed down over red stays carried and shakes aside of its place, cells and all, then
+    // stands still where it was; one over column 1, at the area's left edge, goes down.
+    void refusedBlockShakesAndStaysCarried() {
+        keepRedCells({{1, 1}, {2, 1}});
+        bool shook = false;
+        bool stillAgain = false;
+        bool downAtTheEdge = false;
+        openConversionWindow([&](ConversionWindow& conversion) {
+            TwipsSurface* surface = conversion.surface();
+            auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {
+                sendMouse(surface, type, surface->toPixels(QPointF(x, y)), button);
+            };
+            const auto borderAt = [&](int dx) {
+                const Rectangle& block = shell_->program().form3().view().shape1.place;
+                const QPoint left = surface->toPixels(QPointF(block.left, block.top + block.height / 2)).toPoint();
+                return surface->grab().toImage().pixelColor(left + QPoint(dx, 0)) == QColor(192, 192, 0);
+            };
+            send(QEvent::MouseButtonPress, 250, 250, Qt::LeftButton);
+            send(QEvent::MouseMove, 250, 250);  // the selection holds (1, 1)
+            send(QEvent::MouseButtonRelease, 250, 250, Qt::LeftButton);
+            send(QEvent::MouseMove, 550, 250);
+            send(QEvent::MouseButtonPress, 550, 250, Qt::LeftButton);  // over (2, 1), red
+            send(QEvent::MouseButtonRelease, 550, 250, Qt::LeftButton);
+            shook = conversion.shakeOffset() == -5 && borderAt(-5) && !borderAt(0);
+            QTRY_COMPARE(conversion.shakeOffset(), 0);
+            stillAgain = borderAt(0) && shell_->program().form3().state() == ConversionState::Carrying;
+            // Centred on (250, 500), the block's left at 95 snaps onto column 1, row 2.
+            send(QEvent::MouseMove, 250, 500);
+            send(QEvent::MouseButtonPress, 250, 500, Qt::LeftButton);
+            downAtTheEdge = shell_->program().module1().conversion.shapegrid[1][2] == kRed;
+            QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+        });
+        QVERIFY(shook);
+        QVERIFY(stillAgain);
+        QVERIFY(downAtTheEdge);
+    }
+
+    // Pages of the conversion window that go into PDF files one after another each say where they
+    // went, one box at a time: the next waits until the one shown is closed.
+    void printOutcomesTellOneBoxAtATime() {
+        keepRedCells({{1, 1}});
+        QStringList shown;
+        int mostAtOnce = 0;
+        const auto boxesShown = [] {
+            int boxes = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets()) boxes += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+            return boxes;
+        };
+        openConversionWindow([&](ConversionWindow& conversion) {
+            for (const char* file : {"/tmp/first.pdf", "/tmp/second.pdf"}) {
+                shell_->send(PrintFinished{PrintingWindow::Conversion, {PrintOutcome::Kind::NoAnswerSavedPdf, file}});
+            }
+            for (int box = 0; box < 2; ++box) {
+                QTRY_VERIFY(shell_->toldBox() && shell_->toldBox()->isVisible());
+                mostAtOnce = std::max(mostAtOnce, boxesShown());
+                shown << shell_->toldBox()->text();
+                QTest::mouseClick(shell_->toldBox()->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+            QTRY_COMPARE(boxesShown(), 0);
+            QTest::mouseClick(conversion.cancelButton(), Qt::LeftButton);
+        });
+        QCOMPARE(mostAtOnce, 1);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].contains("first.pdf") && shown[1].contains("second.pdf"), qPrintable(shown.join(" / ")));
+    }
+
     // Every line of the board's grid is as wide as every other, and cells differ by one pixel at most,
     // also between two whole scales; the conversion window's grid too.
     void gridLinesHaveOneWidthAtEverySize() {
@@ -610,9 +676,11 @@ private:
         const auto colourAt = [&](const QImage& image, double x, double y) {
             return image.pixelColor(surface->toPixels(QPointF(x, y)).toPoint());
         };
-        // The carried cell inside the block, whose border stays over it: 310 twips centred on the pointer.
-        QCOMPARE(colourAt(carried, 1000, 2000), QColor(255, 0, 0));
-        QCOMPARE(colourAt(carried, 1000 - 155, 2000), QColor(192, 192, 0));
+        // The carried cell inside the block, pink with a red outline, not red as the cells put down, and
+        // the block's thick red border over it: 310 twips centred on the pointer.
+        QCOMPARE(colourAt(carried, 1000, 2000), QColor(255, 192, 192));
+        QCOMPARE(colourAt(carried, 1000 - 155, 2000), QColor(255, 0, 0));
+        QCOMPARE(colourAt(carried, 1000 - 155 + 25, 2000), QColor(255, 0, 0));
         QCOMPARE(conversion.countLabel()->text(), QString("赤のます 3"));
         QTest::mouseClick(conversion.checkButton(), Qt::LeftButton);
         QCOMPARE(message(), QString("運んでいるブロックを、先においてください"));
@@ -636,7 +704,21 @@ private:
         QTest::mouseClick(conversion.undoButton(), Qt::LeftButton);
         QCOMPARE(grid[1][2], kRed);
         QVERIFY(!conversion.undoButton()->isEnabled());
+        QVERIFY(!conversion.restartButton()->isEnabled());
         QCOMPARE(colourAt(surface->grab().toImage(), 250, 550), QColor(255, 0, 0));
+
+        // The same lift and put-down, then はじめから: the opening at once.
+        send(QEvent::MouseButtonPress, 250, 550, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, 250, 550, Qt::LeftButton);
+        send(QEvent::MouseMove, 850, 300);
+        send(QEvent::MouseButtonPress, 850, 300, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, 850, 300, Qt::LeftButton);
+        QVERIFY(conversion.restartButton()->isEnabled());
+        QTest::mouseClick(conversion.restartButton(), Qt::LeftButton);
+        QCOMPARE(grid[1][2], kRed);
+        QCOMPARE(grid[3][1], kEmpty);
+        QVERIFY(!conversion.restartButton()->isEnabled());
+        QCOMPARE(colourAt(surface->grab().toImage(), 850, 250), QColor(192, 192, 192));
     }
 
     // Black pixels of the board's picture within a rectangle in twips.

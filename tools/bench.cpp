@@ -2,13 +2,15 @@
 // thing, both measured in the same run, in turns: the start and the memory of the program against a
 // bare program (and the start against Debian's sgt-rect), the pointer to the preview square's pixel and
 // the carried block at 1x and 4x, resizes, and the CPU time of a rolling die. Absolute figures only
-// beside the ratios: a shared machine's times move from run to run, their ratios much less.
+// beside the ratios: a shared machine's times move from run to run, their ratios much less. Beside
+// them the memory that the conversion window's もどす keeps after many moves.
 #include "base/board_drawing.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
 #include "opponent/strategies.h"
 #include "program/qt/qt_shell.h"
 #include "screens/qt/conversion_window.h"
+#include "support/played_program.h"
 #include "support/set_up.h"
 #include "tools/bench_display.h"
 #include "tools/bench_reference.h"
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <time.h>
 
@@ -475,25 +478,90 @@ void benchRollingDie(QtShell& shell, BareWindow& bare) {
 
 // --- absolute only: what has no bare widget to stand beside
 
-// The computer's move on the board that makes it try hardest: a side of 6 beside one yellow cell and
-// no red, so the obstructing strategy finds nothing and the random one tries every target down to 1.
+// The computer's move on the board that makes it try hardest: one yellow cell and no red, so the
+// obstructing strategy finds nothing and the random one tries every target down to 1. For squares a
+// side of 6; for rectangles 6 x 5, whose candidates in two directions read the most cells.
+double computerMoveUs(const Board& board, Sides sides, RandomSource& chance) {
+    const auto start = Clock::now();
+    const int places = validPlaceCount(board, sides, kYellow);
+    auto chosen = obstructingPlace(board, sides, kYellow);
+    if (!chosen) chosen = randomStrategy(board, sides, kYellow, chance);
+    const double us = msSince(start) * 1000;
+    if (places == 0 || !chosen) std::printf("the worst case found no place\n");
+    return us;
+}
+
+// The median of many moves, for one turn's value.
+double medianMoveUs(const Board& board, Sides sides, RandomSource& chance, std::vector<double>& all) {
+    constexpr int kMovesPerTurn = 2000;
+    std::vector<double> times;
+    for (int i = 0; i < kMovesPerTurn; ++i) times.push_back(computerMoveUs(board, sides, chance));
+    all.insert(all.end(), times.begin(), times.end());
+    return median(times);
+}
+
 void benchComputerMove() {
     Board board{};
     resetField(board);
     board[8][8] = kYellow;
     RandomSource chance(7);
-    std::vector<double> times;
-    for (int i = 0; i < 20000; ++i) {
-        const auto start = Clock::now();
-        const int places = countValidPlaces(board, 6, kYellow);
-        auto place = obstructingPlace(board, 6, kYellow);
-        if (!place) place = randomStrategy(board, 6, kYellow, chance);
-        times.push_back(msSince(start));
-        if (places == kNoPlace || !place) std::printf("the worst case found no place\n");
+    std::vector<double> squareTimes;
+    std::vector<double> rectangleTimes;
+    Comparison rectangleVsSquare;
+    for (int turn = 0; turn < kRounds; ++turn) {
+        const double square = medianMoveUs(board, Sides::square(6), chance, squareTimes);
+        const double rectangle = medianMoveUs(board, {6, 5}, chance, rectangleTimes);
+        rectangleVsSquare.add(rectangle, square);
     }
     char value[64];
-    std::snprintf(value, sizeof value, "median %.1f us", median(times) * 1000);
+    std::snprintf(value, sizeof value, "median %.1f us", median(squareTimes));
     printRow("computer's worst-case move (search + strategies)", "", value, "< 100 us");
+    report("  a 6 x 5 rectangle, vs the square of 6", rectangleVsSquare, "us", "< 100 us");
+}
+
+// The bytes in use on the heap, in its arena and in the blocks it maps for large allocations.
+double heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// What もどす keeps after 50,000 moves of a 16 x 16 block with 学習サポート, each move a lift and a
+// put-down: the heap that キャンセル gives back, which lets go of the moves and of nothing else.
+void benchUndoMemory() {
+    constexpr int kMoves = 50000;
+    PlayedProgram played(StartOptions{true});
+    played.play(MenuChoice{MenuItem::Omake});
+    Board board{};
+    for (int x = 1; x <= kFieldCells; ++x) {
+        for (int y = 1; y <= kFieldCells; ++y) board[x][y] = kRed;
+    }
+    SetUp(played.program).board(board);
+    played.play(QuitButtonClick{});
+    played.play(CaptionPress{0, 0, 0, MouseButton::Left});
+    played.play(PopupClick{PopupEntry::Convert});
+    const auto mouse = [&](MouseAction action, double at) {
+        played.play(MouseEvent{PointerWindow::Conversion, action, MouseButton::Left, at, at});
+    };
+    // The block goes from its first cell to the second diagonally, then back and forth between the
+    // second and the third: centred on 2800 the 4810-twips block snaps onto the cells 2..17.
+    int from = 1;
+    for (int move = 0; move < kMoves; ++move) {
+        const int to = from == 2 ? 3 : 2;
+        mouse(MouseAction::Press, kConversionArea.lineAt(from) - 150);
+        mouse(MouseAction::Move, kConversionArea.lineAt(from + kFieldCells - 1) - 150);
+        mouse(MouseAction::Release, kConversionArea.lineAt(from + kFieldCells - 1) - 150);
+        mouse(MouseAction::Move, 300 * to + 2200);
+        mouse(MouseAction::Press, 300 * to + 2200);
+        mouse(MouseAction::Release, 300 * to + 2200);
+        from = to;
+    }
+    if (played.program.form3().state() != ConversionState::Idle) std::printf("a move did not put the block down\n");
+    const double kept = heapBytes();
+    played.play(ConversionButtonClick{ConversionButton::Cancel});
+    const double undo = kept - heapBytes();
+    char value[96];
+    std::snprintf(value, sizeof value, "%.1f MB, %.0f bytes a move", undo / 1e6, undo / kMoves);
+    printRow("もどす's memory after 50,000 moves of 16 x 16", "", value, "< 200 B a move");
 }
 
 // The program idle in the main window: no timer runs while nothing happens, so it should not wake.
@@ -511,7 +579,8 @@ void benchIdle() {
     printRow("idle in the main window for 5 s", "", value, "none");
 }
 
-// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move; all without.
+// Figures by name, for a profile of one of them: start, idle, preview, resize, roll, carry, move, undo; all
+// without.
 bool chosen(const QStringList& names, const char* figure) { return names.isEmpty() || names.contains(figure); }
 
 }  // namespace
@@ -522,6 +591,7 @@ int main(int argc, char** argv) {
     const QStringList figures = QCoreApplication::arguments().mid(1);
     setUpApplication();
     printMachine();
+    if (chosen(figures, "undo")) benchUndoMemory();
     if (chosen(figures, "start")) benchStartAndMemory();
 
     QtShell shell;

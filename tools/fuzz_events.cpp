@@ -1,8 +1,11 @@
-// The event fuzzer: input bytes become a stream of the scenario runner's events, played on the core as
-// the windows would send them, with every invariant checked after every event and tick; then the same
-// stream as a scenario script through the runner. Built for libFuzzer (PORUKANO_FUZZ), or with
-// PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
+// The event fuzzer: input bytes become a stream of events, played on the core as the windows would
+// send them, with every invariant checked after every event and tick; then the same stream, written as
+// the events' lines, as a scenario script through the runner. Built for libFuzzer (PORUKANO_FUZZ), or
+// with PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
+#include "base/event_text.h"
+#include "base/line_text.h"
 #include "support/invariants.h"
+#include "screens/printed_pages.h"
 #include "support/played_program.h"
 #include "tools/scenario.h"
 
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -33,6 +37,8 @@ public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return at_ >= size_; }
     std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    // The input's last byte, which is also read in its turn; 0 for no input.
+    std::uint8_t last() const { return size_ > 0 ? data_[size_ - 1] : 0; }
     // 0 .. n - 1 from one byte, or from two when n is larger than a byte holds.
     int below(int n) { return (n <= 256 ? byte() : word()) % n; }
     std::uint16_t word() {
@@ -61,9 +67,23 @@ double coordinate(Bytes& in) {
     return edges[static_cast<std::size_t>(in.below(static_cast<int>(edges.size())))];
 }
 
-MouseButton button(Bytes& in) {
-    static const std::array<MouseButton, 3> buttons{MouseButton::Left, MouseButton::Right, MouseButton::Middle};
-    return buttons[static_cast<std::size_t>(in.below(3))];
+// A value of an enum from the one table of its names, so that a new value is played too.
+template <typename Enum>
+Enum any(Bytes& in) {
+    const NameTable<Enum> values = namesOf<Enum>();
+    return values[static_cast<std::size_t>(in.below(static_cast<int>(values.size())))].first;
+}
+
+MouseButton button(Bytes& in) { return any<MouseButton>(in); }
+
+// The start: each start word of the table or not, from the bits of the input's last byte, so that the
+// events of an input stay what they were.
+StartOptions startOf(const Bytes& in) {
+    StartOptions options;
+    for (std::size_t w = 0; w < startWords().size(); ++w) {
+        if (in.last() & (1u << w)) options.*startWords()[w].option = true;
+    }
+    return options;
 }
 
 // Texts typed into a combo box: limits, numbers a pupil may type, and odd bytes.
@@ -84,22 +104,40 @@ std::string comboText(Bytes& in) {
 // What the windows make of a print: every kind of outcome comes back in turn, so that each message is
 // shown some time.
 PrintOutcome everyOutcomeInTurn(const Page& page, int& pages) {
-    return {static_cast<PrintOutcome::Kind>(pages++ % kPrintOutcomeKinds), page.title + ".pdf"};
+    const NameTable<PrintOutcome::Kind> kinds = namesOf<PrintOutcome::Kind>();
+    return {kinds[static_cast<std::size_t>(pages++) % kinds.size()].first, page.title + ".pdf"};
 }
+
+// When what became of a page comes back, and after how many further events and ticks when later.
+enum class Arrival { AtOnce, Later, AfterItsWindow };
+constexpr int kArrivals = 3;
+constexpr long long kLaterBy = 3;
+
+struct WaitingPrint {
+    PrintFinished finished;
+    Arrival arrival;
+    long long dueAt;  // the count of events and ticks from which it may come later
+};
 
 class EventPlayer {
 public:
-    EventPlayer() : checker_(played_.program) {
+    explicit EventPlayer(const StartOptions& start) : played_(start), checker_(played_.program) {
         played_.shell.printer = [this](const Page& page) { return everyOutcomeInTurn(page, pages_); };
+        // What became of a page is handed back here, at once or later (printsArrive).
+        played_.printsComeAtOnce = false;
         line("# from the event fuzzer");
+        if (const std::string words = startWordsOf(start); !words.empty()) line("start " + words);
         checkNow("the start");
     }
 
     void playAll(Bytes& in) {
         while (!in.empty() && events_ < kMostEvents) play(in);
         deliverFinalTick();
+        // The pages still on their way come at the end.
+        while (!waiting_.empty() && !program().hasEnded()) firstArrives();
         checkNow("the end of the events");
         const bool ended = program().hasEnded();
+        played_.printsComeAtOnce = true;
         report(checker_.probeNeverStuck(played_), "the never-stuck probe");
         if (ended) return;
         answerInScript(false);
@@ -143,9 +181,9 @@ private:
             case 15: send(QuitButtonClick{}); break;
             case 16: caption(in); break;
             case 17: send(CloseBoxClick{PointerWindow::Main}); break;
-            case 18: send(PopupClick{static_cast<PopupEntry>(in.below(3))}); break;
+            case 18: send(PopupClick{any<PopupEntry>(in)}); break;
             case 19:
-            case 20: mouse(in, PointerWindow::Conversion, static_cast<MouseAction>(in.below(3))); break;
+            case 20: mouse(in, PointerWindow::Conversion, any<MouseAction>(in)); break;
             case 21: conversionButton(in); break;
             case 22: answer(in); break;
             case 23: combo(in); break;
@@ -205,7 +243,7 @@ private:
 
     // The event's line goes into the script whether or not the event reaches its window.
     void send(const Event& event) {
-        const std::string text = scenarioLine(event);
+        const std::string text = eventLine(event);
         line(text);
         if (!program().reaches(event)) return;
         const bool asked = program().questionWaiting();
@@ -214,12 +252,13 @@ private:
         if (!asked && program().questionWaiting()) askedAt_ = lines_.size() - 1;
         ++events_;
         checkNow(text);
+        printsArrive();
     }
 
     // The runner answers a message box at once from the answers queued before the line that shows it.
     void answerInScript(bool ok) {
         if (!askedAt_) return;
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), scenarioLine(Answer{ok}));
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*askedAt_), eventLine(Answer{ok}));
         askedAt_.reset();
     }
 
@@ -241,7 +280,7 @@ private:
     }
 
     // A key on the window that has the focus.
-    void key(Bytes& in) { send(KeyPress{static_cast<Key>(in.below(10)), played_.shell.clock.now()}); }
+    void key(Bytes& in) { send(KeyPress{any<Key>(in), played_.shell.clock.now()}); }
 
     void caption(Bytes& in) {
         const int k = in.below(kKeptScreens);
@@ -254,15 +293,16 @@ private:
         send(CaptionPress{k, x, y, b, left, top});
     }
 
-    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント and もどす.
+    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント, もどす and はじめから.
     void conversionButton(Bytes& in) {
-        switch (in.below(6)) {
+        switch (in.below(7)) {
             case 0: send(ConversionButtonClick{ConversionButton::Print}); break;
             case 1: send(ConversionButtonClick{ConversionButton::Cancel}); break;
             case 2: send(CloseBoxClick{PointerWindow::Conversion}); break;
             case 3: send(ConversionButtonClick{ConversionButton::Check}); break;
             case 4: send(ConversionButtonClick{ConversionButton::Hint}); break;
-            default: send(ConversionButtonClick{ConversionButton::Undo}); break;
+            case 5: send(ConversionButtonClick{ConversionButton::Undo}); break;
+            default: send(ConversionButtonClick{ConversionButton::Restart}); break;
         }
     }
 
@@ -270,10 +310,14 @@ private:
     void answer(Bytes& in) {
         const bool ok = in.below(4) != 0;
         if (!program().reaches(Answer{ok})) return;
+        const std::string asked = played_.shell.question;
         answerInScript(ok);
         played_.play(Answer{ok});
         ++events_;
         checkNow("the answer");
+        // A print that a pupil cancelled sends no page; the end of a print may come all the same.
+        if (!ok && asked == kPrintQuestion) strayPrintEnd();
+        printsArrive();
     }
 
     void combo(Bytes& in) {
@@ -282,12 +326,13 @@ private:
     }
 
     void settingsChoice(Bytes& in) {
-        const int what = in.below(7);
+        const NameTable<CheckBox> boxes = namesOf<CheckBox>();
+        const int what = in.below(1 + static_cast<int>(boxes.size()));
         const bool on = in.below(2) == 1;
         if (what == 0) {
             send(OptionClick{on ? kObstructingStrategy : kRandomStrategy});
         } else {
-            send(CheckBoxClick{static_cast<CheckBox>(what - 1), on});
+            send(CheckBoxClick{boxes[static_cast<std::size_t>(what - 1)].first, on});
         }
     }
 
@@ -303,7 +348,7 @@ private:
     void rand(Bytes& in) {
         const double r = in.byte() / 256.0;
         const int times = 1 + in.below(40);
-        line("rand " + scenarioNumber(r) + "x" + std::to_string(times));
+        line("rand " + formatNumber(r) + "x" + std::to_string(times));
         for (int n = 0; n < times; ++n) played_.program.random().queueFixed(r);
     }
 
@@ -316,14 +361,7 @@ private:
     }
 
     // A tick that was already on its way when its timer stopped, or that comes early.
-    void lateTick(Bytes& in) {
-        const TimerId timer = kTimers[static_cast<std::size_t>(in.below(kTimerCount))];
-        line("# a late tick of Timer" + std::to_string(static_cast<int>(timer) + 1));
-        if (program().hasEnded()) return;
-        played_.play(TimerTick{timer});
-        ++events_;
-        checkNow("a late tick");
-    }
+    void lateTick(Bytes& in) { send(TimerTick{any<TimerId>(in)}); }
 
     // --- time
 
@@ -339,7 +377,49 @@ private:
         played_.wait(ms, [this] {
             ++ticks_;
             checkNow("a tick");
+            printsArrive();
         });
+    }
+
+    // --- what became of the pages: each comes back after the event that sent it, after later
+    // events and ticks, or once the window that printed it has closed, the pages taking these in turn;
+    // since pages finish in the order they were sent, one that may come waits for those before it
+
+    void printsArrive() {
+        for (PrintFinished& sent : played_.shell.finishedPrints) {
+            const auto arrival = static_cast<Arrival>(printsSent_++ % kArrivals);
+            waiting_.push_back({std::move(sent), arrival, events_ + ticks_ + kLaterBy});
+        }
+        played_.shell.finishedPrints.clear();
+        while (!waiting_.empty() && !program().hasEnded() && mayArrive(waiting_.front())) firstArrives();
+    }
+
+    void firstArrives() {
+        const PrintFinished finished = waiting_.front().finished;
+        waiting_.pop_front();
+        send(finished);
+    }
+
+    bool mayArrive(const WaitingPrint& w) const {
+        const bool later = events_ + ticks_ >= w.dueAt;
+        switch (w.arrival) {
+            case Arrival::AtOnce: return true;
+            case Arrival::Later: return later;
+            case Arrival::AfterItsWindow:
+                // The main window closes only with the program: its page comes later.
+                return w.finished.window == PrintingWindow::Conversion ? !program().form3().view().visible : later;
+        }
+        return true;
+    }
+
+    // The end of a print that no window sent: every outcome for both windows in turn, with file names
+    // that hold blanks.
+    void strayPrintEnd() {
+        static const std::array<const char*, 3> files{"", "/home/先生/ドキュメント/ポルカノ 長方形に変換.pdf", " "};
+        const auto n = static_cast<std::size_t>(strayPrints_++);
+        const NameTable<PrintingWindow> windows = namesOf<PrintingWindow>();
+        const NameTable<PrintOutcome::Kind> kinds = namesOf<PrintOutcome::Kind>();
+        send(PrintFinished{windows[n % windows.size()].first, {kinds[n / windows.size() % kinds.size()].first, files[n % files.size()]}});
     }
 
     // --- checks
@@ -359,6 +439,9 @@ private:
     std::vector<std::string> lines_;
     std::optional<std::size_t> askedAt_;  // the line that showed the message box that waits
     int pages_ = 0;
+    std::deque<WaitingPrint> waiting_;  // pages sent whose end has not come, in the order sent
+    int printsSent_ = 0;
+    int strayPrints_ = 0;
     long long events_ = 0;  // events that reached the program
     long long ticks_ = 0;
 };
@@ -383,7 +466,7 @@ struct Played {
 
 Played playInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
-    EventPlayer player;
+    EventPlayer player(startOf(in));
     player.playAll(in);
     runAsScenario(player.script());
     return {player.script(), player.events(), player.ticks()};

@@ -22,10 +22,11 @@ PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
 BENCH_PACKAGES=(sgt-puzzles)
 
 # The browser version: Debian's emscripten (it brings clang, binaryen and node) for the core as
-# WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, and for the browser
-# tests chromium, driven by playwright-core from the npm registry (web/package-lock.json), and
-# WebKitGTK's WebDriver with its MiniBrowser, the engine of every iPad's browser, on Xvfb.
-WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium webkit2gtk-driver)
+# WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, npm for the packages
+# of web/package-lock.json (the QR reader of the teacher's table, which the site carries, and
+# playwright-core, which drives chromium in the browser tests), chromium, and WebKitGTK's WebDriver
+# with its MiniBrowser, the engine of every iPad's browser, for the browser tests on Xvfb.
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli npm chromium webkit2gtk-driver)
 # The core and the runner as WebAssembly; the static site goes to build/web.
 WEB_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DPORUKANO_WERROR=ON "-DPORUKANO_SITE_DIR=$BUILD_ROOT/web")
 
@@ -153,9 +154,18 @@ command_bench() {
   xvfb-run -a -s "-screen 0 3840x2400x24" "$BUILD_ROOT/normal/porukano-bench"
 }
 
+# Installs web/package-lock.json's packages into web/node_modules unless they are there already.
+npm_packages() {
+  if [[ ! -f "$ROOT/web/node_modules/.package-lock.json" ||
+        "$ROOT/web/package-lock.json" -nt "$ROOT/web/node_modules/.package-lock.json" ]]; then
+    (cd "$ROOT/web" && npm ci --no-audit --no-fund) || return 1
+  fi
+}
+
 # Builds the browser version: build/web-wasm with emscripten, and the site in build/web.
 build_web() {
   install_missing "${WEB_PACKAGES[@]}"
+  npm_packages || return 1
   local dir="$BUILD_ROOT/web-wasm"
   if [[ -f "$dir/CMakeCache.txt" ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$dir/CMakeCache.txt"; then
     rm -rf "$dir"
@@ -169,14 +179,11 @@ build_web() {
   say "The site: $(du -sb --exclude=LICENSE-* "$BUILD_ROOT/web" | cut -f1) bytes in build/web (licence texts aside)"
 }
 
-# Runs the browser tests (web/tests) in Debian's chromium and WebKitGTK; npm ci installs playwright-core first.
+# Runs the browser tests (web/tests) in Debian's chromium and WebKitGTK, after the build of the site
+# has installed playwright-core.
 run_web_tests() {
-  command -v npm >/dev/null || install_missing npm
   say "Testing the site in chromium and WebKit"
-  if [[ ! -f "$ROOT/web/node_modules/.package-lock.json" ||
-        "$ROOT/web/package-lock.json" -nt "$ROOT/web/node_modules/.package-lock.json" ]]; then
-    (cd "$ROOT/web" && npm ci --no-audit --no-fund) || return 1
-  fi
+  npm_packages || return 1
   (cd "$ROOT/web" && PORUKANO_SITE="$BUILD_ROOT/web" node --test --test-concurrency=1 tests/)
 }
 

@@ -1,24 +1,18 @@
 // The scenario runner: each line of a script is one event or set-up step played on the game's own code.
 #include "tools/scenario.h"
 
+#include "base/event_text.h"
+#include "base/line_text.h"
 #include "support/played_program.h"
 #include "support/set_up.h"
 
-#include <array>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstddef>
 #include <deque>
-#include <functional>
 #include <istream>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -39,92 +33,8 @@ struct ScenarioError : std::runtime_error {
 constexpr long long kLongestWaitMs = 3'600'000;
 constexpr long long kMostRepeats = 100'000;
 constexpr std::size_t kMostQueuedRandomValues = 1'000'000;
-// An error line quotes at most this many bytes of a word, so that a runaway word does not fill it.
-constexpr std::size_t kLongestQuotedWord = 40;
-
-// A word of the script as an error line shows it: cut after kLongestQuotedWord bytes, at the start of
-// a UTF-8 character.
-std::string shortened(std::string_view word) {
-    if (word.size() <= kLongestQuotedWord) return std::string(word);
-    std::size_t cut = kLongestQuotedWord;
-    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(word.substr(0, cut)) + "...";
-}
-
-std::string quoted(std::string_view word) { return "'" + shortened(word) + "'"; }
-
-// The names a script gives to the buttons and the popup's entries, in the order of their enums.
-constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
-constexpr std::array<std::string_view, 3> kPopupNames{"convert", "show", "cancel"};
-constexpr std::array<std::string_view, 6> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5", "aids", "marks"};
-// The conversion window's buttons after "conv": 印刷, キャンセル, たしかめる, ヒント, もどす.
-constexpr std::array<std::string_view, 5> kConversionButtonNames{"print", "cancel", "check", "hint", "undo"};
-
-template <typename Enum, std::size_t N>
-std::optional<Enum> named(const std::array<std::string_view, N>& names, std::string_view word) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (names[i] == word) return static_cast<Enum>(i);
-    }
-    return std::nullopt;
-}
-
-template <typename Enum, std::size_t N>
-std::string nameOf(const std::array<std::string_view, N>& names, Enum value) {
-    return std::string(names[static_cast<std::size_t>(value)]);
-}
-
-// Significant digits of a positive number and the power of ten of the first: 0.0125 is {"125", -2}.
-struct Digits {
-    std::string digits;
-    int exponent;
-};
-
-// The fewest digits that read back as the value; where rounding to that many digits does not read
-// back, the neighbouring digit string that does (near a power of two the doubles lie closer below).
-Digits shortestDigits(double value) {
-    for (int count = 1;; ++count) {
-        std::array<char, 32> text{};
-        std::snprintf(text.data(), text.size(), "%.*e", count - 1, value);
-        const char* e = std::strchr(text.data(), 'e');
-        std::string digits(text.data(), static_cast<std::size_t>(e - text.data()));
-        std::erase(digits, '.');
-        const int exponent = std::atoi(e + 1);
-        const auto readsBack = [&](const std::string& d) {
-            return std::strtod((d + 'e' + std::to_string(exponent - count + 1)).c_str(), nullptr) == value;
-        };
-        if (count == 17 || readsBack(digits)) return {digits, exponent};
-        for (const long long step : {1, -1}) {
-            const std::string next = std::to_string(std::stoll(digits) + step);
-            if (next.size() == digits.size() && readsBack(next)) return {next, exponent};
-        }
-    }
-}
-
-// Whole numbers as integers; any other number in the shortest text that reads back as the same
-// double, with or without an exponent, whichever is shorter (without on a tie). The runner never
-// leaves the "C" locale, so printf and strtod write and read a point.
-std::string formatNumber(double value) {
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
-    const auto [digits, exponent] = shortestDigits(std::fabs(value));
-    const std::string sign = value < 0 ? "-" : "";
-    const int count = static_cast<int>(digits.size());
-    std::array<char, 16> power{};
-    std::snprintf(power.data(), power.size(), "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    const std::string scientific = sign + digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + power.data();
-    std::string fixed;
-    if (exponent >= count - 1) {
-        // A whole number written out in full, every digit as the double holds it.
-        std::array<char, 320> whole{};
-        std::snprintf(whole.data(), whole.size(), "%.0f", value);
-        fixed = whole.data();
-    } else if (exponent >= 0) {
-        const auto point = static_cast<std::size_t>(exponent + 1);
-        fixed = sign + digits.substr(0, point) + "." + digits.substr(point);
-    } else {
-        fixed = sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    return fixed.size() <= scientific.size() ? fixed : scientific;
-}
+// The names of the runner's own lines, which are no events: time, chance, set-up and dumps.
+const std::set<std::string, std::less<>> kRunnerCommands{"wait", "rand", "board", "set", "dump"};
 
 std::string formatRectangle(const Rectangle& r) {
     return formatNumber(r.left) + ' ' + formatNumber(r.top) + ' ' + formatNumber(r.width) + ' ' + formatNumber(r.height);
@@ -179,7 +89,7 @@ int cellCode(char letter) {
         case '.': return kEmpty;
         case 'R': return kRed;
         case 'Y': return kYellow;
-        default: throw ScenarioError(std::string("bad board cell '") + letter + "'");
+        default: throw ScenarioError("bad board cell " + quotedWord(std::string(1, letter)));
     }
 }
 
@@ -206,19 +116,16 @@ private:
     const Program& program() const { return played_->program; }
 
     void play(const std::string& raw) {
-        const auto [words, rest] = splitLine(raw);
+        const Words words = lineWords(raw);
         if (words.empty()) return;
         if (ended_) throw ScenarioError("the program has ended");
         const bool first = !playedALine_;
         playedALine_ = true;
         if (words[0] == "start") return start(words, first);
-        if (auto event = eventOf(words, rest)) {
-            // A click on the die, or a key that may start a roll, carries the time of day it happens at.
-            if (auto* die = std::get_if<DieClick>(&*event)) die->timeOfDay = played_->shell.clock.now();
-            if (auto* key = std::get_if<KeyPress>(&*event)) key->timeOfDay = played_->shell.clock.now();
-            played_->play(*event);
-        } else {
+        if (kRunnerCommands.count(words[0])) {
             command(words);
+        } else {
+            playEvent(raw);
         }
         answerQuestion();
         played_->deliverFinalTick();
@@ -228,13 +135,26 @@ private:
         }
     }
 
-    // start learning-aids: the program starts as the command line's --learning-aids starts it; only
-    // as the first line, before anything has happened.
+    // start WORD...: the program starts as the command line's options with those names start it;
+    // only as the first line, before anything has happened.
     void start(const Words& w, bool first) {
-        expectCount(w, 2);
-        if (w[1] != "learning-aids") throw ScenarioError("unknown start option " + quoted(w[1]));
+        if (w.size() < 2) throw ScenarioError("missing argument to " + quotedWord(w[0]));
+        const StartReading reading = readStartWords({w.begin() + 1, w.end()});
+        if (!reading.refusal.empty()) throw ScenarioError(reading.refusal);
         if (!first) throw ScenarioError("'start' must be the first line");
-        played_ = std::make_unique<PlayedProgram>(StartOptions{true});
+        played_ = std::make_unique<PlayedProgram>(reading.options);
+    }
+
+    // Any other line is an event's: a click on the die or a key without a time of day happens at the
+    // virtual time of day. An answer waits in the queue for its message box.
+    void playEvent(const std::string& raw) {
+        const EventReading reading = readEventLine(raw, played_->shell.clock.now());
+        if (!reading.event) throw ScenarioError(reading.refusal);
+        if (const auto* answer = std::get_if<Answer>(&*reading.event)) {
+            answers_.push_back(answer->ok);
+        } else {
+            played_->play(*reading.event);
+        }
     }
 
     // A message box shown by the line gets the next queued answer.
@@ -246,189 +166,34 @@ private:
         played_->play(Answer{ok});
     }
 
-    // The words of a line without its comment, and for combo1/combo2 the verbatim rest after one blank.
-    static std::pair<Words, std::string> splitLine(const std::string& raw) {
-        std::istringstream firstWord(raw);
-        std::string command;
-        firstWord >> command;
-        if (command == "combo1" || command == "combo2") {
-            const std::size_t after = raw.find(command) + command.size();
-            std::string text = after < raw.size() ? raw.substr(after + 1) : std::string();
-            return {{command}, text};
-        }
-        std::istringstream words(raw.substr(0, raw.find('#')));
-        Words list;
-        for (std::string word; words >> word;) list.push_back(word);
-        return {list, {}};
-    }
-
-    // --- lines that are events of the program
-
-    static std::optional<Event> eventOf(const Words& w, const std::string& rest) {
-        const std::string& command = w[0];
-        if (command == "combo1" || command == "combo2") return ComboText{command == "combo1" ? 1 : 2, rest};
-        if (command == "menu") {
-            expectCount(w, 2);
-            const auto item = menuItemNamed(w[1]);
-            if (!item) throw ScenarioError("unknown menu item " + quoted(w[1]));
-            return MenuChoice{*item};
-        }
-        if (command == "die") return expectCount(w, 1), Event{DieClick{}};
-        if (command == "key") return key(w);
-        if (command == "move") return expectCount(w, 3), Event{mouseMove(PointerWindow::Main, w)};
-        if (command == "press" || command == "release") return mouseButtonEvent(PointerWindow::Main, w);
-        if (command == "quit-button") return expectCount(w, 1), Event{QuitButtonClick{}};
-        if (command == "close") return expectCount(w, 1), Event{CloseBoxClick{PointerWindow::Main}};
-        if (command == "caption") return caption(w);
-        if (command == "popup") return popup(w);
-        if (command == "conv") return conversion(w);
-        if (command == "option1") return option1(w);
-        if (command == "check") return check(w);
-        if (command == "ok") return expectCount(w, 1), Event{SettingsOkClick{}};
-        return std::nullopt;
-    }
-
-    static KeyPress key(const Words& w) {
-        expectCount(w, 2);
-        const auto pressed = keyNamed(w[1]);
-        if (!pressed) throw ScenarioError("unknown key " + quoted(w[1]));
-        return {*pressed};
-    }
-
-    static MouseEvent mouseMove(PointerWindow window, const Words& w) {
-        const double x = number(w[1]);
-        const double y = number(w[2]);
-        return {window, MouseAction::Move, MouseButton::Left, x, y};
-    }
-
-    // press|release X Y [BUTTON]
-    static MouseEvent mouseButtonEvent(PointerWindow window, const Words& w) {
-        if (w.size() < 3) throw ScenarioError("missing argument to " + quoted(w[0]));
-        if (w.size() > 4) throw ScenarioError("unexpected argument " + quoted(w[4]));
-        const MouseAction action = w[0] == "press" ? MouseAction::Press : MouseAction::Release;
-        const double x = number(w[1]);
-        const double y = number(w[2]);
-        return {window, action, button(w, 3), x, y};
-    }
-
-    // caption K, caption K BUTTON, caption K X Y [BUTTON]
-    static CaptionPress caption(const Words& w) {
-        if (w.size() < 2) throw ScenarioError("missing argument to 'caption'");
-        if (w.size() > 5) throw ScenarioError("unexpected argument " + quoted(w[5]));
-        const long long k = wholeNumber(w[1]);
-        if (k < 0 || k >= kKeptScreens) throw ScenarioError("bad caption " + quoted(w[1]));
-        const bool placed = w.size() >= 4;
-        const bool buttonGiven = w.size() == 5 || (!placed && w.size() == 3);
-        const MouseButton pressed = buttonGiven ? button(w, w.size() - 1) : MouseButton::Left;
-        // The popup's place is not dumped; the runner's main window stands at the screen's origin.
-        return {static_cast<int>(k), placed ? number(w[2]) : 0, placed ? number(w[3]) : 0, pressed};
-    }
-
-    static PopupClick popup(const Words& w) {
-        expectCount(w, 2);
-        const auto entry = named<PopupEntry>(kPopupNames, w[1]);
-        if (!entry) throw ScenarioError("unknown popup entry " + quoted(w[1]));
-        return {*entry};
-    }
-
-    static Event conversion(const Words& w) {
-        if (w.size() < 2) throw ScenarioError("missing argument to 'conv'");
-        const Words event(w.begin() + 1, w.end());
-        const std::string& what = event[0];
-        if (what == "press" || what == "release") return mouseButtonEvent(PointerWindow::Conversion, event);
-        if (what == "move") return expectCount(event, 3), Event{mouseMove(PointerWindow::Conversion, event)};
-        if (const auto button = named<ConversionButton>(kConversionButtonNames, what)) {
-            return expectCount(event, 1), Event{ConversionButtonClick{*button}};
-        }
-        if (what == "close") return expectCount(event, 1), Event{CloseBoxClick{PointerWindow::Conversion}};
-        throw ScenarioError("unknown conversion event " + quoted(what));
-    }
-
-    static OptionClick option1(const Words& w) {
-        expectCount(w, 2);
-        const long long choice = wholeNumber(w[1]);
-        if (choice != kRandomStrategy && choice != kObstructingStrategy) throw ScenarioError("bad option " + quoted(w[1]));
-        return {static_cast<int>(choice)};
-    }
-
-    static CheckBoxClick check(const Words& w) {
-        expectCount(w, 3);
-        const auto box = named<CheckBox>(kCheckBoxNames, w[1]);
-        if (!box) throw ScenarioError("unknown check box " + quoted(w[1]));
-        if (w[2] != "0" && w[2] != "1") throw ScenarioError("bad check value " + quoted(w[2]));
-        return {*box, w[2] == "1"};
-    }
-
-    // --- lines of the script itself: time, chance, answers, set-up and dumps
+    // --- lines of the script itself: time, chance, set-up and dumps
 
     void command(const Words& w) {
         const std::string& command = w[0];
         if (command == "wait") return wait(w);
         if (command == "rand") return rand(w);
-        if (command == "answer") return answer(w);
         if (command == "board") return expectCount(w, 1), readBoard();
         if (command == "set") return set(w);
-        if (command == "dump") return dump(w);
-        throw ScenarioError("unknown command " + quoted(command));
+        dump(w);
     }
 
     // --- reading arguments
 
     static void expectCount(const Words& w, std::size_t count) {
-        if (w.size() < count) throw ScenarioError("missing argument to " + quoted(w[0]));
-        if (w.size() > count) throw ScenarioError("unexpected argument " + quoted(w[count]));
+        if (w.size() < count) throw ScenarioError("missing argument to " + quotedWord(w[0]));
+        if (w.size() > count) throw ScenarioError("unexpected argument " + quotedWord(w[count]));
     }
 
-    // The numbers a script writes: an optional minus, digits with an optional point, an optional
-    // exponent; no plus, no blanks, no hexadecimal, no infinity.
-    static bool isDecimalNumber(std::string_view word) {
-        std::size_t i = 0;
-        const auto digits = [&] {
-            const std::size_t from = i;
-            while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
-            return i - from;
-        };
-        if (i < word.size() && word[i] == '-') ++i;
-        std::size_t mantissa = digits();
-        if (i < word.size() && word[i] == '.') {
-            ++i;
-            mantissa += digits();
-        }
-        if (mantissa == 0) return false;
-        if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
-            ++i;
-            if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-            if (digits() == 0) return false;
-        }
-        return i == word.size();
-    }
-
-    // strtod in the "C" locale, which the runner never leaves; a number beyond the doubles, or so small
-    // that it reads as 0, is no number.
     static double number(const std::string& word) {
-        errno = 0;
-        const bool readable = isDecimalNumber(word);
-        const double value = readable ? std::strtod(word.c_str(), nullptr) : 0;
-        if (!readable || !std::isfinite(value) || (value == 0 && errno == ERANGE)) {
-            throw ScenarioError("bad number " + quoted(word));
-        }
-        return value;
+        const auto value = readNumberWord(word);
+        if (!value) throw ScenarioError("bad number " + quotedWord(word));
+        return *value;
     }
 
     static long long wholeNumber(const std::string& word) {
-        long long value = 0;
-        const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (result.ec != std::errc() || result.ptr != word.data() + word.size()) {
-            throw ScenarioError("bad number " + quoted(word));
-        }
-        return value;
-    }
-
-    static MouseButton button(const Words& w, std::size_t at) {
-        if (w.size() <= at) return MouseButton::Left;
-        const auto pressed = named<MouseButton>(kButtonNames, w[at]);
-        if (!pressed) throw ScenarioError("bad button " + quoted(w[at]));
-        return *pressed;
+        const auto value = readWholeNumberWord(word);
+        if (!value) throw ScenarioError("bad number " + quotedWord(word));
+        return *value;
     }
 
     // --- time and chance
@@ -436,9 +201,9 @@ private:
     void wait(const Words& w) {
         expectCount(w, 2);
         const long long ms = wholeNumber(w[1]);
-        if (ms < 0) throw ScenarioError("bad number " + quoted(w[1]));
+        if (ms < 0) throw ScenarioError("bad number " + quotedWord(w[1]));
         if (ms > kLongestWaitMs) {
-            throw ScenarioError("wait " + quoted(w[1]) + " is longer than " + std::to_string(kLongestWaitMs) + " ms");
+            throw ScenarioError("wait " + quotedWord(w[1]) + " is longer than " + std::to_string(kLongestWaitMs) + " ms");
         }
         played_->wait(ms);
     }
@@ -449,9 +214,9 @@ private:
             const std::size_t times = w[i].find('x');
             const double r = number(w[i].substr(0, times));
             const long long count = times == std::string::npos ? 1 : wholeNumber(w[i].substr(times + 1));
-            if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value " + quoted(w[i]));
+            if (r < 0 || r >= 1 || count < 1) throw ScenarioError("bad random value " + quotedWord(w[i]));
             if (count > kMostRepeats) {
-                throw ScenarioError(quoted(w[i]) + " repeats more than " + std::to_string(kMostRepeats) + " times");
+                throw ScenarioError(quotedWord(w[i]) + " repeats more than " + std::to_string(kMostRepeats) + " times");
             }
             RandomSource& random = played_->program.random();
             if (random.queuedCount() + static_cast<std::size_t>(count) > kMostQueuedRandomValues) {
@@ -459,12 +224,6 @@ private:
             }
             for (long long n = 0; n < count; ++n) random.queueFixed(r);
         }
-    }
-
-    void answer(const Words& w) {
-        expectCount(w, 2);
-        if (w[1] != "ok" && w[1] != "cancel") throw ScenarioError("bad answer " + quoted(w[1]));
-        answers_.push_back(w[1] == "ok");
     }
 
     // --- test set-up
@@ -485,14 +244,14 @@ private:
     void set(const Words& w) {
         expectCount(w, 3);
         static const std::set<std::string> names{"turn", "phase", "playmode", "side", "redarea", "yellowarea"};
-        if (!names.count(w[1])) throw ScenarioError("unknown name " + quoted(w[1]));
-        if (!SetUp(played_->program).set(w[1], wholeNumber(w[2]))) throw ScenarioError(quoted(w[1]) + " cannot be " + shortened(w[2]));
+        if (!names.count(w[1])) throw ScenarioError("unknown name " + quotedWord(w[1]));
+        if (!SetUp(played_->program).set(w[1], wholeNumber(w[2]))) throw ScenarioError(quotedWord(w[1]) + " cannot be " + shortenedWord(w[2]));
     }
 
     // --- dumps
 
     void dump(const Words& w) {
-        if (w.size() > 2) throw ScenarioError("unexpected argument " + quoted(w[2]));
+        if (w.size() > 2) throw ScenarioError("unexpected argument " + quotedWord(w[2]));
         const std::string what = w.size() == 2 ? w[1] : "";
         if (what.empty()) return dumpState();
         if (what == "history") return dumpHistory();
@@ -506,7 +265,8 @@ private:
         if (what == "record") return dumpRecord();
         if (what == "equations") return dumpEquations();
         if (what == "conv-aids") return dumpConversionAids();
-        throw ScenarioError("unknown dump " + quoted(what));
+        if (what == "conv-refusal") return dumpConversionRefusal();
+        throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
     void dumpState() {
@@ -613,6 +373,15 @@ private:
         out_ << (aids.label3.empty() ? "label3" : "label3 " + aids.label3) << '\n';
     }
 
+    // Why the carried block stayed carried at its last put-down, and how many were refused so far.
+    void dumpConversionRefusal() {
+        const ConversionView& v = program().form3().view();
+        const char* why = v.refusal == PutDownRefusal::OutsideArea ? "outside"
+                          : v.refusal == PutDownRefusal::OnRed     ? "on-red"
+                                                                   : "none";
+        out_ << "conv-refusal " << why << " refusals " << v.refusals << '\n';
+    }
+
     // The switches beside the other settings: the teaching aids and the marks beside the colours.
     void dumpSwitches() {
         const Settings& s = program().form4().values();
@@ -642,47 +411,7 @@ private:
     bool playedALine_ = false;  // a line other than a comment or a blank has been read
 };
 
-// The line of an event that has one: ticks and answers are written by whoever plays them; the end of a
-// print is the shell's, which no script writes.
-struct LineOf {
-    std::string operator()(const MenuChoice& e) const { return "menu " + std::string(menuItemName(e.item)); }
-    std::string operator()(const DieClick&) const { return "die"; }
-    std::string operator()(const MouseEvent& e) const {
-        static constexpr std::array<std::string_view, 3> actions{"press", "move", "release"};
-        std::string line = e.window == PointerWindow::Conversion ? "conv " : "";
-        line += nameOf(actions, e.action) + ' ' + formatNumber(e.x) + ' ' + formatNumber(e.y);
-        return e.action == MouseAction::Move ? line : line + ' ' + nameOf(kButtonNames, e.button);
-    }
-    std::string operator()(const QuitButtonClick&) const { return "quit-button"; }
-    std::string operator()(const CaptionPress& e) const {
-        return "caption " + std::to_string(e.k) + ' ' + formatNumber(e.x) + ' ' + formatNumber(e.y) + ' ' +
-               nameOf(kButtonNames, e.button);
-    }
-    std::string operator()(const PopupClick& e) const { return "popup " + nameOf(kPopupNames, e.entry); }
-    std::string operator()(const ConversionButtonClick& e) const {
-        return "conv " + nameOf(kConversionButtonNames, e.button);
-    }
-    std::string operator()(const CloseBoxClick& e) const {
-        return e.window == PointerWindow::Main ? "close" : "conv close";
-    }
-    std::string operator()(const OptionClick& e) const { return "option1 " + std::to_string(e.index); }
-    std::string operator()(const ComboText& e) const { return "combo" + std::to_string(e.combo) + ' ' + e.text; }
-    std::string operator()(const CheckBoxClick& e) const {
-        return "check " + nameOf(kCheckBoxNames, e.box) + (e.checked ? " 1" : " 0");
-    }
-    std::string operator()(const SettingsOkClick&) const { return "ok"; }
-    std::string operator()(const Answer& e) const { return e.ok ? "answer ok" : "answer cancel"; }
-    std::string operator()(const TimerTick&) const { return {}; }
-    std::string operator()(const FinalDieTick&) const { return {}; }
-    std::string operator()(const KeyPress& e) const { return "key " + std::string(keyName(e.key)); }
-    std::string operator()(const PrintFinished&) const { return {}; }
-};
-
 }  // namespace
-
-std::string scenarioLine(const Event& event) { return std::visit(LineOf{}, event); }
-
-std::string scenarioNumber(double value) { return formatNumber(value); }
 
 int runScenario(std::istream& script, std::ostream& out, std::ostream& err) {
     Runner runner(script, out);

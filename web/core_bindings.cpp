@@ -3,7 +3,10 @@
 #include "assets/die_face.h"
 #include "base/board_drawing.h"
 #include "base/controls.h"
+#include "base/event_text.h"
+#include "base/line_text.h"
 #include "base/pixels.h"
+#include "game/result_text.h"
 #include "program/program.h"
 
 #include <emscripten/emscripten.h>
@@ -20,9 +23,11 @@ namespace porukano {
 
 namespace {
 
-// The page's side of the shell: web/shell.js puts these functions on the module as `Module.shell`.
-EM_JS(void, pageSetTimer, (int timer, int ms), { Module.shell.setTimer(timer, ms); });
-EM_JS(void, pagePostFinalDieTick, (), { Module.shell.postFinalDieTick(); });
+// The page's side of the shell: main.js puts these functions on the module as `Module.shell`. A timer
+// and the die's final tick come with the line of their event, which the page hands back when it falls
+// due.
+EM_JS(void, pageSetTimer, (const char* tick, int ms), { Module.shell.setTimer(UTF8ToString(tick), ms); });
+EM_JS(void, pagePostFinalDieTick, (const char* tick), { Module.shell.postFinalDieTick(UTF8ToString(tick)); });
 EM_JS(void, pageAsk, (const char* text), { Module.shell.ask(UTF8ToString(text)); });
 EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
 EM_JS(void, pagePrint, (const char* title, double width, double height),
@@ -31,8 +36,8 @@ EM_JS(void, pageEndProgram, (), { Module.shell.endProgram(); });
 
 class PageShell : public Shell {
 public:
-    void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(static_cast<int>(timer), ms); }
-    void postFinalDieTick() override { pagePostFinalDieTick(); }
+    void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(eventLine(TimerTick{timer}).c_str(), ms); }
+    void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
     void ask(const std::string& text) override {
         question = text;
         pageAsk(text.c_str());
@@ -54,6 +59,7 @@ PageShell shell;
 std::unique_ptr<Program> program;
 std::string stateText;
 std::string layoutText;
+std::string refusal;  // why the last line was refused
 std::vector<int> pixels;
 std::array<int, 21> shape{};
 std::array<double, 11> shapes{};
@@ -221,8 +227,15 @@ void writeMainView(Json& json, const Form1& form1) {
     json.close();
 }
 
+std::string cssColour(Rgb rgb) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
+    return text.data();
+}
+
 void writeConversionView(Json& json, const Form3& form3) {
     const ConversionView& v = form3.view();
+    const ShapeLook look = form3.shape1Look();
     json.open("conversion")
         .field("visible", v.visible)
         .field("areaCells", form3.areaCells())
@@ -230,7 +243,15 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("shape1Visible", v.shape1.visible)
         .field("shape1Opaque", v.shape1.opaque)
         .rectangle("shape1", v.shape1.place)
+        // How Shape1 is drawn: its border, its interior ("" for none) and its pen.
+        .open("shape1Look")
+        .field("border", cssColour(look.border))
+        .field("interior", look.interior ? cssColour(*look.interior) : std::string())
+        .field("penTwips", look.penTwips)
+        .close()
         .cell("keyCursor", v.keyCursor)
+        // Put-downs refused so far: each one shakes the block.
+        .field("refusals", v.refusals)
         .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take
@@ -259,12 +280,6 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("aids", s.aids)
         .field("marks", s.marks)
         .close();
-}
-
-std::string cssColour(Rgb rgb) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
-    return text.data();
 }
 
 const WindowDesign* designNamed(std::string_view name) {
@@ -316,11 +331,16 @@ extern "C" {
 
 // --- start-up
 
-// The splash window's load presets the settings, with 学習サポート on when learningAids is 1 (as the
-// desktop's --learning-aids starts it); its time-out loads the main window.
-EMSCRIPTEN_KEEPALIVE void porukano_splash_load(int learningAids) {
+// The splash window's load presets the settings, for a start by the start words given, divided by
+// blanks ("learning-aids", as the desktop's command line names them after "--"); its time-out loads
+// the main window. Returns why the words were refused, or "": a start they do not give is the plain
+// one.
+EMSCRIPTEN_KEEPALIVE const char* porukano_splash_load(const char* words) {
+    const StartReading reading = readStartWords(lineWords(words));
     program = std::make_unique<Program>(shell);
-    program->splashLoad(StartOptions{learningAids == 1});
+    program->splashLoad(reading.options);
+    refusal = reading.refusal;
+    return refusal.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void porukano_main_window_load() { program->mainWindowLoad(); }
 
@@ -341,7 +361,8 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("visible", popup.visible)
         .field("left", popup.left)
         .field("top", popup.top)
-        .field("focusedEntry", popup.focusedEntry ? *popup.focusedEntry : -1)
+        // The entry that the keys reached, by its name in lines ("convert"), or "".
+        .field("focusedEntry", std::string(popup.focusedEntry ? nameOf(static_cast<PopupEntry>(*popup.focusedEntry)) : ""))
         .close();
     writeConversionView(json, program->form3());
     writeSettings(json, program->form4());
@@ -434,7 +455,8 @@ EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { ret
 
 // What every window of the page shares: the splash's time, the design and smallest scales, the pen,
 // the main board's cell and frame and the thumbnails' frames (twips of the main window), the
-// conversion area's grid, and the colours of the shape controls.
+// conversion area's grid, and the colours of the preview square and the key cursor (the conversion
+// window's shape is drawn as its view says).
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
@@ -455,9 +477,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     json.close()
         .field("previewBorder", cssColour(kPreviewBorder))
         .field("keyCursor", cssColour(kKeyCursor))
-        .field("keyCursorPenTwips", kKeyCursorPenTwips)
-        .field("shapeBorder", cssColour(kShapeBorder))
-        .field("carriedBlock", cssColour(kCarriedBlock));
+        .field("keyCursorPenTwips", kKeyCursorPenTwips);
     layoutText = json.close().take();
     return layoutText.c_str();
 }
@@ -487,54 +507,16 @@ EMSCRIPTEN_KEEPALIVE double porukano_face_measure(int which) {
     }
 }
 
-// --- events: each call is one event of a window, handed to the program; windows, mouse actions,
-// buttons and entries are numbered in the order of their enums in base/event.h
+// --- events
 
-// item: as scripts name it, "l1", "gamen3", "settei", ..., "kiroku" (記録, with 学習サポート).
-EMSCRIPTEN_KEEPALIVE void porukano_menu(const char* item) {
-    if (const auto known = menuItemNamed(item)) program->handle(MenuChoice{*known});
-}
-// The die reseeds from the time of day of the click, in ms since midnight.
-EMSCRIPTEN_KEEPALIVE void porukano_click_die(double timeOfDay) {
-    program->handle(DieClick{static_cast<long long>(timeOfDay)});
-}
-// window: 0 the main window, 1 the conversion window; action: 0 press, 1 move, 2 release; button: 0
-// left, 1 right, 2 middle.
-EMSCRIPTEN_KEEPALIVE void porukano_mouse(int window, int action, int button, double x, double y) {
-    program->handle(MouseEvent{static_cast<PointerWindow>(window), static_cast<MouseAction>(action),
-                               static_cast<MouseButton>(button), x, y});
-}
-EMSCRIPTEN_KEEPALIVE void porukano_click_quit_button() { program->handle(QuitButtonClick{}); }
-// A press on caption k at (x, y) inside it; the window's outer top-left in page twips.
-EMSCRIPTEN_KEEPALIVE void porukano_caption_press(int k, double x, double y, int button, double windowLeft,
-                                                 double windowTop) {
-    program->handle(CaptionPress{k, x, y, static_cast<MouseButton>(button), windowLeft, windowTop});
-}
-// entry: 0 形をすっきり, 1 画面１に映す, 2 キャンセル.
-EMSCRIPTEN_KEEPALIVE void porukano_popup(int entry) { program->handle(PopupClick{static_cast<PopupEntry>(entry)}); }
-// button: 0 印刷, 1 キャンセル, and with 学習サポート 2 たしかめる, 3 ヒント, 4 もどす.
-EMSCRIPTEN_KEEPALIVE void porukano_conv_button(int button) {
-    program->handle(ConversionButtonClick{static_cast<ConversionButton>(button)});
-}
-EMSCRIPTEN_KEEPALIVE void porukano_close_box(int window) {
-    program->handle(CloseBoxClick{static_cast<PointerWindow>(window)});
-}
-EMSCRIPTEN_KEEPALIVE void porukano_set_option1(int index) { program->handle(OptionClick{index}); }
-// combo: 1 Combo1 (自分の制限), 2 Combo2 (相手の制限).
-EMSCRIPTEN_KEEPALIVE void porukano_set_combo(int combo, const char* text) { program->handle(ComboText{combo, text}); }
-// box: 0..3 dankai2..dankai5, 4 the teaching aids, 5 the marks beside the colours.
-EMSCRIPTEN_KEEPALIVE void porukano_set_check(int box, int checked) {
-    program->handle(CheckBoxClick{static_cast<CheckBox>(box), checked != 0});
-}
-EMSCRIPTEN_KEEPALIVE void porukano_settings_ok() { program->handle(SettingsOkClick{}); }
-EMSCRIPTEN_KEEPALIVE void porukano_answer(int ok) { program->handle(Answer{ok != 0}); }
-// timer: 0..3 for Timer1..Timer4.
-EMSCRIPTEN_KEEPALIVE void porukano_tick(int timer) { program->handle(TimerTick{static_cast<TimerId>(timer)}); }
-EMSCRIPTEN_KEEPALIVE void porukano_final_die_tick() { program->handle(FinalDieTick{}); }
-// A key on the window that has the focus, as scripts name it ("space", "left", ...), at the time of day
-// of the press in ms since midnight.
-EMSCRIPTEN_KEEPALIVE void porukano_key(const char* name, double timeOfDay) {
-    if (const auto key = keyNamed(name)) program->handle(KeyPress{*key, static_cast<long long>(timeOfDay)});
+// One event of a window, as its line (base/event_text.h: "menu l1", "conv press 850 250 left",
+// "key space 40325123"), handed to the program; the page writes the time of day of a click on the die
+// and of a key into the line. Returns why the line was refused, or "" when its event was handed on.
+EMSCRIPTEN_KEEPALIVE const char* porukano_event(const char* line) {
+    const EventReading reading = readEventLine(line, 0);
+    if (reading.event) program->handle(*reading.event);
+    refusal = reading.refusal;
+    return refusal.c_str();
 }
 
 // --- tests: values 0 <= r < 1 that the random source hands out next, as the runner's `rand` queues them
@@ -544,3 +526,47 @@ EMSCRIPTEN_KEEPALIVE void porukano_queue_random(double r) {
 }
 
 }  // extern "C"
+
+// --- the teacher's table: a result card's text, read by the core's one decoder
+
+namespace {
+
+std::string resultText;  // the last answer of porukano_read_result
+
+std::string twoDigits(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+// What a card's typed or scanned text holds, as JSON valid until the next call: {"ok":false,
+// "refusal":...} for text that is no result, or {"ok":true, "text": the card's own form (the same for
+// every way of typing one card), "code": four digits or "" without a class code, "date":"2025-06-12",
+// "red", "yellow", "squares", "number", "winner", "rectangle" (what たしかめる found, "" before the
+// conversion window was used), "converted", "lifts"}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_read_result(const char* text) {
+    const ResultReading read = decodeResult(text);
+    Json json;
+    json.open().field("ok", read.result.has_value());
+    if (!read.result) {
+        resultText = json.field("refusal", read.refusal).close().take();
+        return resultText.c_str();
+    }
+    const ClassResult& r = *read.result;
+    const std::string code = r.classCode ? std::to_string(*r.classCode + 10000).substr(1) : "";
+    const std::string date = std::to_string(static_cast<int>(r.date.year())) + "-" +
+                             twoDigits(static_cast<unsigned>(r.date.month())) + "-" +
+                             twoDigits(static_cast<unsigned>(r.date.day()));
+    resultText = json.field("text", encodeResult(r).text)
+                     .field("code", code)
+                     .field("date", date)
+                     .field("red", r.red)
+                     .field("yellow", r.yellow)
+                     .field("squares", r.squares)
+                     .field("number", r.number)
+                     .field("winner", winnerText(r))
+                     .field("rectangle", rectangleText(r.conversion))
+                     .field("converted", r.conversion.has_value())
+                     .field("lifts", r.conversion ? r.conversion->lifts : 0)
+                     .close()
+                     .take();
+    return resultText.c_str();
+}

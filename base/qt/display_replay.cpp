@@ -23,7 +23,11 @@ void drawShape(QPainter& painter, const SurfaceShape& shape, const PixelTransfor
     const ShapePixels pixels = shapePixels(shape.place, transform, shape.penTwips);
     if (!pixels.shown) return;
     if (shape.interior) painter.fillRect(qRect(pixels.interior), *shape.interior);
-    if (shape.inside) replayDisplayList(painter, *shape.inside, transform);
+    if (shape.inside) {
+        PixelTransform shifted = transform;
+        shifted.offsetX += shape.insideShift * transform.scale;
+        replayDisplayList(painter, *shape.inside, shifted);
+    }
     for (const PixelSpan& edge : pixels.border) painter.fillRect(qRect(edge), shape.border);
 }
 

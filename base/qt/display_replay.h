@@ -27,7 +27,8 @@ void replayDisplayList(QPainter& painter, const DisplayList& drawing, const Pixe
 
 // A shape control drawn over a picture: its border of `penTwips` inside its rectangle, its interior
 // filled when given, and a drawing `inside` it between the two, so that the border stays whole (the
-// cells of a carried block); `insideClears` tells that drawing's clears, to see it change.
+// cells of a carried block); `insideClears` tells that drawing's clears, to see it change, and
+// `insideShift` how far right of its own place it is drawn, with the shape that shakes.
 struct SurfaceShape {
     Rectangle place;
     QColor border;
@@ -35,6 +36,7 @@ struct SurfaceShape {
     double penTwips = kPenTwips;
     const DisplayList* inside = nullptr;
     std::uint64_t insideClears = 0;
+    double insideShift = 0;
 
     bool operator==(const SurfaceShape&) const = default;
 };

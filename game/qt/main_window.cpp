@@ -2,6 +2,7 @@
 #include "game/qt/main_window.h"
 
 #include "assets/qt/face_pictures.h"
+#include "base/event_text.h"
 #include "base/qt/accessible_roles.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
@@ -111,7 +112,7 @@ double MainWindow::scaleOnScreen(double wanted) {
 void MainWindow::buildMenus() {
     // Each action is named as scripts name its item.
     auto bind = [this](QAction* action, MenuItem item) {
-        action->setObjectName(QString::fromUtf8(menuItemName(item)));
+        action->setObjectName(QString::fromUtf8(nameOf(item)));
         connect(action, &QAction::triggered, this, [this, item] { send_(MenuChoice{item}); });
     };
     QMenu* sinnki = menuBar()->addMenu("ニューゲーム");

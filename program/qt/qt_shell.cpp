@@ -183,11 +183,25 @@ void QtShell::postFinalDieTick() {
 
 void QtShell::ask(const std::string& text) { question_ = text; }
 
-// Nothing waits for the answer: the box closes itself when OK is pressed.
+// Nothing waits for the answer: the box closes itself when OK is pressed. Pages that time out one
+// after another would otherwise stack a box each over the window.
 void QtShell::tell(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, kTitle, QString::fromStdString(text), QMessageBox::Ok, topWindow());
+    told_.push_back(QString::fromStdString(text));
+    showNextTold();
+}
+
+void QtShell::showNextTold() {
+    if (toldBox_ || told_.empty()) return;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, kTitle, told_.front(), QMessageBox::Ok, topWindow());
+    told_.pop_front();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    // The next box opens once this one has gone, not from inside its closing.
+    connect(box, &QMessageBox::finished, this, [this] {
+        toldBox_ = nullptr;
+        QTimer::singleShot(0, this, &QtShell::showNextTold);
+    });
+    toldBox_ = box;
     box->open();
 }
 

@@ -5,10 +5,14 @@
 #include "program/program.h"
 #include "base/shell.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QTimer>
 
 #include <array>
+#include <deque>
 #include <memory>
 
 namespace porukano {
@@ -62,7 +66,10 @@ public:
     void setTimerInterval(TimerId timer, int ms) override;
     void postFinalDieTick() override;
     void ask(const std::string& text) override;
+    // One box at a time: what comes while one is shown waits for it to close.
     void tell(const std::string& text) override;
+    // The box of tell() shown now, if any.
+    QMessageBox* toldBox() const { return toldBox_; }
     void print(const Page& page) override;
     void endProgram() override;
 
@@ -74,6 +81,7 @@ private:
     // false when there is none.
     bool openWhatTheGameAsks();
     void answerInMessageBox();
+    void showNextTold();
     QWidget* topWindow() const;
 
     std::array<QTimer, kTimerCount> timers_;
@@ -89,6 +97,8 @@ private:
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};
+    std::deque<QString> told_;  // what tell() has still to show
+    QPointer<QMessageBox> toldBox_;
 };
 
 }  // namespace porukano

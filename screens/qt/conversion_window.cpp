@@ -10,15 +10,26 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace porukano {
+
+namespace {
+
+// A refused block shakes as the browser's page shakes it: pixels aside, one step after another.
+constexpr std::array kShakePixels{-5, 5, -4, 3, 0};
+constexpr int kShakeStepMs = 64;
+
+}  // namespace
 
 ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const Event&)> send, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       form3_(form3),
       send_(std::move(send)),
-      surface_(new TwipsSurface(conversionDesignWithAids(), palette().color(QPalette::Window), this)) {
+      surface_(new TwipsSurface(conversionDesignWithAids(), palette().color(QPalette::Window), this)),
+      shake_(new QTimer(this)),
+      shakeStep_(kShakePixels.size()) {
     setWindowTitle("長方形に変換");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -47,7 +58,12 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     // neither button is pressed by an Enter meant for the grid.
     connect(surface_, &TwipsSurface::keyPressed, this, [this](Key key) { send_(KeyPress{key}); });
     surface_->setFocusPolicy(Qt::StrongFocus);
-    for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_}) {
+    shake_->setInterval(kShakeStepMs);
+    connect(shake_, &QTimer::timeout, this, [this] {
+        if (++shakeStep_ + 1 >= kShakePixels.size()) shake_->stop();
+        showShapes(form3_.view());
+    });
+    for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_, command6_}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
     }
@@ -68,6 +84,7 @@ void ConversionWindow::buildAidsControls() {
     command3_ = addButton("Command3", ConversionButton::Check);
     command4_ = addButton("Command4", ConversionButton::Hint);
     command5_ = addButton("Command5", ConversionButton::Undo);
+    command6_ = addButton("Command6", ConversionButton::Restart);
     label3_ = new QLabel(surface_);
     surface_->place(label3_, "Label3");
     label3_->setWordWrap(true);
@@ -78,8 +95,8 @@ void ConversionWindow::buildAidsControls() {
     for (QWidget* control : aidsControls()) control->hide();
 }
 
-std::array<QWidget*, 5> ConversionWindow::aidsControls() const {
-    return {label2_, command3_, command4_, command5_, label3_};
+std::array<QWidget*, 6> ConversionWindow::aidsControls() const {
+    return {label2_, command3_, command4_, command5_, command6_, label3_};
 }
 
 void ConversionWindow::sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips) {
@@ -111,23 +128,40 @@ void ConversionWindow::runModally(double pixelsPerTwip) {
 void ConversionWindow::refresh() {
     const ConversionView& view = form3_.view();
     surface_->setFocusFrame(conversionFocusFrame(form3_.areaCells()));
+    if (view.refusals != shownRefusals_) {
+        shownRefusals_ = view.refusals;
+        shakeStep_ = 0;
+        shake_->start();
+    }
+    showShapes(view);
+    announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
+    surface_->drawingChanged();
+    showAids(view.aids);
+    if (isVisible() && !form3_.view().visible) accept();
+}
+
+int ConversionWindow::shakeOffset() const {
+    return shakeStep_ < kShakePixels.size() && form3_.view().shape1.opaque ? kShakePixels[shakeStep_] : 0;
+}
+
+// The carried block (aside while it shakes) and the key cursor over the drawing.
+void ConversionWindow::showShapes(const ConversionView& view) {
     const ConversionShape& shape = view.shape1;
     std::vector<SurfaceShape> shapes;
     if (shape.visible) {
         const DisplayList* carried = view.aids.shown ? &form3_.carriedCells() : nullptr;
-        shapes.push_back({shape.place, qColor(kShapeBorder),
-                          shape.opaque ? std::optional(qColor(kCarriedBlock)) : std::nullopt, kPenTwips, carried,
-                          carried ? carried->clearCount() : 0});
+        const ShapeLook look = form3_.shape1Look();
+        const double shift = shakeOffset() / surface_->pixelsPerTwip();
+        Rectangle place = shape.place;
+        place.left += shift;
+        shapes.push_back({place, qColor(look.border), look.interior ? std::optional(qColor(*look.interior)) : std::nullopt,
+                          look.penTwips, carried, carried ? carried->clearCount() : 0, shift});
     }
     if (const auto& cursor = view.keyCursor) {
         shapes.push_back({kConversionArea.cell(cursor->column, cursor->row), qColor(kKeyCursor), std::nullopt,
                           kKeyCursorPenTwips});
     }
     surface_->setShapes(std::move(shapes));
-    announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
-    surface_->drawingChanged();
-    showAids(view.aids);
-    if (isVisible() && !form3_.view().visible) accept();
 }
 
 void ConversionWindow::showAids(const ConversionAids& aids) {
@@ -135,6 +169,7 @@ void ConversionWindow::showAids(const ConversionAids& aids) {
     label2_->setText(QString::fromStdString(aids.label2));
     label3_->setText(QString::fromStdString(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
+    command6_->setEnabled(aids.command5Enabled);
 }
 
 // The close box ends the window in the game, which then hides it.

@@ -1,5 +1,6 @@
 // Form3 "長方形に変換" on the screen: the conversion area's drawing, the carried block over it, and
-// the 印刷 and キャンセル buttons; it scales and keeps its proportions like the main window.
+// the 印刷 and キャンセル buttons; it scales and keeps its proportions like the main window. A block that
+// cannot go down where it was put shakes.
 #pragma once
 
 #include "base/event.h"
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace porukano {
 
@@ -33,12 +35,15 @@ public:
     TwipsSurface* surface() const { return surface_; }
     QPushButton* printButton() const { return command2_; }
     QPushButton* cancelButton() const { return command1_; }
-    // 学習サポート's controls: the count, たしかめる, ヒント, もどす and what they say.
+    // 学習サポート's controls: the count, たしかめる, ヒント, もどす, はじめから and what they say.
     QLabel* countLabel() const { return label2_; }
     QPushButton* checkButton() const { return command3_; }
     QPushButton* hintButton() const { return command4_; }
     QPushButton* undoButton() const { return command5_; }
+    QPushButton* restartButton() const { return command6_; }
     QLabel* messageLabel() const { return label3_; }
+    // The pixels that a refused block stands aside of its place now; 0 once it is still.
+    int shakeOffset() const;
 
 public slots:
     // Esc does nothing: the window is left by キャンセル or its close box.
@@ -51,8 +56,9 @@ private:
     void sendMouse(MouseAction action, Qt::MouseButton button, QPointF twips);
     QPushButton* addButton(std::string_view name, ConversionButton button);
     void buildAidsControls();
-    std::array<QWidget*, 5> aidsControls() const;
+    std::array<QWidget*, 6> aidsControls() const;
     void showAids(const ConversionAids& aids);
+    void showShapes(const ConversionView& view);
 
     const Form3& form3_;
     std::function<void(const Event&)> send_;
@@ -63,8 +69,12 @@ private:
     QPushButton* command3_ = nullptr;
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
     QLabel* label3_ = nullptr;
     bool placed_ = false;
+    int shownRefusals_ = 0;
+    QTimer* shake_;
+    std::size_t shakeStep_;
 };
 
 }  // namespace porukano

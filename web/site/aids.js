@@ -5,10 +5,6 @@ import { fillTexts, setHidden, setText } from './layout.js';
 
 // The carried block's cells, drawn inside its border: a surface of the core.
 export const CARRIED_CELLS = 4;
-// The conversion window's buttons of the aids, as the core numbers them.
-const CHECK_BUTTON = 2;
-const HINT_BUTTON = 3;
-const UNDO_BUTTON = 4;
 // The record's lines in the colour of their side, as on the desktop (cell codes 1 red, 2 yellow).
 const RED_CODE = 1;
 
@@ -97,17 +93,18 @@ export class MainAids {
 }
 
 export class ConversionAids {
-  // forward(event): runs an event on the core and shows what it changed.
-  constructor(core, conversion, forward) {
+  // send(line): runs the event of a line on the core and shows what it changed.
+  constructor(core, conversion, send) {
     this.count = $('conv-count');
     this.judgement = $('conv-judgement');
-    this.undo = $('command5');
-    this.controls = [this.count, $('command3'), $('command4'), this.undo, this.judgement];
+    this.takeBack = [$('command5'), $('command6')];
+    this.controls = [this.count, $('command3'), $('command4'), ...this.takeBack, this.judgement];
     fillTexts(conversion, core, core.layout(designName('Form3', true), 1));
-    const press = (id, button) => $(id).addEventListener('click', () => forward(() => core.convButton(button)));
-    press('command3', CHECK_BUTTON);
-    press('command4', HINT_BUTTON);
-    press('command5', UNDO_BUTTON);
+    const press = (id, line) => $(id).addEventListener('click', () => send(line));
+    press('command3', 'conv check');
+    press('command4', 'conv hint');
+    press('command5', 'conv undo');
+    press('command6', 'conv restart');
   }
 
   // The aids of the conversion view (`aids` of its state).
@@ -116,6 +113,8 @@ export class ConversionAids {
     if (!aids.shown) return;
     setText(this.count, aids.label2);
     setText(this.judgement, aids.label3);
-    if (this.undo.disabled === aids.command5Enabled) this.undo.disabled = !aids.command5Enabled;
+    for (const button of this.takeBack) {
+      if (button.disabled === aids.command5Enabled) button.disabled = !aids.command5Enabled;
+    }
   }
 }

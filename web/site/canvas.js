@@ -166,7 +166,7 @@ export class SurfaceCanvas {
 
   // The shape control: shape {left, top, width, height} in twips or null for none, its border colour
   // and its interior's colour or null, the surface whose drawing shows inside it (the carried block's
-  // cells) or null, and its pen in twips (the design's one pixel when left out). A move puts back the
+  // cells) or null, and its border's pen in twips (one pen when not given). A move puts back the
   // pixels of its last place only.
   showShape(shape, border, interior, cells = null, penTwips = undefined) {
     this.show('shape', shape, border, interior, penTwips, cells);

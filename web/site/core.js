@@ -1,4 +1,4 @@
-// The game's core in WebAssembly: its events as functions, its windows' state and drawings as data.
+// The game's core in WebAssembly: its events as lines of text, its windows' state and drawings as data.
 import createPorukanoCore from './porukano-core.mjs';
 
 // Surfaces whose drawing the core keeps.
@@ -7,21 +7,18 @@ export const CONVERSION_CANVAS = 1;
 export const PRINTED_PAGE = 2;
 export const SCREEN1_PAGE = 3;
 
-// Mouse buttons, windows that take mouse events, mouse actions and the conversion window's buttons,
-// as the core numbers them.
-export const LEFT = 0;
-export const RIGHT = 1;
-export const MIDDLE = 2;
-export const MAIN_WINDOW = 0;
-export const CONVERSION_WINDOW = 1;
-export const PRESS = 0;
-export const MOVE = 1;
-export const RELEASE = 2;
-export const PRINT_BUTTON = 0;
-export const CANCEL_BUTTON = 1;
+// The lines of the mouse events on a window's client area, with the window's own word before them
+// ('' for the main window, 'conv ' for the conversion window); buttons by their names ('left').
+export function mouseLines(window) {
+  return {
+    press: (button, x, y) => `${window}press ${x} ${y} ${button}`,
+    move: (x, y) => `${window}move ${x} ${y}`,
+    release: (button, x, y) => `${window}release ${x} ${y} ${button}`,
+  };
+}
 
-// Loads the module; `shell` receives the core's calls to the outside world (setTimer,
-// postFinalDieTick, ask, tell, print, endProgram).
+// Loads the module; `shell` receives the core's calls to the outside world (setTimer(tick, ms) and
+// postFinalDieTick(tick) with the line that plays the tick, ask, tell, print, endProgram).
 export async function loadCore(shell) {
   const module = await createPorukanoCore({ shell });
   const f = (name) => module['_porukano_' + name];
@@ -48,25 +45,10 @@ export async function loadCore(shell) {
     faces.pips.push(pips);
   }
 
-  // Events: each is handed to the core's program, which tells where it goes.
+  // Events, as lines of text (base/event_text.h), and for tests the values that the random source
+  // hands out next. send returns why the core refused the line, or '' when it took its event.
   const events = {
-    menu: (item) => module.ccall('porukano_menu', null, ['string'], [item]),
-    clickDie: call('click_die'),
-    clickQuitButton: call('click_quit_button'),
-    mouse: call('mouse'),
-    captionPress: call('caption_press'),
-    tick: call('tick'),
-    finalDieTick: call('final_die_tick'),
-    key: (name, timeOfDay) => module.ccall('porukano_key', null, ['string', 'number'], [name, timeOfDay]),
-    answer: (ok) => f('answer')(ok ? 1 : 0),
-    popup: call('popup'),
-    convButton: call('conv_button'),
-    closeBox: call('close_box'),
-    setOption1: call('set_option1'),
-    setCombo: (which, text) => module.ccall('porukano_set_combo', null, ['number', 'string'], [which, text]),
-    setCheck: (dankai, on) => f('set_check')(dankai, on ? 1 : 0),
-    settingsOk: call('settings_ok'),
-    // For tests: a value 0 <= r < 1 that the random source hands out next.
+    send: (line) => module.ccall('porukano_event', 'string', ['string'], [line]),
     queueRandom: call('queue_random'),
   };
   let stateText = null;  // the state as the core wrote it since the last event, or null
@@ -74,7 +56,8 @@ export async function loadCore(shell) {
     palette,
     faces,
     constants: JSON.parse(module.UTF8ToString(f('constants')())),
-    splashLoad: call('splash_load'),
+    // The start words ('learning-aids', or none); returns why they were refused, or ''.
+    splashLoad: (words) => module.ccall('porukano_splash_load', 'string', ['string'], [words]),
     mainWindowLoad: call('main_window_load'),
     // Every window's state as JSON (see web/core_bindings.cpp for its fields), read once after an event.
     stateText() {
@@ -106,13 +89,11 @@ export async function loadCore(shell) {
     fontPixels: call('font_pixels'),
     // The page 印刷 画面１ would print now, as surface SCREEN1_PAGE: {title, width, height} in twips.
     screen1Page: () => JSON.parse(module.UTF8ToString(f('screen1_page')())),
-    // The names of the events, each a function of the core.
-    events: Object.keys(events),
   };
   for (const [name, event] of Object.entries({ ...events, splashLoad: core.splashLoad, mainWindowLoad: core.mainWindowLoad })) {
     core[name] = (...args) => {
       stateText = null;
-      event(...args);
+      return event(...args);
     };
   }
   return core;

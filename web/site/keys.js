@@ -93,7 +93,7 @@ export class Keyboard {
     this.gridCursor = new SpokenCursor(this.grid);
     this.gameUnderWay = false;
 
-    const send = (name) => run(() => core.key(name, timeOfDay()));
+    const send = (name) => run(() => core.send(`key ${name} ${timeOfDay()}`));
     forwardKeys(this.board, send);
     forwardKeys(this.grid, send);
     // The popup moves through its entries with Tab too, and back with Shift+Tab.
@@ -211,7 +211,7 @@ export class Keyboard {
       conversionCanvas.showCursor(cellBox(conversion.keyCursor, origin, pitch), c.keyCursor, c.keyCursorPenTwips);
       this.gridCursor.say(conversion.cursorText);
     }
-    this.showPopupEntry(popup.visible ? popup.focusedEntry : -1);
+    this.showPopupEntry(popup.visible ? popup.focusedEntry : '');
     this.keepFocus(main.gameUnderWay);
   }
 
@@ -226,12 +226,13 @@ export class Keyboard {
     Object.assign(this.grid.style, { left: start + 'px', top: start + 'px', width: size + 'px', height: size + 'px' });
   }
 
-  // The popup's entry that the keys reached shows a focus frame and is read as the focus.
+  // The popup's entry that the keys reached (its name, or '') shows a focus frame and is read as the
+  // focus.
   showPopupEntry(reached) {
     for (const entry of this.popup.querySelectorAll('.entry')) {
-      entry.classList.toggle('reached', Number(entry.dataset.entry) === reached);
+      entry.classList.toggle('reached', entry.dataset.entry === reached);
     }
-    if (reached >= 0) this.popup.setAttribute('aria-activedescendant', `popup-entry-${reached}`);
+    if (reached) this.popup.setAttribute('aria-activedescendant', `popup-entry-${reached}`);
     else this.popup.removeAttribute('aria-activedescendant');
   }
 

@@ -1,6 +1,6 @@
 // ポルカノ in the browser: the splash, the main window over the core, the page's side of the shell
 // (timers, message boxes, printing, the end), and a hook for tests.
-import { loadCore, MAIN_CANVAS, MAIN_WINDOW, MOVE, PRESS } from './core.js';
+import { loadCore, MAIN_CANVAS, mouseLines } from './core.js';
 import { refusals, SurfaceCanvas } from './canvas.js';
 import { aidsRequested, designName, MainAids } from './aids.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
@@ -22,7 +22,7 @@ const FRAME_TOP_TWIPS = 630;
 
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null };
-const timers = [0, 0, 0, 0];
+const timers = new Map();  // the interval of each timer that ticks, by the line of its tick
 let core = null;
 let dialogs = null;
 let keyboard = null;  // keyboard play and the names read out (keys.js)
@@ -39,6 +39,7 @@ let lastCaptionPress = null;  // {k, windowLeft, windowTop} of the press that op
 const session = new Session(aidsRequested() ? SITE_VERSION + '+aids' : SITE_VERSION);
 let replaying = false;  // the session of this tab is being played into the core
 let finalTicksOwed = 0;  // final ticks of the die that a played session asked for and does not hold
+let finalTick = null;  // the line of the die's final tick, as the core gave it
 let boardCanvas = null;
 let shownFaces = [0, 0];
 let panelPainted = false;  // the used-dice panel's faces, drawn once it is shown at this size
@@ -50,18 +51,20 @@ const $ = (id) => document.getElementById(id);
 // --- the shell: what the core asks of the page
 
 const shell = {
-  setTimer(timer, ms) {
-    clearInterval(timers[timer]);
-    timers[timer] = ms > 0 ? setInterval(() => run(() => core.tick(timer)), ms) : 0;
+  setTimer(tick, ms) {
+    clearInterval(timers.get(tick));
+    timers.delete(tick);
+    if (ms > 0) timers.set(tick, setInterval(() => send(tick), ms));
   },
   // The die's last tick after the stop click comes as an event of its own, right after this one; a
   // session played again holds it, unless the tab went before it came.
-  postFinalDieTick() {
+  postFinalDieTick(tick) {
+    finalTick = tick;
     if (replaying) {
       finalTicksOwed++;
       return;
     }
-    setTimeout(() => run(() => core.finalDieTick()), 0);
+    setTimeout(() => send(tick), 0);
   },
   // The state says that a question waits, and its text; the message box shows after the event.
   ask() {},
@@ -77,7 +80,7 @@ const shell = {
   endProgram() {
     ended = true;
     session.end();
-    for (let t = 0; t < timers.length; t++) clearInterval(timers[t]);
+    for (const interval of timers.values()) clearInterval(interval);
     for (const id of ['main', 'settings', 'popup', 'conversion', 'message-box']) $(id).hidden = true;
     for (const backdrop of document.querySelectorAll('.backdrop')) backdrop.hidden = true;
     $('closed').hidden = false;
@@ -95,6 +98,11 @@ function run(event) {
   if (ended) return;
   event();
   refresh();
+}
+
+// The event of a line (base/event_text.h) on the core, then every window shows what it changed.
+function send(line) {
+  run(() => core.send(line));
 }
 
 // --- layout
@@ -175,7 +183,7 @@ function wireMenus() {
     title.addEventListener('click', () => {
       if (title.dataset.action) {
         close();
-        run(() => core.menu(title.dataset.action));
+        send(`menu ${title.dataset.action}`);
         return;
       }
       const opening = !menu.classList.contains('open');
@@ -186,7 +194,7 @@ function wireMenus() {
     for (const item of items?.querySelectorAll('button') ?? []) {
       item.addEventListener('click', () => {
         close();
-        run(() => core.menu(item.dataset.action));
+        send(`menu ${item.dataset.action}`);
       });
     }
   }
@@ -226,9 +234,10 @@ function previewPointer(p, finger) {
 
 function wireMainWindow() {
   const client = $('client');
+  const lines = mouseLines('');
   attachPointer(client, {
-    press: (button, x, y) => core.mouse(MAIN_WINDOW, PRESS, button, x, y),
-    move: (x, y) => core.mouse(MAIN_WINDOW, MOVE, 0, x, y),
+    press: (button, x, y) => core.send(lines.press(button, x, y)),
+    move: (x, y) => core.send(lines.move(x, y)),
     release: () => {},  // the main window has no handler for a release
     placing: (p, finger) => previewPointer(p, finger),
   }, {
@@ -238,9 +247,9 @@ function wireMainWindow() {
 
   // The die answers the moment it is pressed, which suits a pupil's quick clicks and taps.
   $('image1').addEventListener('pointerdown', (event) => {
-    if (event.button === 0) run(() => core.clickDie(millisecondsSinceMidnight()));
+    if (event.button === 0) send(`die ${millisecondsSinceMidnight()}`);
   });
-  $('command1').addEventListener('click', () => run(() => core.clickQuitButton()));
+  $('command1').addEventListener('click', () => send('quit-button'));
 
   // Any button opens the popup, on the caption, or by touch anywhere on the caption's thumbnail too.
   for (const target of document.querySelectorAll('.caption, .kept-screen-target')) {
@@ -264,8 +273,9 @@ function pressCaption(k, event) {
   const box = document.querySelector(`.caption[data-caption="${k}"]`).getBoundingClientRect();
   const { scale } = layout;
   const corner = windowCorner(k);
-  run(() => core.captionPress(k, (event.clientX - box.left) / scale, (event.clientY - box.top) / scale,
-    mouseButton(event.button), corner.left, corner.top));
+  const x = (event.clientX - box.left) / scale;
+  const y = (event.clientY - box.top) / scale;
+  send(`caption ${k} ${x} ${y} ${mouseButton(event.button)} ${corner.left} ${corner.top}`);
 }
 
 // The popup's outer top-left in CSS pixels: where the core put it, beside the pointer on its caption,
@@ -343,13 +353,13 @@ function refreshAfterMove() {
   if (conversionShown) dialogs.showConversionShape(opaque, place);
 }
 
-// What the page notes of each event given to the core, as it comes or as a session plays it again.
-function heard(name, args) {
-  if (name === 'captionPress') {
-    const [k, , , , windowLeft, windowTop] = args;
-    lastCaptionPress = { k, windowLeft, windowTop };
-  }
-  if (name === 'finalDieTick') finalTicksOwed = Math.max(0, finalTicksOwed - 1);
+// What the page notes of each line that the core took, as it comes or as a session plays it again:
+// the caption and the window's corner of a press that opened the popup (pressCaption writes them
+// last), and a final tick that a played session held.
+function heard(line) {
+  const [command, k, , , , windowLeft, windowTop] = line.split(' ');
+  if (command === 'caption') lastCaptionPress = { k: Number(k), windowLeft: Number(windowLeft), windowTop: Number(windowTop) };
+  if (line === finalTick) finalTicksOwed = Math.max(0, finalTicksOwed - 1);
 }
 
 // A reload of this tab continues where it was: its events are played again, without the splash.
@@ -357,7 +367,7 @@ function continueSession() {
   replaying = true;
   session.replay();
   replaying = false;
-  if (finalTicksOwed > 0) shell.postFinalDieTick();
+  if (finalTicksOwed > 0) shell.postFinalDieTick(finalTick);
 }
 
 // Leaving the page while a game or kept screens would be lost asks first.
@@ -434,7 +444,7 @@ function start() {
     session.record(core, heard);
     printWithBrowser(core);
     design = core.layout('Form1', 1);
-    core.splashLoad(aidsRequested() ? 1 : 0);
+    core.splashLoad(aidsRequested() ? 'learning-aids' : '');
     if (session.restoring) {
       showMainWindow();
       return;

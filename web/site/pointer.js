@@ -4,20 +4,22 @@
 // does not hide it; the drag moves it and the lift puts it down there, as a click would. Otherwise a
 // finger or pen touching down is a press where it went down, its drag moves, its lift releases; held
 // still it stands for the right button. Until one of these shows, the press waits.
-import { LEFT, MIDDLE, RIGHT } from './core.js';
-
 export const LONG_PRESS_MS = 500;
 const SLOP_PX = 10;  // a finger that moves less is holding still
 const ABOVE_FINGER_PX = 32;  // what a finger carries shows this far above its tip, clear of the finger
+// The buttons by the names that the lines of the core's mouse events give them.
+const LEFT = 'left';
+const RIGHT = 'right';
+const MIDDLE = 'middle';
 
-// The core's number for a DOM mouse button.
+// The core's name for a DOM mouse button.
 export function mouseButton(button) {
   if (button === 2) return RIGHT;
   if (button === 1) return MIDDLE;
   return LEFT;
 }
 
-// handlers: {press(button, x, y), move(x, y), release(button, x, y)} in twips; and placing(p, finger):
+// handlers: {press(button, x, y), move(x, y), release(button, x, y)} in twips, buttons by name; and placing(p, finger):
 // null while nothing waits to be put down, else the pointer's place in twips that shows it by the
 // finger's point p (already lifted above the tip), or by a pen's p itself. options: toTwips(clientX,
 // clientY) gives {x, y}; accepts(event) tells whether the event is on the surface itself (not on a

@@ -1,9 +1,7 @@
 // The modal windows as overlays of the page: the settings, the popup, the conversion window and the
 // message boxes. Each shows what the core's state says and forwards its events; a backdrop keeps the
 // windows beneath from taking input, as a modal window does.
-import {
-  CANCEL_BUTTON, CONVERSION_CANVAS, CONVERSION_WINDOW, MOVE, PRESS, PRINT_BUTTON, RELEASE, RIGHT,
-} from './core.js';
+import { CONVERSION_CANVAS, mouseLines } from './core.js';
 import { CARRIED_CELLS, ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
@@ -14,8 +12,6 @@ import { attachPointer } from './pointer.js';
 import { arrangeForFingers } from './conversion_layout.js';
 
 const LIMITS = ['1', '2', '3', '4', '5', '6'];
-// The settings' check boxes as the core numbers them, by the names of their values in the state.
-const CHECK_BOXES = ['dankai2', 'dankai3', 'dankai4', 'dankai5', 'aids', 'marks'];
 // The conversion window's "90°回転" of a touch page, beside 印刷, in twips of its client area.
 const TURN_BUTTON_TWIPS = { left: 3840, top: 8040, width: 1095, height: 375 };
 const FIT_SHARE = 0.96;  // of the browser's window that a dialog may take at most
@@ -86,22 +82,28 @@ export class Dialogs {
     this.after();
   }
 
+  // The event of a line on the core, then what it changed.
+  send(line) {
+    this.forward(() => this.core.send(line));
+  }
+
   // --- the settings window
 
   wireSettings() {
     const s = this.settings;
     for (const radio of s.querySelectorAll('input[name="option1"]')) {
       radio.addEventListener('change', () => {
-        if (radio.checked) this.forward(() => this.core.setOption1(Number(radio.value)));
+        if (radio.checked) this.send(`option1 ${radio.value}`);
       });
     }
+    // Each check box is named as the lines name it, which is also the name of its value in the state.
     for (const box of s.querySelectorAll('input[data-box]')) {
-      box.addEventListener('change', () => this.forward(() => this.core.setCheck(Number(box.dataset.box), box.checked)));
+      box.addEventListener('change', () => this.send(`check ${box.dataset.box} ${box.checked ? 1 : 0}`));
     }
     for (const combo of s.querySelectorAll('.combo')) {
       const which = Number(combo.dataset.combo);
       const input = combo.querySelector('input');
-      input.addEventListener('input', () => this.forward(() => this.core.setCombo(which, input.value)));
+      input.addEventListener('input', () => this.send(`combo${which} ${input.value}`));
       // On a touch page the box's frame belongs to the text's target.
       combo.addEventListener('pointerdown', (event) => {
         if (event.target !== combo || !isTouchPage()) return;
@@ -110,7 +112,7 @@ export class Dialogs {
       });
       combo.querySelector('button').addEventListener('click', () => this.openList(combo, input, which));
     }
-    document.getElementById('settings-ok').addEventListener('click', () => this.forward(() => this.core.settingsOk()));
+    document.getElementById('settings-ok').addEventListener('click', () => this.send('ok'));
   }
 
   // The drop-down list of a combo box: a choice becomes its text, as typed.
@@ -128,7 +130,7 @@ export class Dialogs {
       item.addEventListener('click', () => {
         list.remove();
         input.value = value;
-        this.forward(() => this.core.setCombo(which, value));
+        this.send(`combo${which} ${value}`);
       });
       list.append(item);
     }
@@ -150,7 +152,7 @@ export class Dialogs {
     for (const radio of s.querySelectorAll('input[name="option1"]')) radio.checked = Number(radio.value) === values.option1;
     s.querySelector('.combo[data-combo="1"] input').value = values.combo1;
     s.querySelector('.combo[data-combo="2"] input').value = values.combo2;
-    for (const box of s.querySelectorAll('input[data-box]')) box.checked = values[CHECK_BOXES[Number(box.dataset.box)]];
+    for (const box of s.querySelectorAll('input[data-box]')) box.checked = values[box.dataset.box];
   }
 
   // --- the popup
@@ -158,7 +160,7 @@ export class Dialogs {
   wirePopup() {
     for (const entry of this.popup.querySelectorAll('.entry')) {
       entry.addEventListener('contextmenu', (event) => event.preventDefault());
-      entry.addEventListener('click', () => this.forward(() => this.core.popup(Number(entry.dataset.entry))));
+      entry.addEventListener('click', () => this.send(`popup ${entry.dataset.entry}`));
     }
   }
 
@@ -171,10 +173,11 @@ export class Dialogs {
       const scale = this.conversionScale;
       return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
     };
+    const lines = mouseLines('conv ');
     attachPointer(client, {
-      press: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, PRESS, button, x, y),
-      move: (x, y) => this.core.mouse(CONVERSION_WINDOW, MOVE, 0, x, y),
-      release: (button, x, y) => this.core.mouse(CONVERSION_WINDOW, RELEASE, button, x, y),
+      press: (button, x, y) => this.core.send(lines.press(button, x, y)),
+      move: (x, y) => this.core.send(lines.move(x, y)),
+      release: (button, x, y) => this.core.send(lines.release(button, x, y)),
       // A carried block is centred on the pointer: for a finger, its lower edge stands above the tip.
       placing: (p, finger) => {
         const c = this.state?.conversion;
@@ -184,7 +187,6 @@ export class Dialogs {
     }, {
       toTwips, accepts: (event) => event.target === client, after: () => this.after(), afterMove: () => this.afterMove(),
       turnWhileCarrying: true,
-      refused: () => this.conversionCanvas.refuse(),
     });
     // A finger has no right button: "90°回転" turns the carried block as a right press inside the area
     // would, and it stays centred where it was.
@@ -198,17 +200,17 @@ export class Dialogs {
       const x = clamp(centre.x, origin + 1, end - 1);
       const y = clamp(centre.y, origin + 1, end - 1);
       this.forward(() => {
-        this.core.mouse(CONVERSION_WINDOW, PRESS, RIGHT, x, y);
-        this.core.mouse(CONVERSION_WINDOW, RELEASE, RIGHT, x, y);
-        this.core.mouse(CONVERSION_WINDOW, MOVE, 0, centre.x, centre.y);
+        this.core.send(lines.press('right', x, y));
+        this.core.send(lines.release('right', x, y));
+        this.core.send(lines.move(centre.x, centre.y));
       });
     });
-    this.aids = new ConversionAids(this.core, this.conversion, (event) => this.forward(event));
+    this.aids = new ConversionAids(this.core, this.conversion, (line) => this.send(line));
     this.hint = this.conversion.querySelector('[data-control="Label1"]');
     this.hintText = this.hint.textContent;
-    document.getElementById('command2').addEventListener('click', () => this.forward(() => this.core.convButton(PRINT_BUTTON)));
-    document.getElementById('conv-cancel').addEventListener('click', () => this.forward(() => this.core.convButton(CANCEL_BUTTON)));
-    this.conversion.querySelector('.close-box').addEventListener('click', () => this.forward(() => this.core.closeBox(CONVERSION_WINDOW)));
+    document.getElementById('command2').addEventListener('click', () => this.send('conv print'));
+    document.getElementById('conv-cancel').addEventListener('click', () => this.send('conv cancel'));
+    this.conversion.querySelector('.close-box').addEventListener('click', () => this.send('conv close'));
   }
 
   // --- message boxes
@@ -221,7 +223,7 @@ export class Dialogs {
           this.render(this.state);
           return;
         }
-        this.forward(() => this.core.answer(button.dataset.answer === 'ok'));
+        this.send(`answer ${button.dataset.answer}`);
       });
     }
   }
@@ -321,12 +323,11 @@ export class Dialogs {
   // a touch page the selection is a wide black frame, which a pupil sees on red as on grey, where the
   // design's thin olive line is lost.
   showConversionShape(opaque, place) {
-    const { shapeBorder, carriedBlock } = this.core.constants;
+    const look = this.state.conversion.shape1Look;
     const [left, top, width, height] = place ?? [];
-    const cells = opaque && this.state?.conversion.aids.shown ? CARRIED_CELLS : null;
-    const selection = !opaque && isTouchPage() ? TOUCH_SELECTION : { border: shapeBorder, penTwips: undefined };
-    this.conversionCanvas.showShape(place && { left, top, width, height }, selection.border, opaque ? carriedBlock : null,
-      cells, selection.penTwips);
+    const cells = opaque && this.state.conversion.aids.shown ? CARRIED_CELLS : null;
+    const { border, penTwips } = !opaque && isTouchPage() ? TOUCH_SELECTION : look;
+    this.conversionCanvas.showShape(place && { left, top, width, height }, border, look.interior || null, cells, penTwips);
   }
 
   // The page's own button beside 印刷, in the font of the window's buttons.
@@ -362,6 +363,9 @@ export class Dialogs {
     this.conversionCanvas.sync(c.canvas);
     const { left, top, width, height } = c.shape1;
     this.showConversionShape(c.shape1Opaque, c.shape1Visible ? [left, top, width, height] : null);
+    // Each put-down that the core refused shakes the block once.
+    if (this.shownRefusals !== undefined && c.refusals !== this.shownRefusals) this.conversionCanvas.refuse();
+    this.shownRefusals = c.refusals;
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
   }

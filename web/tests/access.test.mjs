@@ -101,7 +101,7 @@ test('every control has a name; the status line, the die and the cursors read as
   await game.press('.caption[data-caption="0"]');
   assert.deepEqual(await unnamedControls(page), []);
   assert.deepEqual(await named(page, 'menuitem'), ['形をすっきり', '画面１に映す', 'キャンセル']);
-  await game.press('#popup .entry[data-entry="0"]');
+  await game.press('#popup .entry[data-entry="convert"]');
   assert.deepEqual(await unnamedControls(page), []);
   assert.ok((await named(page, 'application')).includes('長方形に変換のます'));
   await page.keyboard.press('ArrowRight');
@@ -168,7 +168,7 @@ test('with 学習サポート the record reads as a list, and the count and the 
   assert.deepEqual(items.map((node) => textOf(node, byId)), ['1. 赤 6 × 6 ＝ 36 → あわせて 36']);
 
   await game.press('.caption[data-caption="0"]');
-  await game.press('#popup .entry[data-entry="0"]');
+  await game.press('#popup .entry[data-entry="convert"]');
   assert.deepEqual(await unnamedControls(page), []);
   for (const name of ['たしかめる', 'ヒント', 'もどす']) assert.ok((await named(page, 'button')).includes(name), name);
   assert.ok((await liveTexts(page)).includes('赤のます 36'));
@@ -217,7 +217,7 @@ test('every dialog is modal: what lies beneath leaves the tree and the focus; Ta
   assert.equal(popup?.name?.value, '画面２');
   assert.equal(await modalOf(page, 'dialog'), true);
   assert.deepEqual(await beneath(), { board: false, grid: false });
-  await game.press('#popup .entry[data-entry="0"]');
+  await game.press('#popup .entry[data-entry="convert"]');
   assert.deepEqual((await accessibleTree(page)).filter((n) => n.role?.value === 'dialog').map((n) => n.name?.value), ['長方形に変換']);
   assert.deepEqual(await beneath(), { board: false, grid: true });
   await game.press('#command2');

@@ -21,6 +21,7 @@ const AIDS = '?nocache&aids=1';
 const PYTHON = process.env.PORUKANO_FONT_PYTHON ?? '/usr/bin/python3';
 const RED = [255, 0, 0, 255];
 const GREY = [192, 192, 192, 255];
+const PINK = [255, 192, 192, 255];  // a carried cell with the aids
 const shownTexts = new Set();  // what the aids wrote in these tests, for the faces' check
 
 // The cells of the conversion area that its picture shows red, as "column,row".
@@ -36,7 +37,7 @@ async function redCells(game, areaCells) {
 
 const judgement = (game) => game.text('#conv-judgement');
 
-test('with ?aids=1 たしかめる, ヒント, a single cell and もどす work by touch', async (t) => {
+test('with ?aids=1 たしかめる, ヒント, a single cell, もどす and はじめから work by touch', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env, { touch: true, query: AIDS });
   const { page, finger } = game;
@@ -47,9 +48,10 @@ test('with ?aids=1 たしかめる, ヒント, a single cell and もどす work 
   assert.equal(opening.length, 36);
   assert.equal(await game.text('#conv-count'), '赤のます 36');
   // The two rows of buttons under the grid, each a finger's target.
-  await assertTargets(page, '#conv-turn, #command2, #conv-cancel, #command3, #command4, #command5', 6);
-  for (const text of await page.locator('#command3, #command4, #command5').allTextContents()) shownTexts.add(text);
+  await assertTargets(page, '#conv-turn, #command2, #conv-cancel, #command3, #command4, #command5, #command6', 7);
+  for (const text of await page.locator('#command3, #command4, #command5, #command6').allTextContents()) shownTexts.add(text);
   assert.equal(await page.locator('#command5').isDisabled(), true);
+  assert.equal(await page.locator('#command6').isDisabled(), true);
 
   await game.press('#command3');
   assert.equal(await judgement(game), 'たて 6 ます × よこ 6 ます ＝ 36 ます の長方形です');
@@ -61,13 +63,14 @@ test('with ?aids=1 たしかめる, ヒント, a single cell and もどす work 
   for (const [a, b] of [[2, 18], [3, 12], [4, 9], [6, 6]]) assert.ok(hint.includes(`たて ${a} × よこ ${b}`), hint);
   assert.ok(!hint.includes('よこ 36'), hint);
 
-  // A block of 3 x 2 lifted: the count keeps it, the block shows its cells, and it goes down apart.
+  // A block of 3 x 2 lifted: the count keeps it, the block shows its cells (pink, not the red of the
+  // cells put down), and it goes down apart.
   await finger.drag(await conversionAt(page, ...cell(11, 1)), await conversionAt(page, ...cell(13, 2)));
   let c = (await game.state()).conversion;
   assert.deepEqual([c.shape1Opaque, c.shape1.width, c.shape1.height], [true, 910, 610]);
   assert.equal(await game.text('#conv-count'), '赤のます 36');
   const inBlock = (s) => [s.shape1.left + 150, s.shape1.top + 150];
-  assert.deepEqual(await conversionPixel(page, ...inBlock(c), { shown: true }), RED);
+  assert.deepEqual(await conversionPixel(page, ...inBlock(c), { shown: true }), PINK);
   await game.press('#command3');
   assert.equal(await judgement(game), '運んでいるブロックを、先においてください');
   shownTexts.add(await judgement(game));
@@ -90,15 +93,24 @@ test('with ?aids=1 たしかめる, ヒント, a single cell and もどす work 
   assert.deepEqual(await redCells(game, areaCells), opening);
   assert.equal(await page.locator('#command5').isDisabled(), true);
 
-  // A tap on one red cell lifts that cell alone, shown red inside the carried block.
+  // A tap on one red cell lifts that cell alone, shown inside the carried block.
   const corner = await conversionAt(page, ...cell(16, 6));
   await finger.tap(corner.x, corner.y);
   c = (await game.state()).conversion;
   assert.deepEqual([c.shape1Opaque, c.shape1.width, c.shape1.height], [true, 310, 310]);
   assert.deepEqual(await conversionPixel(page, ...cell(16, 6)), GREY);
-  assert.deepEqual(await conversionPixel(page, c.shape1.left + 155, c.shape1.top + 155, { shown: true }), RED);
+  assert.deepEqual(await conversionPixel(page, c.shape1.left + 155, c.shape1.top + 155, { shown: true }), PINK);
   assert.equal(await game.text('#conv-count'), '赤のます 36');
   shownTexts.add(await game.text('#conv-count'));
+
+  // Put down elsewhere, then はじめから: the opening again at once, with nothing left to take back.
+  await finger.drag(await conversionAt(page, ...cell(2, 2)), await conversionAt(page, ...cell(2, 2)));
+  assert.notDeepEqual(await redCells(game, areaCells), opening);
+  assert.equal(await page.locator('#command6').isDisabled(), false);
+  await game.press('#command6');
+  assert.deepEqual(await redCells(game, areaCells), opening);
+  assert.equal(await page.locator('#command5').isDisabled(), true);
+  assert.equal(await page.locator('#command6').isDisabled(), true);
   assert.deepEqual(game.errors, []);
   await game.close();
 });
@@ -182,7 +194,7 @@ test('without ?aids=1 the page shows no aid, and the settings\' box switches the
   const hidden = ['#frame2', '#label8', '.equation', '[data-action="kiroku"]'];
   for (const selector of hidden) assert.equal(await page.locator(selector).first().isVisible(), false, selector);
   await openConversion(game);
-  for (const selector of ['#conv-count', '#command3', '#command4', '#command5', '#conv-judgement']) {
+  for (const selector of ['#conv-count', '#command3', '#command4', '#command5', '#command6', '#conv-judgement']) {
     assert.equal(await page.locator(selector).isVisible(), false, selector);
   }
   // A carried block is plain, as designed.

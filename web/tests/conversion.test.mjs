@@ -79,13 +79,13 @@ for (const screen of SCREENS) {
         assert.ok(b.left >= 0 && b.top >= 0 && b.right <= screen.width && b.bottom <= screen.height, `${name} on the screen ${JSON.stringify(b)}`);
         for (const other of names.filter((n) => n !== name)) assert.ok(gap(b, boxes[other]) >= 0, `${name} clear of ${other}`);
       }
-      // キャンセル stands 8 mm from every other button, もどす among them.
-      const buttons = names.filter((n) => /^(Command[2-5]|conv-turn)$/.test(n));
-      assert.ok(buttons.length >= (query === AIDS ? 5 : 2), buttons.join());
+      // キャンセル stands 8 mm from every other button, もどす and はじめから among them.
+      const buttons = names.filter((n) => /^(Command[2-6]|conv-turn)$/.test(n));
+      assert.equal(buttons.length, query === AIDS ? 6 : 2, buttons.join());
       for (const name of buttons) {
         assert.ok(gap(boxes.Command1, boxes[name]) >= 8 * MM, `キャンセル ${gap(boxes.Command1, boxes[name]).toFixed(1)} pixels from ${name}`);
       }
-      await assertTargets(page, '#conversion .button, #conversion .close-box', query === AIDS ? 7 : 4);
+      await assertTargets(page, '#conversion .button, #conversion .close-box', query === AIDS ? 8 : 4);
 
       if (query === AIDS) {
         // Every text of the window at 12 pixels or more, and none clipped: ヒント's long sentence for an

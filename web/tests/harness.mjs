@@ -16,10 +16,10 @@ export const CHROMIUM = process.env.PORUKANO_CHROMIUM ?? '/usr/bin/chromium';
 // The browser and the server for one test file, or the reason why there is none. With a
 // `deviceScale`, the browser's screen has that many device pixels to the CSS pixel
 // (--force-device-scale-factor), as a tablet's has, rather than the emulated scale of a context,
-// under which canvases keep their CSS size.
-export async function start({ deviceScale } = {}) {
+// under which canvases keep their CSS size. `args` go to chromium besides.
+export async function start({ deviceScale, args: extra = [] } = {}) {
   if (!existsSync(resolve(SITE, 'index.html'))) return { skip: `no site in ${SITE}: run bash tools/porukano.sh web` };
-  const args = ['--no-sandbox', '--disable-gpu'];
+  const args = ['--no-sandbox', '--disable-gpu', ...extra];
   if (deviceScale) args.push(`--force-device-scale-factor=${deviceScale}`);
   let browser;
   try {
@@ -198,7 +198,7 @@ export async function openConversion(game) {
   await keepOneGame(game);
   const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
   await game.finger.tap(caption.x + 10, caption.y + 5);
-  await game.press('#popup .entry[data-entry="0"]');
+  await game.press('#popup .entry[data-entry="convert"]');
   await game.page.locator('#conversion .client').waitFor();
 }
 

@@ -162,7 +162,7 @@ test('a caption, the popup and the conversion window by keys: two cells turned a
   await key(game, 'Enter');
   assert.equal(await page.locator('#popup').isVisible(), true);
   await key(game, 'ArrowDown');
-  assert.equal(await page.locator('#popup .entry.reached').getAttribute('data-entry'), '0');
+  assert.equal(await page.locator('#popup .entry.reached').getAttribute('data-entry'), 'convert');
   await key(game, 'Enter');
   assert.equal(await page.locator('#conversion').isVisible(), true);
   assert.equal(await focused(game), 'conversion-grid');

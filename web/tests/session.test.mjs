@@ -58,6 +58,29 @@ test('a reload of the tab continues where it was, and a new tab starts afresh', 
   await game.close();
 });
 
+test('a stored line that this core refuses is passed over, and the rest played', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom('0.99x5000');
+  await roll(game);
+  const before = await shown(game);
+  // As the next page starts, before it reads its session: lines that no core takes among the stored.
+  await game.page.addInitScript(() => {
+    const head = JSON.parse(sessionStorage.getItem('porukano.session'));
+    const lines = JSON.parse(sessionStorage.getItem('porukano.session.0'));
+    lines.splice(1, 0, 'menu l3', 'caption 9 0 0 left', '', 'tick timer5');
+    lines.push('conv paint 1 2', 'die -1');
+    sessionStorage.setItem('porukano.session.0', JSON.stringify(lines));
+    sessionStorage.setItem('porukano.session', JSON.stringify({ ...head, lines: head.lines + 6 }));
+  });
+  await game.page.reload();
+  await game.page.evaluate(() => window.porukano.ready);
+  assert.deepEqual(await shown(game), before);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
 // Whether closing the page asks first; a question is answered "stay".
 async function asksBeforeLeaving(page) {
   let asked = false;

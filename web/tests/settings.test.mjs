@@ -67,7 +67,7 @@ test("check boxes, radio buttons and the combo box's arrow grow with their label
       const share = (element, of) => element.getBoundingClientRect().width / font(of);
       const combo = document.querySelector('.combo[data-combo="1"]');
       return {
-        checkBox: share(document.querySelector('input[data-box="0"]'), document.querySelector('[data-control="dankai2"]')),
+        checkBox: share(document.querySelector('input[data-box="dankai2"]'), document.querySelector('[data-control="dankai2"]')),
         radio: share(document.querySelector('input[name="option1"]'), document.querySelector('[data-control="Option1(0)"]')),
         arrow: share(combo.querySelector('button'), combo),
         labelPixels: font(document.querySelector('[data-control="dankai2"]')),

@@ -60,7 +60,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await game.close();
 });
 
-test('with a mouse the page keeps its targets as drawn, the conversion window its wording and no shake', async (t) => {
+test('with a mouse the page keeps its targets as drawn, the conversion window its wording, and a refused block shakes', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
   const { page } = game;
@@ -72,7 +72,7 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   await page.locator('#popup .entry', { hasText: '形をすっきり' }).click();
   assert.equal(await game.text('#conversion [data-control="Label1"]'), 'ドラッグで選択・右クリックで９０度回転します。');
   assert.equal(await page.locator('#conv-turn').isVisible(), false);
-  // A block put down where it cannot go, over red cells, stays carried without a shake.
+  // A block put down where it cannot go, over red cells, stays carried and shakes, as on the desktop.
   const at = async (column, row) => Object.values(await conversionAt(page, ...cell(column, row)));
   await page.mouse.move(...await at(11, 1));
   await page.mouse.down();
@@ -81,7 +81,7 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   await page.mouse.move(...await at(13, 4));
   await page.mouse.click(...await at(13, 4));
   assert.equal((await game.state()).conversion.shape1Visible, true);
-  assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 0);
+  assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 1);
   await game.close();
 });
 

@@ -91,7 +91,7 @@ test('a block selected, carried, turned and put down in the conversion window wi
   const { scale } = await game.layout();
   assert.ok(Math.abs(popup.x - (tapAt.x - 60 * scale)) <= 1.5, `popup left ${popup.x}`);
   assert.ok(Math.abs(popup.y - (tapAt.y + 170 * scale)) <= 1.5, `popup top ${popup.y}`);
-  const entry = await page.locator('#popup .entry[data-entry="0"]').boundingBox();
+  const entry = await page.locator('#popup .entry[data-entry="convert"]').boundingBox();
   await finger.tap(entry.x + entry.width / 2, entry.y + entry.height / 2);
   assert.equal(await page.locator('#conversion .client').isVisible(), true);
   assert.deepEqual(await conversionPixel(page, ...cell(11, 1)), RED);

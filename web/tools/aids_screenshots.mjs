@@ -33,7 +33,7 @@ await page.screenshot({ path: resolve(out, 'web-aids-tablet.png') });
 await game.press('#command1');
 const caption = await page.locator('.caption[data-caption="0"]').boundingBox();
 await finger.tap(caption.x + 10, caption.y + 5);
-await game.press('#popup .entry[data-entry="0"]');
+await game.press('#popup .entry[data-entry="convert"]');
 await finger.drag(await conversionAt(page, ...cell(9, 5)), await conversionAt(page, ...cell(12, 8)));
 await game.press('#command3');
 // A finger down in the free part holds the block above its tip, its cells showing.

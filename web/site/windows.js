@@ -6,7 +6,7 @@ import { CARRIED_CELLS, ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
-  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, setText, TITLE_BAR_TWIPS, windowSize,
+  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, TITLE_BAR_TWIPS, windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
 import { arrangeForFingers } from './conversion_layout.js';
@@ -348,7 +348,7 @@ export class Dialogs {
   renderConversion(c, base) {
     this.conversion.dataset.design = designName('Form3', c.aids.shown);
     const touch = isTouchPage();
-    setText(this.hint, touch ? this.hint.dataset.touchText : this.hintText);
+    this.showHint(touch);
     this.aids.render(c.aids);
     if (touch) {
       this.arrangeForFingers(c);
@@ -368,6 +368,23 @@ export class Dialogs {
     this.shownRefusals = c.refusals;
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
+  }
+
+  // The line under the area names the mouse's gestures, or on a touch page the fingers', in phrases
+  // that a narrow panel breaks between: after each "・".
+  showHint(touch) {
+    const wording = touch ? this.hint.dataset.touchText : this.hintText;
+    if (this.hint.textContent === wording) return;
+    if (!touch) {
+      this.hint.textContent = wording;
+      return;
+    }
+    this.hint.replaceChildren(...wording.split(/(?<=・)/).map((text) => {
+      const phrase = document.createElement('span');
+      phrase.className = 'phrase';
+      phrase.textContent = text;
+      return phrase;
+    }));
   }
 
   // The window for fingers over the whole screen, laid out again when the screen, the area's size, the

@@ -23,6 +23,16 @@ using KeptScreen = std::array<std::array<int, kRingIndex + 1>, kRingIndex + 1>;
 
 constexpr bool isOccupied(int code) { return code > kEmpty; }
 
+// A square placed in a game, in the order of placing: the record that 学習サポート shows and prints.
+struct PlacedSquare {
+    int code;    // kRed or kYellow
+    int column;  // its top-left cell
+    int row;
+    int side;
+
+    bool operator==(const PlacedSquare&) const = default;
+};
+
 // The top-left cell of a square or a rectangle.
 struct Place {
     int x;

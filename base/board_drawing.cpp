@@ -2,6 +2,8 @@
 #include "base/board_drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace porukano {
 
@@ -13,6 +15,13 @@ constexpr double kThumbPitch = 2000;  // from one kept screen's thumbnail to the
 constexpr double kThumbCell = 100;
 
 }  // namespace
+
+std::string equationText(int side) { return std::to_string(side) + "×" + std::to_string(side); }
+
+double equationPoints(int side) {
+    static constexpr std::array<double, 7> kPoints{0, 0, 9, 12, 14, 16, 18};
+    return side >= 0 && side < static_cast<int>(kPoints.size()) ? kPoints[static_cast<std::size_t>(side)] : 0;
+}
 
 int screenColour(int code) {
     if (code == kRed) return kRedPaint;
@@ -58,6 +67,17 @@ void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2,
         const double to = std::min(x2, c - y1);
         if (to > from) canvas.line(from, c - from, to, c - to, kBlack);
     }
+}
+
+void redrawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks) {
+    // Two pens beyond the frame: a mark's pixels may reach past the corner of its cell.
+    constexpr double kCover = 2 * kPenTwips;
+    for (int k = 0; k < kKeptScreens; ++k) {
+        const Rectangle frame = keptScreenFrame(k);
+        canvas.fill(frame.left - kCover, frame.top - kCover, frame.left + frame.width + kCover,
+                    frame.top + frame.height + kCover, kLightGrey);
+    }
+    drawKeptScreens(canvas, history, marks);
 }
 
 Rectangle keptScreenFrame(int k) {

@@ -57,11 +57,19 @@ void fillMarked(DisplayList& canvas, double x1, double y1, double x2, double y2,
 
 // The three thumbnails beside the board: their cells, then each frame over them.
 void drawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks);
+// The thumbnails drawn again over their old drawing: each is first covered in the window's face colour,
+// so that no mark of the old drawing stays.
+void redrawKeptScreens(DisplayList& canvas, const std::array<KeptScreen, kKeptScreens>& history, bool marks);
 // The frame of kept screen k's thumbnail, 0..2 from the top.
 Rectangle keptScreenFrame(int k);
 
 // The marks' lines on the board's cells: three to a cell.
 constexpr double kMarkGap = 100;
+
+// 学習サポート's equation inside a square of `side`, "3×3", and its size in points where a cell is 300
+// twips (the main board at design size); a square of 1 is too small for one: 0 points.
+std::string equationText(int side);
+double equationPoints(int side);
 
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);

@@ -10,11 +10,13 @@
 
 namespace porukano {
 
-// One line of text on a page, in black, from the left of its box and centred from top to bottom.
+// One line of text on a page, in black, from the left of its box (or centred in it, as the equations in
+// the squares are) and centred from top to bottom.
 struct PageText {
     Rectangle box;  // twips
     double points;
     std::string text;
+    bool centred = false;
 };
 
 // One page for the printer: its drawing in twips from the top-left of the printable area.

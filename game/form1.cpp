@@ -36,6 +36,12 @@ void Form1::tick(TimerId timer) {
     }
 }
 
+void Form1::showMarks(bool marks) {
+    if (!view_.keptScreensMarked || *view_.keptScreensMarked == marks) return;
+    redrawKeptScreens(canvas_, game_.record.history, marks);
+    view_.keptScreensMarked = marks;
+}
+
 // The board of a running game stays as it is; only its drawing and the die counts change.
 void Form1::showKeptScreen(int k) {
     if (k < 0 || k >= kKeptScreens) return;

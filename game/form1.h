@@ -11,6 +11,8 @@
 #include "game/main_view.h"
 
 #include <cstdint>
+#include <deque>
+#include <string>
 
 namespace porukano {
 
@@ -58,6 +60,8 @@ public:
     void showAreaLabels(bool shown) { view_.areaLabelsVisible = shown; }
     void showUsedDicePanel(bool shown) { view_.frame1Visible = shown; }
     void showAids(bool shown) { view_.aids.shown = shown; }
+    // 色に模様をつける confirmed: thumbnails drawn with the other choice are drawn again at once.
+    void showMarks(bool marks);
     void showKeptScreen(int k);
 
     const GameState& state() const { return state_; }
@@ -67,12 +71,21 @@ public:
 private:
     friend class SetUp;
 
+    // What the status line said and where the game stood when a page went off to the printer.
+    struct PrintMoment {
+        std::string label1;
+        GameState game;
+    };
+    void sendToPrinter(const Page& page);
+
     GameState state_;
     MainView view_;
     DisplayList canvas_;
     QuestionBox& questions_;
     Game game_;
     std::optional<Cell> pointer_;  // the cell the mouse was over last, where keyboard play starts
+    std::deque<PrintMoment> printsAway_;  // the pages whose outcome has not come back yet, oldest first
+    std::optional<PrintMoment> lastPageSent_;
 };
 
 }  // namespace porukano

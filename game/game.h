@@ -32,6 +32,8 @@ struct Game {
     void setTimer(TimerId timer, int ms);
     // The board's grid lines, when 直線を表示 is checked.
     void drawGridIfChosen();
+    // The thumbnails of the kept screens, marked as 色に模様をつける says now.
+    void drawKeptScreens();
 };
 
 // Timer intervals: the die of either side, and the two countdowns before a game ends.

@@ -32,9 +32,11 @@ void endGame(Game& g) {
     for (int x = 1; x <= kFieldCells; ++x) {
         for (int y = 1; y <= kFieldCells; ++y) r.history[0][x][y] = s.board[x][y];
     }
-    drawKeptScreens(g.canvas, r.history, g.settings.marks);
+    g.drawKeptScreens();
     g.view.label1 = result;
     s.turn = kNoGame;
+    // The board is kept once: another press would keep it again and push out an earlier game.
+    g.view.command1Enabled = false;
     tellWhyTheGameEnded(g);
 }
 

@@ -12,9 +12,11 @@ void newGameReset(Game& g) {
     g.view.label7 = "0";
     g.canvas.clear();
     g.view.label3.fill("0");
-    drawKeptScreens(g.canvas, g.record.history, g.settings.marks);
+    g.drawKeptScreens();
     clearPlayingArea(g.state.board);
     startRecord(g);
+    // The tool tip of a print's outcome belongs to the game it was printed in.
+    g.view.printNote = {};
 }
 
 void startLevel1(Game& g) {
@@ -67,6 +69,11 @@ void Game::setTimer(TimerId timer, int ms) {
 
 void Game::drawGridIfChosen() {
     if (settings.dankai2) drawGridLines(canvas);
+}
+
+void Game::drawKeptScreens() {
+    porukano::drawKeptScreens(canvas, record.history, settings.marks);
+    view.keptScreensMarked = settings.marks;
 }
 
 void startGame(Game& g, GameMode mode) {

@@ -4,15 +4,11 @@
 
 #include "base/board_drawing.h"
 
-#include <array>
 #include <string>
 
 namespace porukano {
 
 namespace {
-
-// The equation's size inside a square of each side, at design size; a square of 1 is too small for one.
-constexpr std::array<double, kDieFaces + 1> kEquationPoints{0, 0, 9, 12, 14, 16, 18};
 
 std::string number(int n) { return std::to_string(n); }
 
@@ -21,8 +17,7 @@ std::string sideName(int code) { return code == kRed ? "赤" : "黄"; }
 BoardText equationOf(const PlacedSquare& square) {
     const Rectangle place{kMainBoard.lineAt(square.column - 1), kMainBoard.lineAt(square.row - 1),
                           kCellTwips * square.side, kCellTwips * square.side};
-    return {place, kEquationPoints[static_cast<std::size_t>(square.side)],
-            number(square.side) + "×" + number(square.side)};
+    return {place, equationPoints(square.side), equationText(square.side)};
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares) {
 void recordSquare(Game& g, int code, int column, int row) {
     const PlacedSquare square{code, column, row, g.state.side};
     g.state.squares.push_back(square);
-    if (square.side > 1 && square.side <= kDieFaces) g.view.aids.equations.push_back(equationOf(square));
+    if (equationPoints(square.side) > 0) g.view.aids.equations.push_back(equationOf(square));
     g.view.aids.list1 = recordLines(g.state.squares);
 }
 
@@ -62,7 +57,7 @@ void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.side}; }
 // The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
 void tellWhyTheGameEnded(Game& g) {
     const UnplacedSquare& unplaced = g.state.unplaced;
-    const std::string who = unplaced.code == kYellow ? "黄色の " : "";
+    const std::string who = unplaced.code == kYellow ? "黄色の " : "赤の ";
     const std::string why = unplaced.code == kEmpty ? "「強制終了」でおわりました"
                                                     : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
     std::string held = "赤 " + number(g.state.work[0]) + " ます";

@@ -30,16 +30,6 @@ constexpr int kWorkSlots = 10;
 
 enum class GameMode { Level1, Level2, Bonus };
 
-// A square placed in a game, in the order of placing: the record that 学習サポート shows and prints.
-struct PlacedSquare {
-    int code;    // kRed or kYellow
-    int column;  // its top-left cell
-    int row;
-    int side;
-
-    bool operator==(const PlacedSquare&) const = default;
-};
-
 // The square that a roll found no place for: the game ends for want of room for it.
 struct UnplacedSquare {
     int code = kEmpty;  // kEmpty while every roll found a place

@@ -43,10 +43,9 @@ struct MainAids {
     bool operator==(const MainAids&) const = default;
 };
 
-// The whole sentence of the last print that no printer took, shown as the status line's tool tip
-// while the status line still holds its short form.
+// The whole sentence of the last print that no printer took, with the file's name and folder: the
+// status line's tool tip until the next game starts.
 struct PrintNote {
-    std::string summary;
     std::string message;
 
     bool operator==(const PrintNote&) const = default;
@@ -62,14 +61,17 @@ struct MainView {
     int image1Face = 6;  // the die
     int image2Face = 6;  // the last number rolled, large
     PreviewSquare shape1;
-    bool command1Enabled = true;  // 強制終了
+    // 強制終了: enabled only while a game is on the board, so that no finished board is kept twice.
+    bool command1Enabled = false;
     // The cell cursor of keyboard play in the Bonus mode, shown once a key has been pressed there.
     std::optional<Cell> keyCursor;
+    // Whether the thumbnails on the drawing carry the marks; none before they are first drawn.
+    std::optional<bool> keptScreensMarked;
     MainAids aids;
     PrintNote printNote;
 
-    // The status line's tool tip: the whole sentence of a print while its short form shows.
-    std::string label1ToolTip() const { return label1 == printNote.summary ? printNote.message : std::string(); }
+    // The status line's tool tip: the whole sentence of the last print that no printer took.
+    std::string label1ToolTip() const { return printNote.message; }
 
     bool operator==(const MainView&) const = default;
 };

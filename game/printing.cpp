@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace porukano {
@@ -28,6 +30,13 @@ std::string modeName(int playmode) {
     if (playmode == kLevel1) return "レベル１";
     if (playmode == kBonus) return "おまけ";
     return "レベル２";
+}
+
+// Whether the game stands where it stood: the pointer aside, since a move of the mouse is no step of it.
+bool sameStep(const GameState& a, const GameState& b) {
+    return a.board == b.board && a.turn == b.turn && a.phase == b.phase && a.playmode == b.playmode &&
+           a.rollvalue == b.rollvalue && a.side == b.side && a.countdown == b.countdown && a.intervals == b.intervals &&
+           a.squares == b.squares;
 }
 
 // The lines of a label's text, which a line break divides.
@@ -53,7 +62,13 @@ void Form1::askToPrint(int screen) {
 void Form1::printAnswered(bool ok) {
     const std::uint8_t printscreen = state_.printscreen;
     if (!ok || printscreen < 1 || printscreen > 4) return;
-    game_.shell.print(printedPage(printscreen));
+    sendToPrinter(printedPage(printscreen));
+}
+
+void Form1::sendToPrinter(const Page& page) {
+    printsAway_.push_back({view_.label1, state_});
+    lastPageSent_ = printsAway_.back();
+    game_.shell.print(page);
 }
 
 Page Form1::printedPage(int screen) const {
@@ -71,14 +86,23 @@ void Form1::printRecordAnswered(bool ok) {
     std::vector<std::string> heading{"記録（" + modeName(state_.playmode) + "）"};
     const std::vector<std::string> why = linesOf(view_.aids.label8);
     heading.insert(heading.end(), why.begin(), why.end());
-    game_.shell.print(recordSheetPage(playingArea(state_.board), heading, view_.aids.list1, game_.settings.dankai2, game_.settings.marks));
+    sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
 }
 
-// A short sentence fits the status line; its tool tip holds the whole of it, with the file's path.
+// The pages come back in the order they went; an outcome that comes when none is awaited is taken for
+// the last page's. A short sentence takes the status line only while the status line and the game are
+// as they were when the page went off; once the game has moved on, the status line keeps its next
+// step and the sentence is the tool tip alone. The tool tip always holds the whole of it, with the
+// file's path.
 void Form1::printFinished(const PrintOutcome& outcome) {
+    std::optional<PrintMoment> sent = lastPageSent_;
+    if (!printsAway_.empty()) {
+        sent = std::move(printsAway_.front());
+        printsAway_.pop_front();
+    }
     if (outcome.kind == PrintOutcome::Kind::Printed) return;
-    view_.label1 = printOutcomeSummary(outcome);
-    view_.printNote = {view_.label1, printOutcomeMessage(outcome)};
+    view_.printNote = {printOutcomeMessage(outcome)};
+    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome);
 }
 
 }  // namespace porukano

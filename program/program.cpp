@@ -161,6 +161,7 @@ void Program::on(const SettingsOkClick&) {
     form1_.showAreaLabels(form4_.values().dankai5);
     form1_.showUsedDicePanel(form4_.values().dankai3);
     form1_.showAids(form4_.values().aids);
+    form1_.showMarks(form4_.values().marks);
     form4_.confirm();
 }
 

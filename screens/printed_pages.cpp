@@ -19,6 +19,15 @@ int paperColour(int code) {
     return -1;
 }
 
+// The top and left line of every cell, `cells` each way, from a little before the frame to a little
+// after it; the frame supplies the bottom and right lines.
+void drawGrid(DisplayList& drawing, const CellGeometry& columns, const CellGeometry& rows, int cells) {
+    for (int b = 0; b < cells; ++b) {
+        drawing.line(columns.origin - kLineOverhang, rows.lineAt(b), columns.lineAt(cells) + kLineOverhang, rows.lineAt(b), kBlack);
+        drawing.line(columns.lineAt(b), rows.origin - kLineOverhang, columns.lineAt(b), rows.lineAt(cells) + kLineOverhang, kBlack);
+    }
+}
+
 // Grid lines, then the cells that codeAt gives a colour, then the frame on top: `cells` each way.
 template <typename CodeAt>
 Page drawPage(const std::string& title, PrintingWindow window, int cells, bool gridLines, bool marks, CodeAt codeAt) {
@@ -27,13 +36,7 @@ Page drawPage(const std::string& title, PrintingWindow window, int cells, bool g
     page.window = window;
     const CellGeometry& g = kPrintedPage;
     const double end = g.lineAt(cells);
-    if (gridLines) {
-        for (int b = 0; b < cells; ++b) {
-            const double at = g.lineAt(b);
-            page.drawing.line(g.origin - kLineOverhang, at, end + kLineOverhang, at, kBlack);
-            page.drawing.line(at, g.origin - kLineOverhang, at, end + kLineOverhang, kBlack);
-        }
-    }
+    if (gridLines) drawGrid(page.drawing, g, g, cells);
     for (int i = 1; i <= cells; ++i) {
         for (int j = 1; j <= cells; ++j) {
             const int colour = paperColour(codeAt(i, j));
@@ -48,9 +51,13 @@ Page drawPage(const std::string& title, PrintingWindow window, int cells, bool g
     return page;
 }
 
-// The record sheet beneath the board: the printable area of A4 with 10 mm margins is 10772 x 15704
-// twips; three columns of 3540 twips hold the longest line of the record at 9 points (18 em).
+// The record sheet: the printable area of A4 with 10 mm margins is 10772 x 15704 twips. At the top the
+// name and the date are written on a line; below it the board; beneath the board the record, whose
+// three columns of 3540 twips hold its longest line at 9 points (18 em).
 constexpr double kSheetBottom = 15600;
+constexpr double kWritingLine = 600;  // the line the name and the date are written on
+constexpr CellGeometry kSheetRows{840, kPrintedPage.pitch};
+constexpr double kSheetToScreen = kPrintedPage.pitch / kCellTwips;  // the board's cells are this much larger
 constexpr double kRecordColumns = 3;
 constexpr double kColumnTwips = 3540;
 constexpr double kHeadingPoints = 12;
@@ -73,12 +80,72 @@ void writeRecord(Page& page, const std::vector<RecordLine>& record, double top) 
         const double y = top + pitch * std::fmod(static_cast<double>(n), rows);
         const double mark = pitch * 0.6;
         const double markTop = y + (pitch - mark) / 2;
-        page.drawing.fill(left, markTop, left + mark, markTop + mark, paperColour(record[n].code));
+        page.drawing.fill(left, markTop, left + mark, markTop + mark, screenColour(record[n].code));
         page.drawing.rect(left, markTop, left + mark, markTop + mark, kBlack);
         page.texts.push_back({{left + pitch, y, kColumnTwips - pitch - 40, pitch}, points, record[n].text});
         page.height = std::max(page.height, y + pitch);
     }
     if (!record.empty()) page.width = std::max(page.width, kPrintedPage.origin + kColumnTwips * kRecordColumns);
+}
+
+// なまえ and the date, each on a line to write on: 「なまえ＿＿＿＿　＿＿月＿＿日」.
+void writeNameAndDate(Page& page) {
+    const double height = kWritingLine - kPrintedPage.origin;
+    const auto word = [&](double left, double width, const char* text) {
+        page.texts.push_back({{left, kPrintedPage.origin, width, height}, kHeadingPoints, text});
+    };
+    word(kPrintedPage.origin, 1200, "なまえ");
+    page.drawing.line(1320, kWritingLine, 6000, kWritingLine, kBlack);
+    word(7500, 600, "月");
+    word(8700, 600, "日");
+    page.drawing.line(6600, kWritingLine, kPrintedPage.lineAt(kFieldCells), kWritingLine, kBlack);
+}
+
+// Whether every cell of the square still holds its side's code: a square the board has lost (a set-up
+// board) is drawn cell by cell instead.
+bool liesWhole(const KeptScreen& cells, const PlacedSquare& square) {
+    for (int i = square.column; i < square.column + square.side; ++i) {
+        for (int j = square.row; j < square.row + square.side; ++j) {
+            if (i < 1 || j < 1 || i > kFieldCells || j > kFieldCells || cells[i][j] != square.code) return false;
+        }
+    }
+    return true;
+}
+
+// The board as the screen draws it, at the sheet's pitch: each square inside its cells' lines with the
+// screen's margin, so that neighbouring squares stay apart, its equation centred in it.
+void drawSheetBoard(Page& page, const KeptScreen& cells, const std::vector<PlacedSquare>& squares, bool marks) {
+    const CellGeometry& columns = kPrintedPage;
+    const CellGeometry& rows = kSheetRows;
+    drawGrid(page.drawing, columns, rows, kFieldCells);
+    KeptScreen drawn{};
+    // In whole twips, as the screen's are.
+    const double margin = std::round(kSquareMargin * kSheetToScreen);
+    const double markGap = std::round(kMarkGap * kSheetToScreen);
+    const auto fill = [&](int column, int row, int side, int code) {
+        fillMarked(page.drawing, columns.lineAt(column - 1) + margin, rows.lineAt(row - 1) + margin,
+                   columns.lineAt(column - 1 + side) - margin, rows.lineAt(row - 1 + side) - margin, screenColour(code),
+                   marks, markGap);
+        for (int i = column; i < column + side; ++i) {
+            for (int j = row; j < row + side; ++j) drawn[i][j] = code;
+        }
+    };
+    for (const PlacedSquare& square : squares) {
+        if (!liesWhole(cells, square)) continue;
+        fill(square.column, square.row, square.side, square.code);
+        if (equationPoints(square.side) <= 0) continue;
+        const Rectangle box{columns.lineAt(square.column - 1), rows.lineAt(square.row - 1), columns.pitch * square.side,
+                            rows.pitch * square.side};
+        page.texts.push_back({box, equationPoints(square.side) * kSheetToScreen, equationText(square.side), true});
+    }
+    for (int i = 1; i <= kFieldCells; ++i) {
+        for (int j = 1; j <= kFieldCells; ++j) {
+            if (screenColour(cells[i][j]) >= 0 && drawn[i][j] != cells[i][j]) fill(i, j, 1, cells[i][j]);
+        }
+    }
+    page.drawing.rect(columns.origin, rows.origin, columns.lineAt(kFieldCells), rows.lineAt(kFieldCells), kBlack);
+    page.width = columns.lineAt(kFieldCells) + kLineOverhang;
+    page.height = rows.lineAt(kFieldCells) + kLineOverhang;
 }
 
 std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -95,9 +162,12 @@ Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines
     return drawPage(title, PrintingWindow::Main, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
 }
 
-Page recordSheetPage(const KeptScreen& cells, const std::vector<std::string>& heading,
-                     const std::vector<RecordLine>& record, bool gridLines, bool marks) {
-    Page page = boardPage(cells, "記録", gridLines, marks);
+Page recordSheetPage(const KeptScreen& cells, const std::vector<PlacedSquare>& squares,
+                     const std::vector<std::string>& heading, const std::vector<RecordLine>& record, bool marks) {
+    Page page;
+    page.title = "記録";
+    writeNameAndDate(page);
+    drawSheetBoard(page, cells, squares, marks);
     double top = page.height + kHeadingPitch / 2;
     for (const std::string& line : heading) {
         page.texts.push_back({{kPrintedPage.origin, top, kColumnTwips * kRecordColumns, kHeadingPitch}, kHeadingPoints, line});

@@ -17,7 +17,9 @@ bool holds(long long value) {
 
 }  // namespace
 
+// A board set up stands for a game in play on it, which 強制終了 can end and keep.
 void SetUp::board(const Board& cells) {
+    program_.form1_.view_.command1Enabled = true;
     Board& board = program_.form1_.state_.board;
     resetField(board);
     for (int x = 1; x <= kFieldCells; ++x) {

@@ -14,7 +14,8 @@ class SetUp {
 public:
     explicit SetUp(Program& program) : program_(program) {}
 
-    // The playing area takes the given cells; the border ring becomes 200. Nothing is drawn.
+    // The playing area takes the given cells; the border ring becomes 200. Nothing is drawn. The board
+    // is a game in play: 強制終了 is enabled.
     void board(const Board& cells);
     // NAME is turn, phase, playmode, side, redarea or yellowarea; false for another name or a value
     // that the game never holds (a side outside 1..6) or that the variable's type cannot hold (a turn

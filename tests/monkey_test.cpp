@@ -1,6 +1,7 @@
 // A monkey on the real windows, offscreen: random presses, moves and releases anywhere, menu items, the
 // die, the captions, the popup's entries, the conversion window's surface and buttons, the settings'
-// controls, keys, and message boxes answered at random. The invariants hold after every action, every
+// controls, keys (おまけ's R, Y and Delete among them), and message boxes answered at random; the Print
+// menu's items include 記録, which prints only with 学習サポート. The invariants hold after every action, every
 // modal window gets closed again, and from wherever the monkey leaves the game a new one can be played.
 #include "base/qt/label_button.h"
 #include "game/qt/main_window.h"
@@ -69,6 +70,8 @@ public:
     int sessions = 0;
     int probes = 0;
     int modalsSeen = 0;
+    int recordSheets = 0;  // 記録 chosen with 学習サポート on
+    int bonusKeys = 0;     // R, Y or Delete on the board in おまけ
     qint64 elapsed() const { return clock_.elapsed(); }
 
 private:
@@ -142,6 +145,7 @@ private:
         if (what < 3) return modeItem(pick(3) == 0 ? "omake" : pick(2) == 0 ? "l1" : "l2");
         if (what < 4) return menuItem("settei");
         if (what < 5) return menuItem("gameend");
+        if (what < 6 && pick(5) == 0) return recordSheet();
         if (what < 6) return menuItem("gamen" + std::to_string(1 + pick(4)));
         if (what < 22) return clickDie();
         if (what < 24) return click("強制終了", window.quitButton());
@@ -165,6 +169,12 @@ private:
     void menuItem(const std::string& name) {
         note("menu " + name);
         shell_->mainWindow().menuAction(QString::fromStdString(name))->trigger();
+    }
+
+    // 記録 of the Print menu, which prints only with 学習サポート.
+    void recordSheet() {
+        if (shell_->program().form1().view().aids.shown) ++recordSheets;
+        menuItem("kiroku");
     }
 
     void clickDie() {
@@ -381,14 +391,24 @@ private:
     }
 
     void key(QWidget* window) {
-        static const std::array<Qt::Key, 14> keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-                                                  Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Up,   Qt::Key_Down,
-                                                  Qt::Key_Left,   Qt::Key_Right,  Qt::Key_A,    Qt::Key_6,
-                                                  Qt::Key_Backspace, Qt::Key_F11};
+        static const std::array<Qt::Key, 17> keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Space,
+                                                  Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Up,        Qt::Key_Down,
+                                                  Qt::Key_Left,   Qt::Key_Right,   Qt::Key_A,         Qt::Key_6,
+                                                  Qt::Key_Backspace, Qt::Key_F11,  Qt::Key_R,         Qt::Key_Y,
+                                                  Qt::Key_Delete};
         const Qt::Key chosen = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
         note("key " + QKeySequence(chosen).toString().toStdString());
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused && focused->window() == window ? focused : window, chosen);
+        // The window's own focus widget, which has the keys once the window is active: offscreen the
+        // windows are not always made active.
+        QWidget* focused = window->focusWidget();
+        QWidget* target = focused ? focused : window;
+        const bool onBoard = target == shell_->mainWindow().surface();
+        const bool bonusKey = chosen == Qt::Key_R || chosen == Qt::Key_Y || chosen == Qt::Key_Delete;
+        if (onBoard && bonusKey && shell_->program().form1().state().playmode == kBonus) ++bonusKeys;
+        // Space and Enter on the board click the die, as a click on it does.
+        const bool clicksDie = chosen == Qt::Key_Space || chosen == Qt::Key_Return || chosen == Qt::Key_Enter;
+        if (onBoard && clicksDie) checker_->before(KeyPress{Key::Space});
+        QTest::keyClick(target, chosen);
     }
 
     // Key presses that carry the text, full-width and other letters beyond ASCII included.
@@ -471,8 +491,10 @@ private slots:
                                   : 20240401u;
         Monkey monkey(seed);
         monkey.run();
-        qInfo("seed %u: %d actions in %lld ms, %d sessions, %d returns to play, %d actions on modal windows", seed,
-              monkey.actions, monkey.elapsed(), monkey.sessions, monkey.probes, monkey.modalsSeen);
+        qInfo("seed %u: %d actions in %lld ms, %d sessions, %d returns to play, %d actions on modal windows, "
+              "%d record sheets, %d keys of おまけ on its board",
+              seed, monkey.actions, monkey.elapsed(), monkey.sessions, monkey.probes, monkey.modalsSeen,
+              monkey.recordSheets, monkey.bonusKeys);
         for (const std::string& failure : monkey.failures) qWarning("%s", failure.c_str());
         QVERIFY(monkey.failures.empty());
         QVERIFY(monkey.probes >= 1);

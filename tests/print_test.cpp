@@ -124,10 +124,11 @@ QImage renderPdf(const QString& path, const QString& workFolder, const QStringLi
     return QImage(prefix + (mode.contains("-gray") ? ".pgm" : ".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-enum class Paint { Magenta, Yellow, White, Black };
+enum class Paint { Red, Magenta, Yellow, White, Black };
 
 const char* paintName(Paint paint) {
     switch (paint) {
+        case Paint::Red: return "red";
         case Paint::Magenta: return "magenta";
         case Paint::Yellow: return "yellow";
         case Paint::White: return "white";
@@ -140,6 +141,7 @@ bool looksLike(QRgb pixel, Paint paint) {
     const auto near = [](int value, int target) { return std::abs(value - target) <= 16; };
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
     switch (paint) {
+        case Paint::Red: return near(r, 255) && near(g, 0) && near(b, 0);
         case Paint::Magenta: return near(r, 255) && near(g, 0) && near(b, 255);
         case Paint::Yellow: return near(r, 255) && near(g, 255) && near(b, 0);
         case Paint::White: return near(r, 255) && near(g, 255) && near(b, 255);
@@ -336,10 +338,18 @@ TEST_F(NoPrinter, SavesInTheFirstFolderThatTakesTheFile) {
     }
 }
 
-// The record sheet's texts travel beside its drawing and reach the paper: a short record at true size
-// (the board's cells where the board print has them), and the longest a game can leave (256 squares of
-// side 1) still on one page, every line of it there.
+// The record sheet's texts travel beside its drawing and reach the paper: a short record at true size,
+// and the longest a game can leave (256 squares of side 1) still on one page, every line of it there.
+// Its board is the screen's: two red squares of 2 side by side in red, the grid line showing in the
+// seam between them, each with its equation, and a yellow cell of no square drawn alone; above the
+// board the name and the date are written on a line.
 TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
+    KeptScreen cells{};
+    for (int i = 1; i <= 4; ++i) cells[i][1] = cells[i][2] = kRed;
+    cells[16][16] = kYellow;
+    const std::vector<PlacedSquare> squares{{kRed, 1, 1, 2}, {kRed, 3, 1, 2}};
+    // The sheet's rows lie 840 twips down, below the name's line.
+    const auto rowCentre = [](int j) { return cellCentre(j) + 720; };
     const auto lines = [](int count) {
         std::vector<RecordLine> record;
         for (int n = 1; n <= count; ++n) {
@@ -354,15 +364,20 @@ TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
         std::vector<Probe> probes;
     } cases[] = {
         {"three squares", 3,
-         {{cellCentre(1), cellCentre(1), Paint::Magenta, "red cell (1, 1)"},
-          {cellCentre(16), cellCentre(16), Paint::Yellow, "yellow cell (16, 16)"}}},
+         {{cellCentre(1), rowCentre(1), Paint::Red, "red cell (1, 1)"},
+          {cellCentre(4), rowCentre(2), Paint::Red, "red cell (4, 2)"},
+          {1250, rowCentre(1), Paint::Black, "the grid line between the two squares"},
+          {cellCentre(16), rowCentre(16), Paint::Yellow, "yellow cell (16, 16)"},
+          {cellCentre(8), rowCentre(8), Paint::White, "empty cell (8, 8)"},
+          {3000, 600, Paint::Black, "the line for the name"},
+          {9000, 600, Paint::Black, "the line for the date"}}},
         {"256 squares", 256, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString documents = folder(QStringLiteral("Documents-%1").arg(c.squares));
-        const Page page = recordSheetPage(cornersBoard(), {"記録（レベル１）", "「強制終了」でおわりました"},
-                                          lines(c.squares), false, false);
+        const Page page = recordSheetPage(cells, squares, {"記録（レベル１）", "「強制終了」でおわりました"},
+                                          lines(c.squares), false);
         const PrintOutcome outcome = printAt(page, {documents});
         ASSERT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
         const QString file = QString::fromStdString(outcome.file);
@@ -374,6 +389,8 @@ TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
         words.remove(QRegularExpression("\\s"));
         EXPECT_TRUE(words.contains("記録（レベル１）")) << text.out.toStdString();
         EXPECT_TRUE(words.contains("「強制終了」でおわりました"));
+        EXPECT_TRUE(words.contains("なまえ"));
+        EXPECT_EQ(words.count("2×2"), 2);
         for (const RecordLine& line : {lines(c.squares).front(), lines(c.squares).back()}) {
             QString wanted = QString::fromStdString(line.text);
             wanted.remove(' ');
@@ -771,8 +788,9 @@ void printFromMenu(QtShell& shell, const char* item) {
 
 // The server is stopped (kill -STOP) while 画面１ and then 画面２ are printed: both wait, one after the
 // other, while the die rolls and stops and red's first square is placed. 画面１ waits for the time
-// limit and goes into a PDF file in the home folder; the status line says the printer did not
-// answer. The server goes on, and 画面２, which waited behind it, goes to the printer.
+// limit and goes into a PDF file in the home folder; since the game has moved on meanwhile, the status
+// line keeps its next step and its tool tip says the printer did not answer. The server goes on, and
+// 画面２, which waited behind it, goes to the printer.
 TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     addDefaultQueue("paused");
     const QString home = useHomeFolder();
@@ -799,10 +817,11 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
         << "the stop click was not answered";
     EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty()) << "a page was done with too early";
 
-    const std::string noAnswer = printOutcomeSummary({Kind::NoAnswerSavedPdf, {}});
-    const bool told = runWindowsUntil([&] { return game.view().label1 == noAnswer; });
+    const std::string nextStep = "正方形をおいてサイコロをふってください";
+    const bool told = runWindowsUntil([&] { return !game.view().printNote.message.empty(); });
     kill(server, SIGCONT);
     ASSERT_TRUE(told) << game.view().label1;
+    EXPECT_EQ(game.view().label1, nextStep);
     const QStringList saved = QDir(home).entryList(ourPdfs, QDir::Files);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.front().startsWith("ポルカノ_画面１_")) << saved.front().toStdString();
@@ -812,7 +831,7 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     const QString printed = waitForPdf("paused");
     EXPECT_FALSE(printed.isEmpty()) << "画面２ did not reach the printer\n" << serverLog().toStdString();
     EXPECT_EQ(QDir(home).entryList(ourPdfs, QDir::Files).size(), 1) << "画面２ went into a PDF file too";
-    EXPECT_EQ(game.view().label1, noAnswer) << "a printed page says nothing";
+    EXPECT_EQ(game.view().label1, nextStep) << "a printed page says nothing";
 }
 
 // The program ends while the stopped server holds up two pages: neither is lost, both go into PDF

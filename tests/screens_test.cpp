@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -22,6 +23,25 @@ struct Started : PlayedProgram {
     void stopDie() {
         clickDie();
         ASSERT_TRUE(deliverFinalTick());
+    }
+
+    // A roll of the player's die whose last tick draws r.
+    void roll(double r) {
+        clickDie();
+        program.random().queueFixed(r);
+        play(TimerTick{TimerId::Timer1});
+        program.random().queueFixed(r);
+        stopDie();
+    }
+
+    // A print asked for and answered OK; what became of the page waits until handBackPrints, so the
+    // events meanwhile go to the program directly.
+    void printHoldingTheOutcome(const Event& ask) {
+        program.handle(ask);
+        program.handle(Answer{true});
+    }
+    void handBackPrints() {
+        for (; !shell.finishedPrints.empty(); shell.finishedPrints.pop_front()) program.handle(shell.finishedPrints.front());
     }
 };
 
@@ -378,19 +398,78 @@ TEST(PrintFinished, ReachesTheWindowThatPrinted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Started s;
+        s.shell.printer = [&c](const Page&) { return c.outcome; };
         s.play(MenuChoice{MenuItem::L1});
-        s.play(CaptionPress{0, 0, 0, MouseButton::Left});
-        s.play(PopupClick{PopupEntry::Convert});
+        if (c.window == PrintingWindow::Main) s.printHoldingTheOutcome(MenuChoice{MenuItem::Gamen1});
+        s.program.handle(CaptionPress{0, 0, 0, MouseButton::Left});
+        s.program.handle(PopupClick{PopupEntry::Convert});
+        if (c.window == PrintingWindow::Conversion) s.printHoldingTheOutcome(ConversionButtonClick{ConversionButton::Print});
         ASSERT_EQ(s.program.topWindow(), TopWindow::Conversion);
-        s.play(PrintFinished{c.window, c.outcome});
+        ASSERT_EQ(s.shell.finishedPrints.size(), 1U);
+        s.handBackPrints();
         EXPECT_EQ(s.form1().view().label1, c.status);
         EXPECT_EQ(s.form1().view().label1ToolTip(), c.toolTip);
         EXPECT_EQ(s.shell.told, c.told);
     }
 }
 
-// The tool tip belongs to the short sentence: once the game says something else, it is gone.
-TEST(PrintFinished, ToolTipGoesWithTheSentence) {
+// An outcome that comes once the game has moved on leaves the status line's next step alone, even
+// when the game's next step reads as it did when the page went off; the whole sentence is the tool
+// tip all the same. A move of the mouse is no step of the game, and an outcome when no page was
+// ever sent (none should come) takes nothing either.
+TEST(PrintFinished, LateOutcomeLeavesTheStatusLineAlone) {
+    const PrintOutcome pdf{PrintOutcome::Kind::NoPrinterSavedPdf, "/tmp/a.pdf"};
+    const std::string sentence = "プリンターがないので、PDF ファイル「a.pdf」（/tmp）に保存しました。";
+    const std::string summary = "プリンターがないので、PDF に保存しました";
+    const auto rollOne = [](Started& s) {
+        s.program.handle(DieClick{0});
+        for (int tick = 0; tick < 2; ++tick) {
+            s.program.random().queueFixed(0.05);
+            s.program.handle(tick == 0 ? Event{TimerTick{TimerId::Timer1}} : Event{FinalDieTick{}});
+            if (tick == 0) s.program.handle(DieClick{0});
+        }
+    };
+    struct Case {
+        const char* name;
+        bool squareWaits;  // a 1 was rolled and waits for its place when the page goes off
+        bool sendsAPage;
+        std::function<void(Started&)> meanwhile;
+        std::string status;
+    } cases[] = {
+        {"nothing happened meanwhile", false, true, [](Started&) {}, summary},
+        {"the mouse moved over the board", false, true,
+         [](Started& s) { s.program.handle(MouseEvent{PointerWindow::Main, MouseAction::Move, MouseButton::Left, 2500, 2500}); },
+         summary},
+        {"the die was set rolling", false, true, [](Started& s) { s.program.handle(DieClick{0}); }, "サイコロをとめてください。"},
+        {"the square placed and another rolled: the same words, a new step", true, true,
+         [&rollOne](Started& s) {
+             s.program.handle(MouseEvent{PointerWindow::Main, MouseAction::Press, MouseButton::Left, 4150, 250});
+             ASSERT_EQ(s.form1().state().squares.size(), 2U);
+             rollOne(s);
+             ASSERT_TRUE(s.form1().view().shape1.visible);
+         },
+         "正方形をおいてください"},
+        {"no page was sent", false, false, [](Started&) {}, "正方形をおいてサイコロをふってください"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Started s;
+        s.shell.printer = [&pdf](const Page&) { return pdf; };
+        // Level 1: the opening 2 at columns 15..16, rows 1..2.
+        s.play(MenuChoice{MenuItem::L1});
+        s.roll(0.2);
+        if (c.squareWaits) rollOne(s);
+        if (c.sendsAPage) s.printHoldingTheOutcome(MenuChoice{MenuItem::Gamen1});
+        c.meanwhile(s);
+        if (!c.sendsAPage) s.shell.finishedPrints.push_back({PrintingWindow::Main, pdf});
+        s.handBackPrints();
+        EXPECT_EQ(s.form1().view().label1, c.status);
+        EXPECT_EQ(s.form1().view().label1ToolTip(), sentence);
+    }
+}
+
+// The tool tip belongs to the game it was printed in: once the next game starts, it is gone.
+TEST(PrintFinished, ToolTipGoesWithTheGame) {
     Started s;
     s.play(MenuChoice{MenuItem::L1});
     s.play(PrintFinished{PrintingWindow::Main, {PrintOutcome::Kind::NoPrinterSavedPdf, "/tmp/a.pdf"}});

@@ -1,6 +1,7 @@
 // The windows over the game: menus, the settings window, the questions on quitting, and mouse positions
 // that reach the board as the same twips at every window size.
 #include "assets/qt/face_pictures.h"
+#include "base/phrases.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
 #include "base/qt/picture_box.h"
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <climits>
@@ -44,6 +46,27 @@
 using namespace porukano;
 
 namespace {
+
+// What a label shows, as a pupil reads it: without the invisible joiners that keep its words whole.
+QString shownText(const QLabel* label) { return QString(label->text()).remove(QChar(0x2060)).remove(QChar(0x200B)); }
+
+// The lines a word-wrapping label draws its text in, as Qt lays them out at the label's width, each
+// read as shownText reads the whole.
+QStringList wrappedLines(const QLabel* label) {
+    QTextLayout layout(QString(label->text()).replace('\n', QChar::LineSeparator), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << layout.text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    for (QString& line : lines) line = line.remove(QChar(0x2060)).remove(QChar(0x200B)).remove(QChar::LineSeparator).trimmed();
+    return lines;
+}
 
 // Answers the next message box, recording its text and title.
 void answerNextBox(QMessageBox::StandardButton answer, QString* text, QString* title) {
@@ -636,6 +659,43 @@ private slots:
         }
     }
 
+    // Why the game ended, in the narrow label beneath the record, runs onto a new line only between its
+    // phrases, at both sizes: never 「ありま/せん」.
+    void endSentenceWrapsBetweenPhrases() {
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            chooseAids(true);
+            window().menuAction("l1")->trigger();
+            for (int i = 0; i < 200; ++i) shell_->program().random().queueFixed(0.99);  // every roll a 6
+            roll();
+            // Red holds columns 6..16: the free columns 1..5 are too narrow for the next 6.
+            Board board{};
+            for (int x = 6; x <= kFieldCells; ++x) {
+                for (int y = 1; y <= kFieldCells; ++y) board[x][y] = kRed;
+            }
+            SetUp(shell_->program()).board(board);
+            roll();
+            const std::string sentence = "赤の 6 の正方形をおく場所がもうありません\n赤 176 ます";
+            QTRY_COMPARE_WITH_TIMEOUT(game().view().aids.label8, sentence, 30000);
+            QLabel* label = window().endSentence();
+            QCOMPARE(shownText(label), QString::fromStdString(sentence));
+            const QStringList lines = wrappedLines(label);
+            QVERIFY2(lines.size() > 2, qPrintable(lines.join(" / ")));  // the first line wrapped
+            QStringList phrases;
+            for (const std::string& phrase : phrasesOf(sentence)) phrases << QString::fromStdString(phrase).trimmed();
+            for (const QString& line : lines) {
+                // Each line is whole phrases, one after the other.
+                while (!phrases.isEmpty() && (phrases.front().isEmpty() || phrases.front() == "\n")) phrases.removeFirst();
+                QString rest = line;
+                while (!rest.isEmpty() && !phrases.isEmpty() && rest.startsWith(phrases.front())) {
+                    rest = rest.mid(phrases.takeFirst().size()).trimmed();
+                }
+                QVERIFY2(rest.isEmpty(), qPrintable("a phrase cut at " + line + " / " + rest));
+            }
+            chooseAids(false);
+        }
+    }
+
     // --learning-aids: the aids are on from the start, and the settings window shows them checked.
     void startedWithTheAidsShowsThem() {
         shell_ = std::make_unique<QtShell>();
@@ -659,7 +719,7 @@ private:
         auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {
             sendMouse(surface, type, surface->toPixels(QPointF(x, y)), button);
         };
-        auto message = [&] { return conversion.messageLabel()->text(); };
+        auto message = [&] { return shownText(conversion.messageLabel()); };
         const ShapeGrid& grid = shell_->program().module1().conversion.shapegrid;
         QCOMPARE(surface->designTwips(), QSizeF(8010, 9720));
         QCOMPARE(surface->size(), surface->sizeAtScale(factor / 15));

@@ -332,7 +332,7 @@ private:
         if (const auto& page = played_->shell.lastPage) {
             printDrawing(out_, page->drawing);
             for (const PageText& text : page->texts) {
-                out_ << "text " << formatRectangle(text.box) << ' ' << formatNumber(text.points) << ' ' << text.text
+                out_ << (text.centred ? "centred-text " : "text ") << formatRectangle(text.box) << ' ' << formatNumber(text.points) << ' ' << text.text
                      << '\n';
             }
         } else {

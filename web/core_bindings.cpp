@@ -5,6 +5,7 @@
 #include "base/controls.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
+#include "base/phrases.h"
 #include "base/pixels.h"
 #include "game/result_text.h"
 #include "program/program.h"
@@ -121,6 +122,16 @@ public:
         first_ = false;
         return *this;
     }
+    // A sentence as its phrases, between which alone the page lets it run onto a new line.
+    Json& phrases(const char* name, const std::string& sentence) {
+        key(name);
+        text_ += '[';
+        first_ = true;
+        for (const std::string& phrase : phrasesOf(sentence)) field(nullptr, phrase);
+        text_ += ']';
+        first_ = false;
+        return *this;
+    }
     // A cell as [column, row], or null when there is none.
     Json& cell(const char* name, const std::optional<Cell>& c) {
         key(name);
@@ -193,11 +204,12 @@ const char* topWindowName(TopWindow window) {
 
 // 学習サポート on the main window: the equations drawn over the board (centred in their place, in the
 // gothic face at `points` at design size), the record beside it (List1, each line with the cell code of
-// its side) and why the game ended (Label8, lines divided by "\n").
+// its side) and why the game ended (Label8, lines divided by "\n", and its phrases).
 void writeMainAids(Json& json, const MainAids& aids) {
     json.open("aids")
         .field("shown", aids.shown)
         .field("label8", aids.label8)
+        .phrases("label8Phrases", aids.label8)
         .objects("equations", aids.equations,
                  [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
         .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("code", l.code).field("text", l.text); })
@@ -254,12 +266,13 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("refusals", v.refusals)
         .field("cursorText", form3.cursorText())
         .drawing("canvas", form3.canvas())
-        // With 学習サポート: the count, what たしかめる or ヒント said, whether もどす has anything to take
-        // back, and the carried block's cells (surface 4), drawn inside Shape1's border.
+        // With 学習サポート: the count, what たしかめる or ヒント said (and its phrases), whether もどす has
+        // anything to take back, and the carried block's cells (surface 4), drawn inside Shape1's border.
         .open("aids")
         .field("shown", v.aids.shown)
         .field("label2", v.aids.label2)
         .field("label3", v.aids.label3)
+        .phrases("label3Phrases", v.aids.label3)
         .field("command5Enabled", v.aids.command5Enabled)
         .drawing("carriedCells", form3.carriedCells())
         .close()
@@ -367,10 +380,10 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     writeConversionView(json, program->form3());
     writeSettings(json, program->form4());
     // The texts of the last printed page (the record sheet's), drawn over its drawing (surface 2):
-    // from the left of their box in twips, centred from top to bottom, in black, at `points`.
+    // from the left of their box in twips or centred in it, centred from top to bottom, in black, at `points`.
     static const std::vector<PageText> kNoTexts;
     json.objects("lastPageTexts", shell.lastPage ? shell.lastPage->texts : kNoTexts, [](Json& j, const PageText& t) {
-        j.rectangle("box", t.box).field("points", t.points).field("text", t.text);
+        j.rectangle("box", t.box).field("points", t.points).field("text", t.text).field("centred", t.centred);
     });
     for (const TimerId timer : kTimers) {
         json.field(("timer" + std::to_string(static_cast<int>(timer) + 1)).c_str(), program->form1().state().interval(timer));

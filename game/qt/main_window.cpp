@@ -4,6 +4,7 @@
 #include "assets/qt/face_pictures.h"
 #include "base/event_text.h"
 #include "base/qt/accessible_roles.h"
+#include "base/qt/phrase_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
@@ -271,7 +272,9 @@ void MainWindow::showAids(const MainAids& aids) {
     }
     surface_->setTexts(std::move(equations));
     showRecord(aids.list1);
-    label8_->setText(QString::fromStdString(aids.label8));
+    // Why the game ended wraps between its phrases; a screen reader gets the sentence itself.
+    label8_->setText(wrappingAtPhrases(aids.label8));
+    announceName(label8_, QString::fromStdString(aids.label8));
 }
 
 // The list is made again only when the record changed, and shows its newest line.
@@ -286,22 +289,26 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
     shownRecord_ = lines;
 }
 
-// A text too long for the status line's one line runs onto two, drawn only as much smaller as that
-// needs; the tool tip shows it whole, or the whole sentence the game gives for it (a PDF's path).
+// A text too long for the status line's one line runs onto two, between its phrases, drawn only as
+// much smaller as that needs; the tool tip shows it whole, or the whole sentence the game gives for it
+// (a PDF's path).
 void MainWindow::showStatus() {
     const QString text = QString::fromStdString(form1_.view().label1);
+    const QString shown = wrappingAtPhrases(form1_.view().label1);
     const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
-    const bool oneLine = QFontMetrics(full).horizontalAdvance(text) <= room.width();
+    const bool oneLine = QFontMetrics(full).horizontalAdvance(shown) <= room.width();
+    const auto fits = [&](const QFont& font) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, shown);
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
     QFont font = full;
-    while (!oneLine && font.pixelSize() > 6 &&
-           QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text).height() > room.height()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
+    while (!oneLine && font.pixelSize() > 6 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
-    label1_->setText(text);
+    // On one line the text is drawn as it is: the joiners matter only where it wraps.
+    label1_->setText(oneLine ? text : shown);
     // Read out whenever it changes: every prompt and result of the game stands here.
     announceName(label1_, text);
     label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);

@@ -2,6 +2,7 @@
 #include "screens/qt/conversion_window.h"
 
 #include "base/qt/accessible_roles.h"
+#include "base/qt/phrase_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/window_placement.h"
@@ -167,7 +168,9 @@ void ConversionWindow::showShapes(const ConversionView& view) {
 void ConversionWindow::showAids(const ConversionAids& aids) {
     if (!aids.shown) return;
     label2_->setText(QString::fromStdString(aids.label2));
-    label3_->setText(QString::fromStdString(aids.label3));
+    // What たしかめる or ヒント said wraps between its phrases; a screen reader gets the sentence itself.
+    label3_->setText(wrappingAtPhrases(aids.label3));
+    announceName(label3_, QString::fromStdString(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
     command6_->setEnabled(aids.command5Enabled);
 }

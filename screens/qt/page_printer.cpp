@@ -59,7 +59,8 @@ void drawTexts(QPainter& painter, const std::vector<PageText>& texts, const Pixe
         const Rectangle& box = text.box;
         painter.drawText(QRectF(QPointF(transform.x(box.left), transform.y(box.top)),
                                 QPointF(transform.x(box.left + box.width), transform.y(box.top + box.height))),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(text.text));
+                         (text.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+                         QString::fromStdString(text.text));
     }
 }
 

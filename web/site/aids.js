@@ -1,7 +1,7 @@
 // The teaching aids (学習サポート) in the page: the switch from the address, the main window's record,
 // equations and end sentence, and the conversion window's count, buttons and judgement. The core
 // computes every aid; the page shows what its state says.
-import { fillTexts, setHidden, setText } from './layout.js';
+import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
 
 // The carried block's cells, drawn inside its border: a surface of the core.
 export const CARRIED_CELLS = 4;
@@ -50,7 +50,7 @@ export class MainAids {
   // originX, originY}).
   render(aids, board) {
     for (const element of [this.frame, this.label8, this.printItem]) setHidden(element, !aids.shown);
-    setText(this.label8, aids.label8);
+    setPhrases(this.label8, aids.label8Phrases);
     this.showRecord(aids.list1);
     this.showEquations(aids.shown ? aids.equations : [], board);
   }
@@ -112,7 +112,7 @@ export class ConversionAids {
     for (const control of this.controls) setHidden(control, !aids.shown);
     if (!aids.shown) return;
     setText(this.count, aids.label2);
-    setText(this.judgement, aids.label3);
+    setPhrases(this.judgement, aids.label3Phrases);
     for (const button of this.takeBack) {
       if (button.disabled === aids.command5Enabled) button.disabled = !aids.command5Enabled;
     }

@@ -12,6 +12,27 @@ const FAMILIES = { gothic: 'var(--gothic)', rounded: 'var(--rounded)' };
 export function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
+// A sentence of the core's that runs onto a new line only between its phrases (never 「ありま/せん」): each
+// phrase unbroken, a break allowed between two, all in one span so that a flex box lays it out as one;
+// a line break stays one. The element's text stays the sentence.
+export function setPhrases(element, phrases) {
+  const key = phrases.join('\u0000');
+  if (element.shownPhrases === key) return;
+  element.shownPhrases = key;
+  const sentence = document.createElement('span');
+  for (const phrase of phrases) {
+    if (phrase === '\n') {
+      sentence.append(phrase);
+      continue;
+    }
+    if (sentence.lastChild && sentence.lastChild.nodeType === Node.ELEMENT_NODE) sentence.append(document.createElement('wbr'));
+    const whole = document.createElement('span');
+    whole.className = 'phrase';
+    whole.textContent = phrase;
+    sentence.append(whole);
+  }
+  element.replaceChildren(sentence);
+}
 export function setHidden(element, hidden) {
   if (element.hidden !== hidden) element.hidden = hidden;
 }

@@ -27,12 +27,13 @@ export function pagePicture(fills, width, height, palette) {
 
 const TWIPS_PER_POINT = 20;
 
-// The page's texts (the record sheet's lines) over its picture: each from the left of its box in
-// twips, centred from top to bottom, in black, in the page's gothic face.
+// The page's texts (the record sheet's lines and equations) over its picture: each from the left of its
+// box in twips, or centred in it, centred from top to bottom, in black, in the page's gothic face.
 export function addPageTexts(svg, texts) {
-  for (const { box, points, text } of texts) {
+  for (const { box, points, text, centred } of texts) {
     const t = document.createElementNS(SVG, 'text');
-    t.setAttribute('x', box.left);
+    t.setAttribute('x', centred ? box.left + box.width / 2 : box.left);
+    if (centred) t.setAttribute('text-anchor', 'middle');
     t.setAttribute('y', box.top + box.height / 2);
     t.setAttribute('dominant-baseline', 'central');
     t.setAttribute('font-size', points * TWIPS_PER_POINT);

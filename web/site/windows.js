@@ -6,7 +6,8 @@ import { CARRIED_CELLS, ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
-  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, TITLE_BAR_TWIPS, windowSize,
+  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, setPhrases, setText, TITLE_BAR_TWIPS,
+  windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
 import { arrangeForFingers } from './conversion_layout.js';
@@ -373,18 +374,12 @@ export class Dialogs {
   // The line under the area names the mouse's gestures, or on a touch page the fingers', in phrases
   // that a narrow panel breaks between: after each "・".
   showHint(touch) {
-    const wording = touch ? this.hint.dataset.touchText : this.hintText;
-    if (this.hint.textContent === wording) return;
-    if (!touch) {
-      this.hint.textContent = wording;
+    if (touch) {
+      setPhrases(this.hint, this.hint.dataset.touchText.split(/(?<=・)/));
       return;
     }
-    this.hint.replaceChildren(...wording.split(/(?<=・)/).map((text) => {
-      const phrase = document.createElement('span');
-      phrase.className = 'phrase';
-      phrase.textContent = text;
-      return phrase;
-    }));
+    this.hint.shownPhrases = undefined;
+    setText(this.hint, this.hintText);
   }
 
   // The window for fingers over the whole screen, laid out again when the screen, the area's size, the

@@ -15,12 +15,18 @@ const NAMED_ROLES = new Set([
 ]);
 
 // The nodes of the page's accessibility tree that are not left out of it.
-async function accessibleTree(page) {
+// Every node of the page's accessibility tree, those it leaves out included (a span that lays a
+// sentence out phrase by phrase, whose texts a screen reader still reads).
+async function fullTree(page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Accessibility.enable');
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
-  return nodes.filter((node) => !node.ignored);
+  return nodes;
+}
+
+async function accessibleTree(page) {
+  return (await fullTree(page)).filter((node) => !node.ignored);
 }
 
 async function unnamedControls(page) {
@@ -33,7 +39,7 @@ async function named(page, role) {
   return (await accessibleTree(page)).filter((node) => node.role?.value === role).map((node) => node.name?.value);
 }
 
-// The text that a node of the tree holds, its static texts joined.
+// The text that a node of the tree holds, its static texts joined; `byId` holds the nodes to walk through.
 function textOf(node, byId) {
   const texts = [];
   const walk = (n) => {
@@ -48,8 +54,8 @@ const politeness = (node) => node.properties?.find((p) => p.name === 'live')?.va
 
 // The text that the status region holds, as the tree has it.
 async function statusText(page) {
-  const nodes = await accessibleTree(page);
-  const status = nodes.find((node) => node.role?.value === 'status');
+  const nodes = await fullTree(page);
+  const status = nodes.find((node) => !node.ignored && node.role?.value === 'status');
   assert.ok(status, 'no status region');
   assert.equal(politeness(status), 'polite');
   return textOf(status, new Map(nodes.map((node) => [node.nodeId, node])));
@@ -57,9 +63,9 @@ async function statusText(page) {
 
 // The texts of the regions that a screen reader reads out as they change, other than the status line.
 async function liveTexts(page) {
-  const nodes = await accessibleTree(page);
+  const nodes = await fullTree(page);
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  return nodes.filter((node) => politeness(node) === 'polite' && node.role?.value !== 'status')
+  return nodes.filter((node) => !node.ignored && politeness(node) === 'polite' && node.role?.value !== 'status')
     .map((node) => textOf(node, byId));
 }
 

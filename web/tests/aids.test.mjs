@@ -62,6 +62,16 @@ test('with ?aids=1 たしかめる, ヒント, a single cell, もどす and は�
   shownTexts.add(hint);
   for (const [a, b] of [[2, 18], [3, 12], [4, 9], [6, 6]]) assert.ok(hint.includes(`たて ${a} × よこ ${b}`), hint);
   assert.ok(!hint.includes('よこ 36'), hint);
+  // The hint runs onto more than one line, and only between its phrases: none is cut across two.
+  const wrapping = await page.locator('#conv-judgement').evaluate((judged) => {
+    const phrases = [...judged.querySelectorAll('.phrase')];
+    return {
+      lines: new Set(phrases.map((phrase) => Math.round(phrase.getBoundingClientRect().top))).size,
+      cut: phrases.filter((phrase) => phrase.getClientRects().length > 1).map((phrase) => phrase.textContent),
+    };
+  });
+  assert.ok(wrapping.lines > 1, `the hint on ${wrapping.lines} line`);
+  assert.deepEqual(wrapping.cut, []);
 
   // A block of 3 x 2 lifted: the count keeps it, the block shows its cells (pink, not the red of the
   // cells put down), and it goes down apart.

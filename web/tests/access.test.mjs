@@ -195,8 +195,10 @@ test('every dialog is modal: what lies beneath leaves the tree and the focus; Ta
   const game = await openGame(env);
   const { page } = game;
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
-  // From the board Tab goes to 画面２〜４ and 強制終了, then comes round to the menu bar, which comes
-  // before the board; Shift+Tab from the board reaches the menu bar's last title.
+  // In a game, from the board Tab goes to 画面２〜４ and 強制終了, then comes round to the menu bar,
+  // which comes before the board; Shift+Tab from the board reaches the menu bar's last title.
+  await game.menu('ニューゲーム', 'レベル１');
+  assert.equal(await focused(), 'board');
   const order = [];
   for (let n = 0; n < 9; n++) {
     await page.keyboard.press('Tab');

@@ -235,7 +235,8 @@ export async function openWebKitGame(wk, { width = 1024, height = 768, query = '
     state: () => s.evaluate(() => window.porukano.state()),
     layout: () => s.evaluate(() => window.porukano.layout()),
     queueRandom: (values) => s.evaluate((v) => window.porukano.queueRandom(v), values),
-    text: (selector) => s.evaluate((selector) => document.querySelector(selector).innerText, selector),
+    // The text of what `selector` finds; a sentence laid out phrase by phrase is its text.
+    text: (selector) => s.evaluate((selector) => document.querySelector(selector).textContent, selector),
     async at(x, y) {
       const l = await game.layout();
       return { x: l.originX + x * l.scale, y: l.originY + y * l.scale };

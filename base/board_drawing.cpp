@@ -29,7 +29,13 @@ int screenColour(int code) {
     return -1;
 }
 
-std::string colourName(int code) { return code == kRed ? "赤" : code == kYellow ? "黄色" : "空き"; }
+std::string cellName(const Cell& cell) {
+    return std::to_string(cell.column) + " ｜列《れつ》 " + std::to_string(cell.row) + " ｜行《ぎょう》";
+}
+
+std::string colourName(int code) {
+    return code == kRed ? "｜赤《あか》" : code == kYellow ? "｜黄色《きいろ》" : "｜空《あ》き";
+}
 
 Cell cellUnderPoint(double x, double y) { return {kMainBoard.cellAt(x), kMainBoard.cellAt(y)}; }
 

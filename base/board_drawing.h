@@ -74,7 +74,9 @@ double equationPoints(int side);
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);
 
-// A cell code in words, as a screen reader says it: 赤, 黄色 or 空き.
+// What a screen reader says of a cell, with the readings (base/ruby.h) that keep a speech engine from
+// taking another (行 as いく, 空き as から): its place "3 列 5 行", and its code 赤, 黄色 or 空き.
+std::string cellName(const Cell& cell);
 std::string colourName(int code);
 
 }  // namespace porukano

@@ -14,37 +14,45 @@ constexpr ControlFont gothic(double points, bool bold = false) { return {FontFac
 constexpr ControlFont rounded(double points, bool italic = false) { return {FontFace::Rounded, points, false, italic}; }
 
 // The keys of keyboard play, in the tool tips of what they work on.
-constexpr std::string_view kDieKeys =
+constexpr Wording kDieKeys{
     "クリック、またはスペースキーかエンターキーで、サイコロをふる・とめる。"
     "矢印キーで正方形を動かし、エンターキーでおく。"
-    "おまけでは、矢印キーで動かし、スペースキーで赤、Yキーで黄色、Deleteキーで消す。";
-constexpr std::string_view kCaptionKeys = "クリック、またはタブキーで選んでエンターキーで開く";
-constexpr std::string_view kQuitKeys = "いまの広さでゲームを終わる（タブキーで選んでスペースキー）";
-constexpr std::string_view kConversionKeys =
-    "キーボードでは、矢印キーで動かし、スペースキーで選ぶ・持ち上げる、Rキーで９０度回転、エンターキーでおく";
+    "おまけでは、矢印キーで動かし、スペースキーで赤、Yキーで黄色、Deleteキーで消す。",
+    "クリック、またはスペースキーかエンターキーで、サイコロをふる・とめる。"
+    "｜矢印《やじるし》キーで正方形を動かし、エンターキーでおく。"
+    "おまけでは、｜矢印《やじるし》キーで動かし、スペースキーで赤、Yキーで黄色、Deleteキーで消す。"};
+constexpr Wording kCaptionKeys{"クリック、またはタブキーで選んでエンターキーで開く",
+                               "クリック、またはタブキーで｜選《えら》んでエンターキーで開く"};
+constexpr Wording kQuitKeys{"いまの広さでゲームを終わる（タブキーで選んでスペースキー）",
+                            "いまの広さでゲームを終わる（タブキーで｜選《えら》んでスペースキー）"};
+constexpr Wording kConversionKeys{
+    "キーボードでは、矢印キーで動かし、スペースキーで選ぶ・持ち上げる、Rキーで９０度回転、エンターキーでおく",
+    "キーボードでは、｜矢印《やじるし》キーで動かし、スペースキーで｜選《えら》ぶ・持ち上げる、Rキーで９０度回転、エンターキーでおく"};
 
 constexpr std::array kSplashControls{
     Control{"Frame1", "", {150, 60, 7080, 4050}, kNoText, "", "", ""},
     // Sized to their texts: the boxes hold the texts at design size.
-    Control{"lblCompanyProduct", "Frame1", {960, 360, 5600, 480}, gothic(21.75, true), "第４学年　算数「面積」", "", ""},
+    Control{"lblCompanyProduct", "Frame1", {960, 360, 5600, 480}, gothic(21.75, true), "第４学年　算数「面積」", "", "",
+            "第４学年　算数「｜面積《めんせき》」"},
     Control{"imgLogo", "Frame1", {120, 1200, 2775, 2775}, kNoText, "", "", ""},
     Control{"lblProductName", "Frame1", {360, 960, 3000, 600}, gothic(27.75, true), "ポルカノ", "", ""},
 };
 
 // The client area holds every control: the thumbnails reach x = 8500, the button row y = 6255.
 constexpr std::array kMainControls{
-    Control{"Board", "", {100, 100, 4800, 4800}, kNoText, "", "", "盤"},
+    Control{"Board", "", {100, 100, 4800, 4800}, kNoText, "", "", "盤", "", "", "｜盤《ばん》"},
     Control{"Label1", "", {960, 5280, 5655, 375}, rounded(12, true), "", "", ""},
-    Control{"Image1", "", {240, 5040, 690, 690}, kNoText, "", kDieKeys, "サイコロ"},
-    Control{"Image2", "", {5160, 120, 1530, 1530}, kNoText, "", "", "最後に出た目"},
-    Control{"Label2(0)", "", {6840, 0, 615, 195}, gothic(9), "画面２", kCaptionKeys, ""},
-    Control{"Label2(1)", "", {6840, 1920, 615, 195}, gothic(9), "画面３", kCaptionKeys, ""},
-    Control{"Label2(2)", "", {6840, 3960, 615, 195}, gothic(9), "画面４", kCaptionKeys, ""},
-    Control{"Label4", "", {240, 5880, 1455, 255}, gothic(11.25), "赤色保有面積", "", ""},
+    Control{"Image1", "", {240, 5040, 690, 690}, kNoText, "", kDieKeys.text, "サイコロ", "", kDieKeys.ruby},
+    Control{"Image2", "", {5160, 120, 1530, 1530}, kNoText, "", "", "最後に出た目", "", "", "｜最後《さいご》に出た目"},
+    Control{"Label2(0)", "", {6840, 0, 615, 195}, gothic(9), "画面２", kCaptionKeys.text, "", "", kCaptionKeys.ruby},
+    Control{"Label2(1)", "", {6840, 1920, 615, 195}, gothic(9), "画面３", kCaptionKeys.text, "", "", kCaptionKeys.ruby},
+    Control{"Label2(2)", "", {6840, 3960, 615, 195}, gothic(9), "画面４", kCaptionKeys.text, "", "", kCaptionKeys.ruby},
+    Control{"Label4", "", {240, 5880, 1455, 255}, gothic(11.25), "赤色保有面積", "", "", "赤色｜保有《ほゆう》｜面積《めんせき》"},
     Control{"Label6", "", {1680, 5880, 615, 255}, gothic(11.25), "0", "", ""},
-    Control{"Label5", "", {2640, 5880, 1455, 255}, gothic(11.25), "黄色保有面積", "", ""},
+    Control{"Label5", "", {2640, 5880, 1455, 255}, gothic(11.25), "黄色保有面積", "", "", "黄色｜保有《ほゆう》｜面積《めんせき》"},
     Control{"Label7", "", {4080, 5880, 615, 255}, gothic(11.25), "0", "", ""},
-    Control{"Command1", "", {5280, 5880, 1455, 375}, gothic(9), "強制終了", kQuitKeys, ""},
+    Control{"Command1", "", {5280, 5880, 1455, 375}, gothic(9), "強制終了", kQuitKeys.text, "",
+            "｜強制《きょうせい》｜終了《しゅうりょう》", kQuitKeys.ruby},
     Control{"Frame1", "", {5160, 1800, 1575, 3255}, rounded(9), "使ったサイコロ", "", ""},
     Control{"Picture1(0)", "Frame1", {120, 360, 375, 375}, kNoText, "", "", "1 の目"},
     Control{"Picture1(1)", "Frame1", {120, 840, 375, 375}, kNoText, "", "", "2 の目"},
@@ -59,24 +67,54 @@ constexpr std::array kMainControls{
     Control{"Label3(4)", "Frame1", {600, 2280, 615, 375}, rounded(18), "0", "", ""},
     Control{"Label3(5)", "Frame1", {600, 2760, 615, 375}, rounded(18), "0", "", ""},
     // With 学習サポート the window grows to the right by the record of the game and why it ended.
-    Control{"Frame2", "", {8640, 0, 3900, 5160}, gothic(9), "記録", "", ""},
-    Control{"List1", "Frame2", {120, 300, 3660, 4740}, gothic(9), "", "置いた正方形の順に、式と、その色のあわせた広さ", "記録"},
+    Control{"Frame2", "", {8640, 0, 3900, 5160}, gothic(9), "記録", "", "", "｜記録《きろく》"},
+    Control{"List1", "Frame2", {120, 300, 3660, 4740}, gothic(9), "", "置いた正方形の順に、式と、その色のあわせた広さ", "記録",
+            "", "｜置《お》いた正方形の｜順《じゅん》に、式と、その色のあわせた広さ", "｜記録《きろく》"},
     Control{"Label8", "", {8640, 5280, 3900, 975}, rounded(10.5), "", "", ""},
 };
 // The window's own controls come first; the aids' controls follow them.
 constexpr std::size_t kMainDesignedControls = 25;
 static_assert(kMainControls[kMainDesignedControls].name == "Frame2");
 
+// The main window's menu bar; 記録 of the Print menu shows only with 学習サポート.
+constexpr std::array kMainMenus{
+    MenuEntry{"sinnki", "", MenuItem::Sinnki, {"ニューゲーム"}},
+    MenuEntry{"l1", "sinnki", MenuItem::L1, {"レベル１"}},
+    MenuEntry{"l2", "sinnki", MenuItem::L2, {"レベル２"}},
+    MenuEntry{"omake", "sinnki", MenuItem::Omake, {"おまけ"}},
+    MenuEntry{"insatu", "", std::nullopt, {"印刷", "｜印刷《いんさつ》"}},
+    MenuEntry{"gamen1", "insatu", MenuItem::Gamen1, {"画面１"}},
+    MenuEntry{"gamen2", "insatu", MenuItem::Gamen2, {"画面２"}},
+    MenuEntry{"gamen3", "insatu", MenuItem::Gamen3, {"画面３"}},
+    MenuEntry{"gamen4", "insatu", MenuItem::Gamen4, {"画面４"}},
+    MenuEntry{"kiroku", "insatu", MenuItem::Kiroku, {"記録", "｜記録《きろく》"}},
+    MenuEntry{"settei", "", MenuItem::Settei, {"設定", "｜設定《せってい》"}},
+    MenuEntry{"gameend", "", MenuItem::Gameend, {"終了", "｜終了《しゅうりょう》"}},
+};
+
+// Whatever is chosen sends its item: every item, and each menu of the bar that has no items.
+constexpr bool everyChoiceSendsItsItem(std::span<const MenuEntry> entries) {
+    for (const MenuEntry& entry : entries) {
+        const auto itemOf = [&](const MenuEntry& e) { return e.parent == entry.name; };
+        if (std::none_of(entries.begin(), entries.end(), itemOf) && !entry.item) return false;
+    }
+    return true;
+}
+static_assert(everyChoiceSendsItsItem(kMainMenus));
+
 constexpr std::array kPopupControls{
-    Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします", ""},
-    Control{"Label2", "", {120, 720, 1095, 200}, gothic(9), "画面１に映す", "現在の画面の形を画面１に表示します", ""},
+    Control{"Label1", "", {120, 240, 1095, 195}, gothic(9), "形をすっきり", "現在の画面の広さを長方形に変える操作をします", "",
+            "", "｜現在《げんざい》の画面の広さを長方形に｜変《か》える｜操作《そうさ》をします"},
+    Control{"Label2", "", {120, 720, 1095, 200}, gothic(9), "画面１に映す", "現在の画面の形を画面１に表示します", "",
+            "画面１に｜映《うつ》す", "｜現在《げんざい》の画面の形を画面１に｜表示《ひょうじ》します"},
     Control{"Label3", "", {120, 1200, 1095, 200}, gothic(9), "キャンセル", "", ""},
 };
 
 constexpr std::array kConversionControls{
-    Control{"Area", "", {90, 90, 6320, 6320}, kNoText, "", "", "長方形に変換のます"},
-    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クリックで９０度回転します。", kConversionKeys, ""},
-    Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", "", ""},
+    Control{"Area", "", {90, 90, 6320, 6320}, kNoText, "", "", "長方形に変換のます", "", "", "長方形に｜変換《へんかん》のます"},
+    Control{"Label1", "", {480, 8040, 4215, 255}, gothic(9), "ドラッグで選択・右クリックで９０度回転します。",
+            kConversionKeys.text, "", "ドラッグで｜選択《せんたく》・右クリックで９０度回転します。", kConversionKeys.ruby},
+    Control{"Command2", "", {5280, 8040, 1095, 375}, gothic(9), "印刷", "", "", "｜印刷《いんさつ》"},
     Control{"Command1", "", {6720, 8040, 1095, 375}, gothic(9), "キャンセル", "", ""},
     // With 学習サポート, a row beneath: the count of red cells and four buttons, then what they say; the
     // two that take moves back stand under 印刷 and キャンセル.
@@ -94,35 +132,64 @@ static_assert(kConversionControls[kConversionDesignedControls].name == "Label2")
 constexpr std::array kSettingsControls{
     Control{"Frame1", "", {240, 240, 6495, 1335}, gothic(12), "コンピュータ思考", "", ""},
     Control{"Option1(0)", "Frame1", {360, 480, 5895, 255}, gothic(12), "ランダム（相手はあまり思考せず広さをとります）", "", ""},
-    Control{"Option1(1)", "Frame1", {360, 840, 5895, 255}, gothic(12), "理知的（プレイヤーのじゃまを目的にしています）", "", ""},
-    Control{"Frame2", "", {3600, 1800, 3135, 1455}, gothic(12), "制限", "", ""},
-    Control{"Label1", "Frame2", {240, 480, 1215, 255}, gothic(12), "自分の制限", "", ""},
+    Control{"Option1(1)", "Frame1", {360, 840, 5895, 255}, gothic(12), "理知的（プレイヤーのじゃまを目的にしています）", "", "",
+            "｜理知的《りちてき》（プレイヤーのじゃまを｜目的《もくてき》にしています）"},
+    Control{"Frame2", "", {3600, 1800, 3135, 1455}, gothic(12), "制限", "", "", "｜制限《せいげん》"},
+    Control{"Label1", "Frame2", {240, 480, 1215, 255}, gothic(12), "自分の制限", "", "", "自分の｜制限《せいげん》"},
     Control{"Combo1", "Frame2", {240, 840, 1215, 360}, gothic(12), "", "", ""},
-    Control{"Label2", "Frame2", {1680, 480, 1215, 255}, gothic(12), "相手の制限", "", ""},
+    Control{"Label2", "Frame2", {1680, 480, 1215, 255}, gothic(12), "相手の制限", "", "", "相手の｜制限《せいげん》"},
     Control{"Combo2", "Frame2", {1680, 840, 1215, 360}, gothic(12), "", "", ""},
-    Control{"Frame3", "", {240, 1800, 3135, 2055}, gothic(12), "チェック項目", "", ""},
-    Control{"dankai2", "Frame3", {240, 480, 1935, 255}, gothic(12), "直線を表示", "", ""},
-    Control{"dankai3", "Frame3", {240, 840, 2775, 255}, gothic(12), "サイコロの回数を表示", "", ""},
-    Control{"dankai4", "Frame3", {240, 1200, 2775, 255}, gothic(12), "形をすっきりの幅変更", "", ""},
-    Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", "", ""},
+    Control{"Frame3", "", {240, 1800, 3135, 2055}, gothic(12), "チェック項目", "", "", "チェック｜項目《こうもく》"},
+    Control{"dankai2", "Frame3", {240, 480, 1935, 255}, gothic(12), "直線を表示", "", "", "直線を｜表示《ひょうじ》"},
+    Control{"dankai3", "Frame3", {240, 840, 2775, 255}, gothic(12), "サイコロの回数を表示", "", "",
+            "サイコロの回数を｜表示《ひょうじ》"},
+    Control{"dankai4", "Frame3", {240, 1200, 2775, 255}, gothic(12), "形をすっきりの幅変更", "", "",
+            "形をすっきりの｜幅《はば》｜変更《へんこう》"},
+    Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", "", "", "広さの｜表示《ひょうじ》"},
     Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", "", ""},
     // Beneath the window's own controls, so that none of them moves: the switches of what is added beside them.
     Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", "", ""},
-    Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します", ""},
-    Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける", "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", ""},
+    Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します", "",
+            "", "ますの数・式・｜記録《きろく》・長方形のたしかめを｜表示《ひょうじ》します"},
+    Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける",
+            "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", "", "色に｜模様《もよう》をつける",
+            "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
 // settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815). With the
 // aids the main window reaches past the record (x = 12540) and the conversion window past what its
 // buttons say (y = 9615); their own controls are the same in both.
+constexpr Wording kProgramTitle{"ポルカノ"};
+constexpr Wording kConversionTitle{"長方形に変換", "長方形に｜変換《へんかん》"};
 constexpr WindowDesign kSplash{"frmSplash", 7380, 4245, kSplashControls};
-constexpr WindowDesign kMain{"Form1", 8685, 6375, std::span(kMainControls).first(kMainDesignedControls)};
-constexpr WindowDesign kMainWithAids{"Form1Aids", 12600, 6375, kMainControls};
+constexpr WindowDesign kMain{"Form1", 8685, 6375, std::span(kMainControls).first(kMainDesignedControls), kProgramTitle,
+                             kMainMenus};
+constexpr WindowDesign kMainWithAids{"Form1Aids", 12600, 6375, kMainControls, kProgramTitle, kMainMenus};
 constexpr WindowDesign kPopup{"Form2", 1350, 1725, kPopupControls};
-constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionDesignedControls)};
-constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionControls};
-constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls};
+constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionDesignedControls),
+                                   kConversionTitle};
+constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionControls, kConversionTitle};
+constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls, {"環境設定", "｜環境《かんきょう》｜設定《せってい》"}};
+constexpr MessageBoxDesign kMessageBox{kProgramTitle, {"OK"}, {"キャンセル"}};
+
+constexpr std::array kBrowserPageTexts{
+    PageWording{"fullScreen", {"全画面"}},
+    PageWording{"leaveFullScreen", {"全画面をやめる"}},
+    PageWording{"closedTitle", {"ポルカノを終了しました。", "ポルカノを｜終了《しゅうりょう》しました。"}},
+    PageWording{"closedNote", {"このページは閉じてかまいません。", "このページは｜閉《と》じてかまいません。"}},
+    PageWording{"restart", {"もう一度はじめる"}},
+    // The conversion window's Label1 on a touch page, and its button that turns a carried block.
+    PageWording{"touchHint", {"なぞって選択・長押しで９０度回転", "なぞって｜選択《せんたく》・｜長押《ながお》しで９０度回転"}},
+    PageWording{"turn", {"90°回転"}},
+    // The band of a new build of the site, and its buttons that take it and put the band away.
+    PageWording{"newBuild", {"新しい版があります", "新しい｜版《はん》があります"}},
+    PageWording{"takeNewBuild", {"新しい版にする", "新しい｜版《はん》にする"}},
+    PageWording{"later", {"あとで"}},
+    // Names for screen readers: the close box's, and that of the limits' button that opens their list.
+    PageWording{"closeBox", {"閉じる", "｜閉《と》じる"}},
+    PageWording{"comboList", {"一覧", "｜一覧《いちらん》"}},
+};
 
 }  // namespace
 
@@ -140,6 +207,15 @@ const WindowDesign& popupDesign() { return kPopup; }
 const WindowDesign& conversionDesign() { return kConversion; }
 const WindowDesign& conversionDesignWithAids() { return kConversionWithAids; }
 const WindowDesign& settingsDesign() { return kSettings; }
+const MessageBoxDesign& messageBoxDesign() { return kMessageBox; }
+std::span<const PageWording> browserPageTexts() { return kBrowserPageTexts; }
+
+// The faces' names are the system's, written as they are.
+Sentence missingFacesSentence(std::string_view missing, std::string_view standIn) {
+    const std::string faces = "日本語の書体 " + rubyLiteral(missing);
+    if (standIn.empty()) return Sentence(faces + " が見つからず、日本語の文字を｜表示《ひょうじ》できる書体もありません。");
+    return Sentence(faces + " が見つからないので、" + rubyLiteral(standIn) + " で｜表示《ひょうじ》します。");
+}
 
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
 

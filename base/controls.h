@@ -3,7 +3,10 @@
 #pragma once
 
 #include "base/cell_geometry.h"
+#include "base/event.h"
+#include "base/ruby.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +37,24 @@ struct Control {
     std::string_view text;
     std::string_view toolTip;
     std::string_view spoken = {};  // what a screen reader names a control without a text of its own
+    // The same three with their readings (base/ruby.h); each stays empty where its text holds no kanji
+    // that a pupil of the fourth school year needs a reading for.
+    std::string_view textRuby = {};
+    std::string_view toolTipRuby = {};
+    std::string_view spokenRuby = {};
+
+    Wording textWording() const { return {text, textRuby}; }
+    Wording toolTipWording() const { return {toolTip, toolTipRuby}; }
+    Wording spokenWording() const { return {spoken, spokenRuby}; }
+};
+
+// An entry of a window's menu bar, named as scripts name it: a menu of the bar ("sinnki"), or an item
+// of the menu `parent` ("l1" of "sinnki"). A menu of the bar without items is itself chosen ("settei").
+struct MenuEntry {
+    std::string_view name;
+    std::string_view parent;  // empty for a menu of the bar
+    std::optional<MenuItem> item;  // what choosing or opening it sends; none for the Print menu
+    Wording text;
 };
 
 struct WindowDesign {
@@ -41,6 +62,8 @@ struct WindowDesign {
     double width;           // the client area in twips
     double height;
     std::span<const Control> controls;
+    Wording caption = {};  // the title bar's text; none for the windows without a title bar
+    std::span<const MenuEntry> menus = {};  // the menu bar, menus and their items in the order they stand
 
     // The control of that name; every name asked for is in the table.
     const Control& control(std::string_view controlName) const;
@@ -55,6 +78,27 @@ const WindowDesign& settingsDesign();
 // larger client area.
 const WindowDesign& mainDesignWithAids();
 const WindowDesign& conversionDesignWithAids();
+
+// The message boxes' title and their two buttons, whose answers are OK and Cancel.
+struct MessageBoxDesign {
+    Wording caption;
+    Wording ok;
+    Wording cancel;
+};
+const MessageBoxDesign& messageBoxDesign();
+
+// A text of the browser page's own, which no window of the desktop has, by the name the page gives it.
+struct PageWording {
+    std::string_view name;
+    Wording text;
+};
+// The full-screen button, the screen after 終了, what a touch page says and adds in the conversion
+// window, and the names of the page's controls that show no text.
+std::span<const PageWording> browserPageTexts();
+
+// The Japanese sentence of the message that the windows' faces are missing: `missing` names them,
+// `standIn` the face with Japanese characters used instead, empty when there is none.
+Sentence missingFacesSentence(std::string_view missing, std::string_view standIn);
 
 // The caption Label2(k) of kept screen k on the main window.
 const Control& keptScreenCaption(int k);

@@ -3,9 +3,9 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "game/status_sentences.h"
 #include "opponent/strategies.h"
 
-#include <array>
 #include <string>
 
 namespace porukano {
@@ -17,15 +17,6 @@ constexpr int kPauseTickMs = 40;
 constexpr int kShortPause = 5;   // ticks after a 4, 5 or 6
 constexpr int kLongPause = 20;   // ticks after a 1, 2 or 3
 constexpr int kNoPlaceCountdown = 20;
-const std::string kPlayersTurnText = "プレイヤーの番です。サイコロをふってください。";
-
-std::string commentOn(int side) {
-    static const std::array<std::string, 6> comments{
-        "あれ？たったこれだけ・・？", "もうちょっとほしかったな。", "まずまず。",
-        "どこにおこうかな・・。",     "まあまあ大きいぞ。",       "やった６がでた！",
-    };
-    return side >= 1 && side <= kDieFaces ? comments[static_cast<std::size_t>(side - 1)] : std::string();
-}
 
 void showYellowArea(Game& g) {
     const int side = g.state.side;
@@ -44,7 +35,7 @@ void placeFirstYellowSquare(Game& g) {
     recordSquare(g, kYellow, 1, top);
     s.turn = kPlayersTurn;
     ++s.phase;
-    g.view.label1 = kPlayersTurnText;
+    g.view.label1 = statusSentence(Status::PlayersTurn).text;
 }
 
 void placeYellowSquare(Game& g, const Place& place) {
@@ -60,7 +51,7 @@ void handBack(Game& g) {
     s.rollvalue = 0;
     drawFrame(g.canvas);
     showYellowArea(g);
-    g.view.label1 = kPlayersTurnText;
+    g.view.label1 = statusSentence(Status::PlayersTurn).text;
     g.view.command1Enabled = true;
 }
 
@@ -68,7 +59,7 @@ void handBack(Game& g) {
 
 void handOverToComputer(Game& g) {
     GameState& s = g.state;
-    g.view.label1 = s.phase == kOpening ? "最初は場所を指定できません" : "コンピュータ思考中";
+    g.view.label1 = statusSentence(s.phase == kOpening ? Status::ComputersOpening : Status::ComputerThinking).text;
     g.setTimer(TimerId::Timer1, kDieTickMs);
     s.countdown = kComputerRollTicks;
     s.turn = kComputersTurn;
@@ -78,7 +69,7 @@ void commentOnComputersRoll(Game& g) {
     GameState& s = g.state;
     s.countdown = s.side < 4 ? kLongPause : kShortPause;
     g.setTimer(TimerId::Timer2, kPauseTickMs);
-    g.view.label1 = commentOn(s.side);
+    g.view.label1 = computersComment(s.side).text;
 }
 
 void computersPauseTick(Game& g) {
@@ -93,7 +84,7 @@ void computersPauseTick(Game& g) {
     }
     s.work[2] = countValidPlaces(s.board, s.side, s.work[0]);
     if (s.work[2] == kNoPlace) {
-        g.view.label1 = "あれれ！？置くとこがないぞ！";
+        g.view.label1 = statusSentence(Status::NoPlaceForYellow).text;
         noteNoPlace(g, kYellow);
         s.countdown = kNoPlaceCountdown;
         g.setTimer(TimerId::Timer3, kCountdownTickMs);

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "game/status_sentences.h"
 #include "opponent/strategies.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ void postRollStep(Game& g) {
         placeFirstRedSquare(g);
         if (s.playmode == kLevel1) {
             s.phase = kNormalPlay;
-            v.label1 = "正方形をおいてサイコロをふってください";
+            v.label1 = statusSentence(Status::PlaceAndRoll).text;
         } else {
             handOverToComputer(g);
         }
@@ -31,7 +32,7 @@ void postRollStep(Game& g) {
     }
 
     v.command1Enabled = true;
-    v.label1 = "正方形をおいてください";
+    v.label1 = statusSentence(Status::Place).text;
     v.shape1.place.width = kCellTwips * s.side;
     v.shape1.place.height = kCellTwips * s.side;
     v.shape1.visible = true;
@@ -41,7 +42,7 @@ void postRollStep(Game& g) {
     s.work[0] = kRed;
     if (countValidPlaces(s.board, s.side, s.work[0]) != kNoPlace) return;
 
-    v.label1 = "置くところがありません。ゲーム終了です。";
+    v.label1 = statusSentence(Status::NoPlaceForRed).text;
     noteNoPlace(g, kRed);
     g.setTimer(TimerId::Timer4, kCountdownTickMs);
     s.countdown = kNoPlaceCountdown;
@@ -58,7 +59,7 @@ void clickDie(Game& g, long long timeOfDay) {
     // show a preview square that no press can place, and keep the die from answering again.
     if (s.turn != kPlayersTurn || g.view.shape1.visible || s.playmode == kBonus) return;
     if (s.rollvalue == 0) {
-        g.view.label1 = "サイコロをとめてください。";
+        g.view.label1 = statusSentence(Status::StopTheDie).text;
         g.setTimer(TimerId::Timer1, kDieTickMs);
         g.random.reseed(static_cast<std::uint64_t>(timeOfDay));
         return;

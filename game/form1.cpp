@@ -14,7 +14,7 @@ Form1::Form1(GameRecord& record, const Settings& settings, QuestionBox& question
              Shell& shell)
     : questions_(questions), game_{state_, record, view_, canvas_, settings, random, shell} {}
 
-void Form1::askToQuit() { questions_.ask(Question::Quit, "終了します"); }
+void Form1::askToQuit() { questions_.ask(Question::Quit); }
 
 void Form1::mouseMove(double x, double y) {
     pointer_ = cellUnderPoint(x, y);

@@ -7,6 +7,7 @@
 #include "base/module1.h"
 #include "base/mouse_button.h"
 #include "base/random_source.h"
+#include "base/ruby.h"
 #include "base/shell.h"
 #include "game/game_state.h"
 #include "game/main_view.h"
@@ -77,7 +78,7 @@ void pressKeyOnBoard(Game& game, Key key, long long timeOfDay, std::optional<Cel
 
 // What a screen reader says of the board's cursor: the cell and its colour in the Bonus mode, the
 // square that waits and where it stands; empty when there is none.
-std::string boardCursorText(const GameState& state, const MainView& view);
+Sentence boardCursorText(const GameState& state, const MainView& view);
 
 // --- the computer's turn
 
@@ -107,5 +108,12 @@ void noteNoPlace(Game& game, int code);
 void tellWhyTheGameEnded(Game& game);
 // The record's lines: "1. 赤 4 × 4 ＝ 16 → あわせて 16", the running total of each side's own squares.
 std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares);
+// One of them: the square `order` of the game, 1 first, which brings its side's total to `total`.
+Sentence recordLine(int order, const PlacedSquare& square, int total);
+// Why a game ended, for the square that found no place (none: 強制終了), and on a second line what each
+// side holds: "6 の正方形をおく場所がもうありません\n赤 73 ます、黄色 40 ます".
+Sentence endSentence(const UnplacedSquare& unplaced, int red, int yellow, int playmode);
+// The first line of the record sheet, naming the game's mode: "記録（レベル２）".
+Sentence recordHeading(int playmode);
 
 }  // namespace porukano

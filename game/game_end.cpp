@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "game/status_sentences.h"
 
 namespace porukano {
 
@@ -22,9 +23,9 @@ void endGame(Game& g) {
     g.canvas.clear();
     s.work[0] = countCells(s.board, kRed);
     s.work[1] = countCells(s.board, kYellow);
-    const char* result = s.work[1] > s.work[0]    ? "黄色の勝ちです。"
-                         : s.work[1] == s.work[0] ? "引き分けです。"
-                                                  : "赤の勝ちです。";
+    const Status result = s.work[1] > s.work[0]    ? Status::YellowWins
+                          : s.work[1] == s.work[0] ? Status::Draw
+                                                   : Status::RedWins;
 
     for (int screen = kUsedCountScreens - 1; screen > 0; --screen) r.usedcount[screen] = r.usedcount[screen - 1];
     for (int k = kKeptScreens - 1; k > 0; --k) r.history[k] = r.history[k - 1];
@@ -33,7 +34,7 @@ void endGame(Game& g) {
         for (int y = 1; y <= kFieldCells; ++y) r.history[0][x][y] = s.board[x][y];
     }
     g.drawKeptScreens();
-    g.view.label1 = result;
+    g.view.label1 = statusSentence(result).text;
     s.turn = kNoGame;
     // The board is kept once: another press would keep it again and push out an earlier game.
     g.view.command1Enabled = false;

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "game/status_sentences.h"
 
 namespace porukano {
 
@@ -25,7 +26,7 @@ void startLevel1(Game& g) {
     g.record.yellowarea = 0;
     g.record.usedcount[0].fill(0);
     resetField(s.board);
-    g.view.label1 = "ひとりでできる練習モードです";
+    g.view.label1 = statusSentence(Status::Level1Greeting).text;
     s.playmode = kLevel1;
     s.rollvalue = 0;
     s.turn = kPlayersTurn;
@@ -47,13 +48,13 @@ void startLevel2(Game& g) {
     s.turn = kPlayersTurn;
     resetField(s.board);
     s.work.fill(0);
-    g.view.label1 = "ゲームスタートです。サイコロをふってください。";
+    g.view.label1 = statusSentence(Status::Level2Greeting).text;
     s.rollvalue = 0;
 }
 
 void startBonus(Game& g) {
     g.record.redarea = 0;
-    g.view.label1 = "このモードは好きなところに好きな広さがとれます";
+    g.view.label1 = statusSentence(Status::BonusGreeting).text;
     g.state.playmode = kBonus;
     g.drawGridIfChosen();
     resetField(g.state.board);

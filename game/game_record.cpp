@@ -22,17 +22,20 @@ BoardText equationOf(const PlacedSquare& square) {
 
 }  // namespace
 
+Sentence recordLine(int order, const PlacedSquare& square, int total) {
+    const int area = square.side * square.side;
+    return Sentence(number(order) + ". " + sideName(square.code) + " " + number(square.side) + " × " +
+                    number(square.side) + " ＝ " + number(area) + " → あわせて " + number(total));
+}
+
 std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares) {
     std::vector<RecordLine> lines;
     int red = 0;
     int yellow = 0;
     for (const PlacedSquare& square : squares) {
-        const int area = square.side * square.side;
         int& total = square.code == kRed ? red : yellow;
-        total += area;
-        lines.push_back({square.code, number(static_cast<int>(lines.size()) + 1) + ". " + sideName(square.code) + " " +
-                                          number(square.side) + " × " + number(square.side) + " ＝ " + number(area) +
-                                          " → あわせて " + number(total)});
+        total += square.side * square.side;
+        lines.push_back({square.code, recordLine(static_cast<int>(lines.size()) + 1, square, total).text()});
     }
     return lines;
 }
@@ -54,15 +57,18 @@ void startRecord(Game& g) {
 
 void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.side}; }
 
+Sentence endSentence(const UnplacedSquare& unplaced, int red, int yellow, int playmode) {
+    const std::string who = unplaced.code == kYellow ? "黄色の " : "赤の ";
+    const std::string why = unplaced.code == kEmpty ? "「｜強制《きょうせい》｜終了《しゅうりょう》」でおわりました"
+                                                    : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
+    std::string held = "赤 " + number(red) + " ます";
+    if (yellow > 0 || playmode == kLevel2) held += "、黄色 " + number(yellow) + " ます";
+    return Sentence(why + "\n" + held);
+}
+
 // The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
 void tellWhyTheGameEnded(Game& g) {
-    const UnplacedSquare& unplaced = g.state.unplaced;
-    const std::string who = unplaced.code == kYellow ? "黄色の " : "赤の ";
-    const std::string why = unplaced.code == kEmpty ? "「強制終了」でおわりました"
-                                                    : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
-    std::string held = "赤 " + number(g.state.work[0]) + " ます";
-    if (g.state.work[1] > 0 || g.state.playmode == kLevel2) held += "、黄色 " + number(g.state.work[1]) + " ます";
-    g.view.aids.label8 = why + "\n" + held;
+    g.view.aids.label8 = endSentence(g.state.unplaced, g.state.work[0], g.state.work[1], g.state.playmode).text();
     g.view.aids.equations.clear();
     g.state.unplaced = {};
 }

@@ -87,23 +87,19 @@ void bonusKey(Game& g, Key key, std::optional<Cell> pointer) {
     if (button) pressOnBoard(g, *button, cellCentre(cursor->column), cellCentre(cursor->row));
 }
 
-std::string cellText(const Cell& cell) {
-    return std::to_string(cell.column) + " 列 " + std::to_string(cell.row) + " 行";
-}
-
 }  // namespace
 
-std::string boardCursorText(const GameState& state, const MainView& view) {
+Sentence boardCursorText(const GameState& state, const MainView& view) {
     if (state.playmode == kBonus && view.keyCursor) {
-        return cellText(*view.keyCursor) + "、" + colourName(state.board[view.keyCursor->column][view.keyCursor->row]);
+        return Sentence(cellName(*view.keyCursor) + "、" + colourName(state.board[view.keyCursor->column][view.keyCursor->row]));
     }
-    if (!view.shape1.visible) return {};
+    if (!view.shape1.visible) return Sentence("");
     const std::string square = std::to_string(state.side) + " × " + std::to_string(state.side) + " の正方形";
     const Rectangle& place = view.shape1.place;
     if (snapToCellCorner(place.left) != place.left || snapToCellCorner(place.top) != place.top) {
-        return square + "をおくところを、矢印キーでえらんでください";
+        return Sentence(square + "をおくところを、｜矢印《やじるし》キーでえらんでください");
     }
-    return square + "、" + cellText(cellUnderPoint(place.left, place.top)) + "から";
+    return Sentence(square + "、" + cellName(cellUnderPoint(place.left, place.top)) + "から");
 }
 
 void pressKeyOnBoard(Game& g, Key key, long long timeOfDay, std::optional<Cell> pointer) {

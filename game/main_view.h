@@ -4,6 +4,7 @@
 #include "base/board_drawing.h"
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
+#include "game/status_sentences.h"
 #include "screens/printed_pages.h"
 
 #include <array>
@@ -52,7 +53,7 @@ struct PrintNote {
 };
 
 struct MainView {
-    std::string label1 = "ニューゲームを押してゲームを始めましょう！";  // the status line
+    std::string label1{statusSentence(Status::Welcome).text};  // the status line
     std::string label6 = "0";  // red's area
     std::string label7 = "0";  // yellow's area
     bool areaLabelsVisible = false;  // Label4 to Label7 together

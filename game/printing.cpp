@@ -52,10 +52,12 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 }  // namespace
 
+Sentence recordHeading(int playmode) { return Sentence("｜記録《きろく》（" + modeName(playmode) + "）"); }
+
 void Form1::askToPrint(int screen) {
     if (screen < 1 || screen > 4) return;
     state_.printscreen = static_cast<std::uint8_t>(screen);
-    questions_.ask(Question::PrintBoard, kPrintQuestion);
+    questions_.ask(Question::PrintBoard);
 }
 
 // printscreen is read at the answer: what the board holds then is what goes on paper.
@@ -77,13 +79,13 @@ Page Form1::printedPage(int screen) const {
 }
 
 void Form1::askToPrintRecord() {
-    if (view_.aids.shown) questions_.ask(Question::PrintRecord, kPrintQuestion);
+    if (view_.aids.shown) questions_.ask(Question::PrintRecord);
 }
 
 // The game of the board: the one in play, or the last one until the next starts.
 void Form1::printRecordAnswered(bool ok) {
     if (!ok) return;
-    std::vector<std::string> heading{"記録（" + modeName(state_.playmode) + "）"};
+    std::vector<std::string> heading{recordHeading(state_.playmode).text()};
     const std::vector<std::string> why = linesOf(view_.aids.label8);
     heading.insert(heading.end(), why.begin(), why.end());
     sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
@@ -101,8 +103,8 @@ void Form1::printFinished(const PrintOutcome& outcome) {
         printsAway_.pop_front();
     }
     if (outcome.kind == PrintOutcome::Kind::Printed) return;
-    view_.printNote = {printOutcomeMessage(outcome)};
-    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome);
+    view_.printNote = {printOutcomeMessage(outcome).text()};
+    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome).text();
 }
 
 }  // namespace porukano

@@ -12,16 +12,6 @@
 
 namespace porukano {
 
-namespace {
-
-const std::string kPutDownFirst = "運んでいるブロックを、先においてください";
-
-std::string refusalText(PutDownRefusal why) {
-    return why == PutDownRefusal::OnRed ? "赤のますに重なるので、ここにはおけません" : "外にはみ出すので、ここにはおけません";
-}
-
-}  // namespace
-
 int Form3::redCells() const {
     int red = 0;
     for (int i = 1; i <= areaCells(); ++i) {
@@ -115,7 +105,7 @@ void Form3::putDown() {
 void Form3::refuse(PutDownRefusal why) {
     view_.refusal = why;
     ++view_.refusals;
-    if (aids_) view_.aids.label3 = refusalText(why);
+    if (aids_) view_.aids.label3 = putDownRefusalText(why).text();
 }
 
 void Form3::mouseMove(double x, double y) {
@@ -244,16 +234,15 @@ std::pair<double, double> Form3::keyPointer() const {
     return {left + block.width / 2 + 1, top + block.height / 2 + 1};
 }
 
-std::string Form3::cursorText() const {
+Sentence Form3::cursorText() const {
     const std::optional<Cell>& cursor = view_.keyCursor;
-    if (!cursor) return {};
-    std::string text = std::to_string(cursor->column) + " 列 " + std::to_string(cursor->row) + " 行、" +
-                       colourName(grid_.shapegrid[cursor->column][cursor->row] == kRed ? kRed : kEmpty);
+    if (!cursor) return Sentence("");
+    std::string text = cellName(*cursor) + "、" + colourName(grid_.shapegrid[cursor->column][cursor->row] == kRed ? kRed : kEmpty);
     if (state() == ConversionState::Carrying) {
         const CellBlock block = carry_.target();
         text += "、" + std::to_string(block.columns) + " × " + std::to_string(block.rows) + " のブロックを運んでいます";
     }
-    return text;
+    return Sentence(text);
 }
 
 Cell Form3::firstRedCell() const {
@@ -266,7 +255,7 @@ Cell Form3::firstRedCell() const {
 }
 
 void Form3::askToPrint() {
-    questions_.ask(Question::PrintConversion, kPrintQuestion);
+    questions_.ask(Question::PrintConversion);
 }
 
 // The window may have closed while the box waited: then nothing is printed. With the aids the page
@@ -274,28 +263,28 @@ void Form3::askToPrint() {
 void Form3::printAnswered(bool ok) {
     if (!ok || !view_.visible) return;
     std::vector<std::string> lines;
-    if (aids_) lines = {view_.aids.label2, checkText()};
+    if (aids_) lines = {view_.aids.label2, checkText().text()};
     shell_.print(conversionPage(grid_, settings_.dankai2, lines));
 }
 
 // The box is told also when the window has closed since: the teacher learns where the page is.
 void Form3::printFinished(const PrintOutcome& outcome) {
-    if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome));
+    if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome).text());
 }
 
 // --- what 学習サポート adds
 
-std::string Form3::checkText() const {
-    if (state() == ConversionState::Carrying) return kPutDownFirst;
+Sentence Form3::checkText() const {
+    if (state() == ConversionState::Carrying) return putDownFirstText();
     return judgementText(judgeShape(grid_.shapegrid, areaCells()));
 }
 
 void Form3::check() {
-    if (aids_) view_.aids.label3 = checkText();
+    if (aids_) view_.aids.label3 = checkText().text();
 }
 
 void Form3::hint() {
-    if (aids_) view_.aids.label3 = hintText(redCells(), areaCells());
+    if (aids_) view_.aids.label3 = hintText(redCells(), areaCells()).text();
 }
 
 // A selection being dragged is dropped.
@@ -319,7 +308,7 @@ void Form3::show() {
     view_.shape1 = carry_.shape1();
     if (state() != ConversionState::Carrying) view_.refusal = PutDownRefusal::None;
     if (!aids_) return;
-    view_.aids.label2 = "赤のます " + std::to_string(redCells());
+    view_.aids.label2 = redCellsText(redCells()).text();
     view_.aids.command5Enabled = !history_.empty();
     if (state() != ConversionState::Carrying) {
         if (carriedCells_.drawnCount() > 0) carriedCells_.clear();

@@ -9,6 +9,7 @@
 #include "base/event.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
+#include "base/ruby.h"
 #include "screens/conversion_carry.h"
 #include "screens/conversion_drawing.h"
 #include "screens/conversion_history.h"
@@ -81,7 +82,7 @@ public:
     // the red cell there, lifts it, and puts a carried block down; R turns the rectangle.
     void pressKey(Key key);
     // What a screen reader says of the cursor: its cell, whether it is red, and a block carried.
-    std::string cursorText() const;
+    Sentence cursorText() const;
 
     // "キャンセル" and the close box end the window (the popup beneath it closes next); the close box
     // also unloads Shape1's place.
@@ -123,7 +124,7 @@ private:
     void actOnKey(double x, double y);
     std::pair<double, double> keyPointer() const;
     // What たしかめる says now.
-    std::string checkText() const;
+    Sentence checkText() const;
     // After every event: Shape1 for the shells and, with the aids, the count, もどす and the carried
     // block's cells.
     void show();

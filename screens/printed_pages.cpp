@@ -5,6 +5,7 @@
 #include "base/cell_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace porukano {
@@ -88,16 +89,19 @@ void writeRecord(Page& page, const std::vector<RecordLine>& record, double top) 
     if (!record.empty()) page.width = std::max(page.width, kPrintedPage.origin + kColumnTwips * kRecordColumns);
 }
 
+constexpr std::array kNameAndDateWords{
+    SheetWord{kPrintedPage.origin, 1200, {"なまえ"}},
+    SheetWord{7500, 600, {"月"}},
+    SheetWord{8700, 600, {"日"}},
+};
+
 // なまえ and the date, each on a line to write on: 「なまえ＿＿＿＿　＿＿月＿＿日」.
 void writeNameAndDate(Page& page) {
     const double height = kWritingLine - kPrintedPage.origin;
-    const auto word = [&](double left, double width, const char* text) {
-        page.texts.push_back({{left, kPrintedPage.origin, width, height}, kHeadingPoints, text});
-    };
-    word(kPrintedPage.origin, 1200, "なまえ");
+    for (const SheetWord& word : kNameAndDateWords) {
+        page.texts.push_back({{word.left, kPrintedPage.origin, word.width, height}, kHeadingPoints, std::string(word.text.text)});
+    }
     page.drawing.line(1320, kWritingLine, 6000, kWritingLine, kBlack);
-    word(7500, 600, "月");
-    word(8700, 600, "日");
     page.drawing.line(6600, kWritingLine, kPrintedPage.lineAt(kFieldCells), kWritingLine, kBlack);
 }
 
@@ -156,7 +160,39 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// What each outcome but a print says, with readings: in short, and whole around the PDF file's name.
+struct OutcomeWords {
+    std::string_view summary;
+    std::string_view cause;   // before the file
+    std::string_view ending;  // after it
+};
+constexpr std::array<OutcomeWords, kPrintOutcomeKinds> kOutcomeWords{{
+    {},  // printed: nothing to say
+    {"プリンターがないので、PDF に｜保存《ほぞん》しました", "プリンターがないので、", "に｜保存《ほぞん》しました。"},
+    {"プリンターが｜応答《おうとう》せず、PDF に｜保存《ほぞん》しました",
+     "プリンターが時間内に｜応答《おうとう》しなかったので、", "に｜保存《ほぞん》しました。"},
+    {"プリンターが受け｜付《つ》けず、PDF に｜保存《ほぞん》しました",
+     "プリンターが｜印刷《いんさつ》を受け｜付《つ》けなかったので、", "に｜保存《ほぞん》しました。"},
+    {"｜印刷《いんさつ》できず、PDF にも｜保存《ほぞん》できませんでした", "｜印刷《いんさつ》できず、",
+     "にも｜保存《ほぞん》できませんでした。"},
+}};
+
+const OutcomeWords& wordsOf(PrintOutcome::Kind kind) { return kOutcomeWords[static_cast<std::size_t>(kind)]; }
+
 }  // namespace
+
+std::span<const SheetWord> nameAndDateWords() { return kNameAndDateWords; }
+
+// The file's name and folder are the file system's, shown as they are, without readings: the teacher
+// looks for them by these very characters.
+Sentence printOutcomeMessage(const PrintOutcome& outcome) {
+    const OutcomeWords& words = wordsOf(outcome.kind);
+    if (words.cause.empty()) return Sentence("");
+    return Sentence(std::string(words.cause) + "PDF ファイル「" + rubyLiteral(fileName(outcome.file)) + "」（" +
+                    rubyLiteral(folderOf(outcome.file)) + "）" + std::string(words.ending));
+}
+
+Sentence printOutcomeSummary(const PrintOutcome& outcome) { return Sentence(std::string(wordsOf(outcome.kind).summary)); }
 
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks) {
     return drawPage(title, PrintingWindow::Main, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
@@ -189,31 +225,6 @@ Page conversionPage(const ConversionGrid& grid, bool gridLines, const std::vecto
     }
     if (!lines.empty()) page.height = top;
     return page;
-}
-
-std::string printOutcomeMessage(const PrintOutcome& outcome) {
-    const std::string where = "「" + fileName(outcome.file) + "」（" + folderOf(outcome.file) + "）";
-    switch (outcome.kind) {
-        case PrintOutcome::Kind::Printed: return {};
-        case PrintOutcome::Kind::NoPrinterSavedPdf: return "プリンターがないので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::NoAnswerSavedPdf:
-            return "プリンターが時間内に応答しなかったので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::JobFailedSavedPdf:
-            return "プリンターが印刷を受け付けなかったので、PDF ファイル" + where + "に保存しました。";
-        case PrintOutcome::Kind::NotSaved: return "印刷できず、PDF ファイル" + where + "にも保存できませんでした。";
-    }
-    return {};
-}
-
-std::string printOutcomeSummary(const PrintOutcome& outcome) {
-    switch (outcome.kind) {
-        case PrintOutcome::Kind::Printed: return {};
-        case PrintOutcome::Kind::NoPrinterSavedPdf: return "プリンターがないので、PDF に保存しました";
-        case PrintOutcome::Kind::NoAnswerSavedPdf: return "プリンターが応答せず、PDF に保存しました";
-        case PrintOutcome::Kind::JobFailedSavedPdf: return "プリンターが受け付けず、PDF に保存しました";
-        case PrintOutcome::Kind::NotSaved: return "印刷できず、PDF にも保存できませんでした";
-    }
-    return {};
 }
 
 }  // namespace porukano

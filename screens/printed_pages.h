@@ -4,15 +4,14 @@
 
 #include "base/board.h"
 #include "base/module1.h"
+#include "base/ruby.h"
 #include "base/shell.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace porukano {
-
-// Asked before every print.
-inline const std::string kPrintQuestion = "印刷をしていいですか？";
 
 // A board of 16 x 16 cells (the main board or a kept screen): red in magenta, yellow in yellow, marked
 // beside its colour when `marks`.
@@ -30,6 +29,14 @@ struct RecordLine {
     bool operator==(const RecordLine&) const = default;
 };
 
+// A word of the record sheet's line for the pupil's name and the date, and where it stands across the page.
+struct SheetWord {
+    double left;
+    double width;
+    Wording text;
+};
+std::span<const SheetWord> nameAndDateWords();
+
 // The record sheet, for the class: a line for the pupil's name and one for the date; the board with its
 // grid, drawn as the screen draws it (red in red, each square of the game that still lies whole on the
 // board in one piece with its equation, any other cell alone, yellow marked when `marks`); beneath it
@@ -39,8 +46,8 @@ Page recordSheetPage(const KeptScreen& cells, const std::vector<PlacedSquare>& s
                      const std::vector<std::string>& heading, const std::vector<RecordLine>& record, bool marks);
 
 // One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
-std::string printOutcomeMessage(const PrintOutcome& outcome);
+Sentence printOutcomeMessage(const PrintOutcome& outcome);
 // The same in short, without the file, for the status line.
-std::string printOutcomeSummary(const PrintOutcome& outcome);
+Sentence printOutcomeSummary(const PrintOutcome& outcome);
 
 }  // namespace porukano

@@ -78,6 +78,8 @@ std::optional<ShapeJudgement> readWithRemainder(const ShapeGrid& grid, const Red
 
 std::string number(int n) { return std::to_string(n); }
 
+const std::string kNoRedCells = "赤のますがありません";
+
 std::string withRemainderText(const ShapeJudgement& j) {
     return "たて " + number(j.rows) + " × よこ " + number(j.columns) + " ＝ " + number(j.rows * j.columns) + "、のこり " +
            number(j.remainder) + " で " + number(j.rows * j.columns + j.remainder) + " ます";
@@ -100,16 +102,18 @@ ShapeJudgement judgeShape(const ShapeGrid& grid, int areaCells) {
     return best ? *best : ShapeJudgement{ShapeKind::NotRectangle, 0, 0, 0};
 }
 
-std::string judgementText(const ShapeJudgement& j) {
+// The sentences of たしかめる and ヒント hold no kanji beyond the third school year: each is its own
+// form with readings.
+Sentence judgementText(const ShapeJudgement& j) {
     switch (j.kind) {
-        case ShapeKind::NoCells: return "赤のますがありません";
+        case ShapeKind::NoCells: return Sentence(kNoRedCells);
         case ShapeKind::Rectangle:
-            return "たて " + number(j.rows) + " ます × よこ " + number(j.columns) + " ます ＝ " +
-                   number(j.rows * j.columns) + " ます の長方形です";
-        case ShapeKind::RectangleWithRemainder: return withRemainderText(j);
-        case ShapeKind::NotRectangle: return "まだ長方形になっていません";
+            return Sentence("たて " + number(j.rows) + " ます × よこ " + number(j.columns) + " ます ＝ " +
+                            number(j.rows * j.columns) + " ます の長方形です");
+        case ShapeKind::RectangleWithRemainder: return Sentence(withRemainderText(j));
+        case ShapeKind::NotRectangle: return Sentence("まだ長方形になっていません");
     }
-    return {};
+    return Sentence("");
 }
 
 std::vector<RectangleSides> rectanglesThatFit(int cells, int areaCells) {
@@ -128,12 +132,12 @@ ShapeJudgement nearlySquareWithRemainder(int cells) {
     return {remainder == 0 ? ShapeKind::Rectangle : ShapeKind::RectangleWithRemainder, rows, columns, remainder};
 }
 
-std::string hintText(int cells, int areaCells) {
-    if (cells < 1) return "赤のますがありません";
+Sentence hintText(int cells, int areaCells) {
+    if (cells < 1) return Sentence(kNoRedCells);
     const std::vector<RectangleSides> fitting = rectanglesThatFit(cells, areaCells);
     if (fitting.empty()) {
-        return number(cells) + " ます の長方形は、この中に入りません。" + withRemainderText(nearlySquareWithRemainder(cells)) +
-               " にしてみましょう。";
+        return Sentence(number(cells) + " ます の長方形は、この中に入りません。" +
+                        withRemainderText(nearlySquareWithRemainder(cells)) + " にしてみましょう。");
     }
     std::string text = "この中に入る " + number(cells) + " ます の長方形は、";
     bool turnable = false;
@@ -143,7 +147,16 @@ std::string hintText(int cells, int areaCells) {
     }
     text += " です。";
     if (turnable) text += "たてとよこを入れかえてもできます。";
-    return text;
+    return Sentence(text);
+}
+
+Sentence redCellsText(int cells) { return Sentence("赤のます " + number(cells)); }
+
+Sentence putDownFirstText() { return Sentence("運んでいるブロックを、先においてください"); }
+
+Sentence putDownRefusalText(PutDownRefusal why) {
+    if (why == PutDownRefusal::None) return Sentence("");
+    return Sentence(why == PutDownRefusal::OnRed ? "赤のますに重なるので、ここにはおけません" : "外にはみ出すので、ここにはおけません");
 }
 
 }  // namespace porukano

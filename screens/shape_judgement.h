@@ -1,8 +1,11 @@
 // The rules behind "たしかめる" and "ヒント" of the conversion window: what the red cells of the area
-// make, and which rectangles of a number of cells fit in it; each with the sentence a pupil reads.
+// make, and which rectangles of a number of cells fit in it; each with the sentence a pupil reads, and
+// the other sentences of the aids there.
 #pragma once
 
 #include "base/module1.h"
+#include "base/ruby.h"
+#include "screens/conversion_carry.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +33,7 @@ struct ShapeJudgement {
 ShapeJudgement judgeShape(const ShapeGrid& grid, int areaCells);
 
 // What たしかめる says of a judgement.
-std::string judgementText(const ShapeJudgement& judgement);
+Sentence judgementText(const ShapeJudgement& judgement);
 
 struct RectangleSides {
     int rows;
@@ -48,6 +51,13 @@ std::vector<RectangleSides> rectanglesThatFit(int cells, int areaCells);
 ShapeJudgement nearlySquareWithRemainder(int cells);
 
 // What ヒント says for `cells` red cells in an area of areaCells x areaCells.
-std::string hintText(int cells, int areaCells);
+Sentence hintText(int cells, int areaCells);
+
+// What たしかめる says while a block is carried, and why a carried block could not go down.
+Sentence putDownFirstText();
+Sentence putDownRefusalText(PutDownRefusal why);
+
+// The count of red cells under the grid: "赤のます 73".
+Sentence redCellsText(int cells);
 
 }  // namespace porukano

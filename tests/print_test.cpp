@@ -524,7 +524,7 @@ TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
         EXPECT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
         EXPECT_EQ(QFileInfo(QString::fromStdString(outcome.file)).absolutePath(), temporary);
         EXPECT_EQ(pdfInfo(QString::fromStdString(outcome.file)).pages, 1);
-        EXPECT_NE(printOutcomeMessage(outcome).find("（" + temporary.toStdString() + "）"), std::string::npos);
+        EXPECT_NE(printOutcomeMessage(outcome).text().find("（" + temporary.toStdString() + "）"), std::string::npos);
         QFile::remove(QString::fromStdString(outcome.file));
     }
     EXPECT_EQ(QDir::root().entryList(ours, QDir::Files | QDir::System), atTheTopBefore);

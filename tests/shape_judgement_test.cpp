@@ -102,10 +102,10 @@ TEST(ShapeJudgement, LooksOnlyInsideTheArea) {
 }
 
 TEST(ShapeJudgement, WhatTheCheckSays) {
-    EXPECT_EQ(judgementText(rectangle(8, 9)), "たて 8 ます × よこ 9 ます ＝ 72 ます の長方形です");
-    EXPECT_EQ(judgementText(withRemainder(8, 9, 1)), "たて 8 × よこ 9 ＝ 72、のこり 1 で 73 ます");
-    EXPECT_EQ(judgementText(kNotRectangle), "まだ長方形になっていません");
-    EXPECT_EQ(judgementText({}), "赤のますがありません");
+    EXPECT_EQ(judgementText(rectangle(8, 9)).text(), "たて 8 ます × よこ 9 ます ＝ 72 ます の長方形です");
+    EXPECT_EQ(judgementText(withRemainder(8, 9, 1)).text(), "たて 8 × よこ 9 ＝ 72、のこり 1 で 73 ます");
+    EXPECT_EQ(judgementText(kNotRectangle).text(), "まだ長方形になっていません");
+    EXPECT_EQ(judgementText({}).text(), "赤のますがありません");
 }
 
 // Of all areas from 30 to 256, 119 of 227 have no rectangle that fits in 21 x 21, and 105 none in 26 x 26.
@@ -157,12 +157,12 @@ TEST(Hint, NearlySquareWithARemainder) {
 }
 
 TEST(Hint, WhatTheHintSays) {
-    EXPECT_EQ(hintText(73, 21), "73 ます の長方形は、この中に入りません。たて 8 × よこ 9 ＝ 72、のこり 1 で 73 ます にしてみましょう。");
-    EXPECT_EQ(hintText(72, 21),
+    EXPECT_EQ(hintText(73, 21).text(), "73 ます の長方形は、この中に入りません。たて 8 × よこ 9 ＝ 72、のこり 1 で 73 ます にしてみましょう。");
+    EXPECT_EQ(hintText(72, 21).text(),
               "この中に入る 72 ます の長方形は、たて 4 × よこ 18、たて 6 × よこ 12、たて 8 × よこ 9 です。"
               "たてとよこを入れかえてもできます。");
-    EXPECT_EQ(hintText(1, 21), "この中に入る 1 ます の長方形は、たて 1 × よこ 1 です。");
-    EXPECT_EQ(hintText(0, 21), "赤のますがありません");
+    EXPECT_EQ(hintText(1, 21).text(), "この中に入る 1 ます の長方形は、たて 1 × よこ 1 です。");
+    EXPECT_EQ(hintText(0, 21).text(), "赤のますがありません");
 }
 
 }  // namespace

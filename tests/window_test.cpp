@@ -241,7 +241,7 @@ private slots:
         // Every short sentence fits the status line's one line at design size, in its full font.
         for (const auto kind : {PrintOutcome::Kind::NoPrinterSavedPdf, PrintOutcome::Kind::NoAnswerSavedPdf,
                                 PrintOutcome::Kind::JobFailedSavedPdf, PrintOutcome::Kind::NotSaved}) {
-            const QString summary = QString::fromStdString(printOutcomeSummary({kind, "/tmp/a.pdf"}));
+            const QString summary = QString::fromStdString(printOutcomeSummary({kind, "/tmp/a.pdf"}).text());
             QVERIFY2(QFontMetrics(status->font()).horizontalAdvance(summary) < status->contentsRect().width() - 4,
                      qPrintable(summary));
         }

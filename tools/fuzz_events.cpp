@@ -4,6 +4,7 @@
 // with PORUKANO_FUZZ_REPLAY as a program that replays files and prints their scripts.
 #include "base/event_text.h"
 #include "base/line_text.h"
+#include "base/question_box.h"
 #include "support/invariants.h"
 #include "screens/printed_pages.h"
 #include "support/played_program.h"
@@ -316,7 +317,7 @@ private:
         ++events_;
         checkNow("the answer");
         // A print that a pupil cancelled sends no page; the end of a print may come all the same.
-        if (!ok && asked == kPrintQuestion) strayPrintEnd();
+        if (!ok && asked == questionText(Question::PrintBoard).text) strayPrintEnd();
         printsArrive();
     }
 

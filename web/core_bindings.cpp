@@ -233,7 +233,7 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("label3", v.label3)
         .rectangle("shape1", v.shape1.place)
         .cell("keyCursor", v.keyCursor)
-        .field("cursorText", boardCursorText(form1.state(), v))
+        .field("cursorText", boardCursorText(form1.state(), v).text())
         .drawing("canvas", form1.canvas());
     writeMainAids(json, v.aids);
     json.close();
@@ -264,7 +264,7 @@ void writeConversionView(Json& json, const Form3& form3) {
         .cell("keyCursor", v.keyCursor)
         // Put-downs refused so far: each one shakes the block.
         .field("refusals", v.refusals)
-        .field("cursorText", form3.cursorText())
+        .field("cursorText", form3.cursorText().text())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said (and its phrases), whether もどす has
         // anything to take back, and the carried block's cells (surface 4), drawn inside Shape1's border.
@@ -455,7 +455,17 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
     Json json;
     json.open();
     if (design) {
-        json.field("width", design->width).field("height", design->height).open("controls");
+        json.field("width", design->width)
+            .field("height", design->height)
+            .field("caption", std::string(design->caption.text))
+            .open("menus");
+        for (const MenuEntry& menu : design->menus) {
+            json.open(std::string(menu.name).c_str())
+                .field("parent", std::string(menu.parent))
+                .field("text", std::string(menu.text.text))
+                .close();
+        }
+        json.close().open("controls");
         for (const Control& control : design->controls) writeControl(json, control, scale);
         json.close();
     }
@@ -491,6 +501,15 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("previewBorder", cssColour(kPreviewBorder))
         .field("keyCursor", cssColour(kKeyCursor))
         .field("keyCursorPenTwips", kKeyCursorPenTwips);
+    const MessageBoxDesign& box = messageBoxDesign();
+    json.open("messageBox")
+        .field("caption", std::string(box.caption.text))
+        .field("ok", std::string(box.ok.text))
+        .field("cancel", std::string(box.cancel.text))
+        .close()
+        .open("pageTexts");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), std::string(text.text.text));
+    json.close();
     layoutText = json.close().take();
     return layoutText.c_str();
 }

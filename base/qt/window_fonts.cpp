@@ -1,6 +1,7 @@
 // Font families and sizes for every control, scaled with its window.
 #include "base/qt/window_fonts.h"
 
+#include "base/controls.h"
 #include "base/pixels.h"
 
 #include <QFontDatabase>
@@ -47,10 +48,8 @@ const JapaneseFaces& japaneseFaces() {
 QString missingFacesMessage() {
     const JapaneseFaces& faces = japaneseFaces();
     if (faces.missing.isEmpty()) return {};
-    const QString names = faces.missing.join("、");
-    const QString japanese = faces.standIn.isEmpty()
-                                 ? "日本語の書体 " + names + " が見つからず、日本語の文字を表示できる書体もありません。"
-                                 : "日本語の書体 " + names + " が見つからないので、" + faces.standIn + " で表示します。";
+    const QString japanese = QString::fromStdString(
+        missingFacesSentence(faces.missing.join("、").toStdString(), faces.standIn.toStdString()).text());
     const QString english = "Japanese fonts not installed: " + faces.missing.join(", ") + ". " +
                             (faces.standIn.isEmpty() ? QString("No font with Japanese glyphs is installed.")
                                                      : "The windows use " + faces.standIn + " instead.");

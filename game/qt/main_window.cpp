@@ -52,7 +52,7 @@ MainWindow::MainWindow(const Form1& form1, std::function<void(const Event&)> sen
       form1_(form1),
       send_(std::move(send)),
       surface_(new TwipsSurface(mainDesignWithAids(), kFaceColour, this)) {
-    setWindowTitle("ポルカノ");
+    setWindowTitle(QString::fromUtf8(mainDesign().caption.text));
     QPalette face = surface_->palette();
     face.setColor(QPalette::Window, kFaceColour);
     surface_->setPalette(face);
@@ -116,24 +116,23 @@ void MainWindow::buildMenus() {
         action->setObjectName(QString::fromUtf8(nameOf(item)));
         connect(action, &QAction::triggered, this, [this, item] { send_(MenuChoice{item}); });
     };
-    QMenu* sinnki = menuBar()->addMenu("ニューゲーム");
-    sinnki->setObjectName("sinnki");
-    bind(sinnki->addAction("レベル１"), MenuItem::L1);
-    bind(sinnki->addAction("レベル２"), MenuItem::L2);
-    bind(sinnki->addAction("おまけ"), MenuItem::Omake);
-
-    QMenu* insatu = menuBar()->addMenu("印刷");
-    insatu->setObjectName("insatu");
-    bind(insatu->addAction("画面１"), MenuItem::Gamen1);
-    bind(insatu->addAction("画面２"), MenuItem::Gamen2);
-    bind(insatu->addAction("画面３"), MenuItem::Gamen3);
-    bind(insatu->addAction("画面４"), MenuItem::Gamen4);
-    QAction* kiroku = insatu->addAction("記録");
-    bind(kiroku, MenuItem::Kiroku);
-    kiroku->setVisible(false);
-
-    bind(menuBar()->addAction("設定"), MenuItem::Settei);
-    bind(menuBar()->addAction("終了"), MenuItem::Gameend);
+    // A menu of the bar with items opens them; one without is itself chosen. 記録 shows with the aids.
+    const std::span<const MenuEntry> entries = mainDesign().menus;
+    const auto text = [](const MenuEntry& entry) { return QString::fromUtf8(entry.text.text); };
+    for (const MenuEntry& bar : entries) {
+        if (!bar.parent.empty()) continue;
+        const auto itemOf = [&](const MenuEntry& entry) { return entry.parent == bar.name; };
+        if (std::none_of(entries.begin(), entries.end(), itemOf)) {
+            bind(menuBar()->addAction(text(bar)), *bar.item);
+            continue;
+        }
+        QMenu* menu = menuBar()->addMenu(text(bar));
+        menu->setObjectName(QString::fromUtf8(bar.name));
+        for (const MenuEntry& item : entries) {
+            if (itemOf(item)) bind(menu->addAction(text(item)), *item.item);
+        }
+    }
+    menuAction("kiroku")->setVisible(false);
 }
 
 QLabel* MainWindow::addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment) {
@@ -240,7 +239,7 @@ void MainWindow::refresh(bool dieTicked) {
     }
     announceName(image1_, spokenFace("Image1", v.image1Face));
     announceName(image2_, spokenFace("Image2", v.image2Face));
-    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v)));
+    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
     std::vector<SurfaceShape> shapes;
     if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
     if (v.keyCursor) {

@@ -24,7 +24,15 @@ namespace porukano {
 
 namespace {
 
-const QString kTitle = "ポルカノ";
+const QString kTitle = QString::fromUtf8(messageBoxDesign().caption.text);
+
+// The buttons of a box, named as the design names them.
+void nameButtons(QMessageBox& box) {
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(messageBoxDesign().ok.text));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+        cancel->setText(QString::fromUtf8(messageBoxDesign().cancel.text));
+    }
+}
 Q_LOGGING_CATEGORY(pictureFiles, "porukano.pictures")
 
 }  // namespace
@@ -143,7 +151,7 @@ bool QtShell::openWhatTheGameAsks() {
 void QtShell::answerInMessageBox() {
     QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(question_), QMessageBox::Ok | QMessageBox::Cancel,
                     topWindow());
-    box.button(QMessageBox::Cancel)->setText("キャンセル");
+    nameButtons(box);
     // A key pressed by accident answers nothing that cannot be undone: Enter and Space mean キャンセル
     // until OK is chosen on purpose.
     box.setDefaultButton(QMessageBox::Cancel);
@@ -195,6 +203,7 @@ void QtShell::showNextTold() {
     auto* box = new QMessageBox(QMessageBox::NoIcon, kTitle, told_.front(), QMessageBox::Ok, topWindow());
     told_.pop_front();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    nameButtons(*box);
     box->setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
     // The next box opens once this one has gone, not from inside its closing.
     connect(box, &QMessageBox::finished, this, [this] {

@@ -31,7 +31,7 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
       surface_(new TwipsSurface(conversionDesignWithAids(), palette().color(QPalette::Window), this)),
       shake_(new QTimer(this)),
       shakeStep_(kShakePixels.size()) {
-    setWindowTitle("長方形に変換");
+    setWindowTitle(QString::fromUtf8(conversionDesign().caption.text));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +135,7 @@ void ConversionWindow::refresh() {
         shake_->start();
     }
     showShapes(view);
-    announceDescription(surface_, QString::fromStdString(form3_.cursorText()));
+    announceDescription(surface_, QString::fromStdString(form3_.cursorText().text()));
     surface_->drawingChanged();
     showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();

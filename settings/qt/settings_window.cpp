@@ -30,7 +30,7 @@ SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Even
       form4_(form4),
       send_(std::move(send)),
       surface_(new TwipsSurface(settingsDesign(), palette().color(QPalette::Window), this)) {
-    setWindowTitle("環境設定");
+    setWindowTitle(QString::fromUtf8(settingsDesign().caption.text));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -79,7 +79,8 @@ export function placeControls(root, core, scale, shift = null) {
 }
 
 // Writes every control's text and tool tip from the design, once: into its [data-text] child, or into
-// itself when it has no child elements; `design` names another design than the window's own.
+// itself when it has no child elements; and the window's caption in its title bar, its menus' names
+// in their titles and items. `design` names another design than the window's own.
 export function fillTexts(root, core, design = designOf(root, core, 1)) {
   for (const element of root.querySelectorAll('[data-control]')) {
     const control = design.controls[element.dataset.control];
@@ -87,6 +88,21 @@ export function fillTexts(root, core, design = designOf(root, core, 1)) {
     const holder = element.querySelector(':scope > [data-text]') ?? (element.children.length === 0 ? element : null);
     if (holder) holder.textContent = control.text;
     if (control.toolTip) element.title = control.toolTip;
+  }
+  const caption = root.querySelector(':scope > .title-bar > span');
+  if (caption && design.caption) caption.textContent = design.caption;
+  for (const [name, menu] of Object.entries(design.menus)) {
+    const entry = root.querySelector(`[data-menu="${name}"] > .menu-title, [data-action="${name}"]`);
+    if (entry) entry.textContent = menu.text;
+  }
+}
+
+// The page's own texts and the names of its controls without a text, from the core's table of them.
+export function fillPageTexts(core) {
+  const texts = core.constants.pageTexts;
+  for (const element of document.querySelectorAll('[data-page-text]')) element.textContent = texts[element.dataset.pageText];
+  for (const element of document.querySelectorAll('[data-page-label]')) {
+    element.setAttribute('aria-label', texts[element.dataset.pageLabel]);
   }
 }
 

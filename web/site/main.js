@@ -4,7 +4,7 @@ import { loadCore, MAIN_CANVAS, mouseLines } from './core.js';
 import { refusals, SurfaceCanvas } from './canvas.js';
 import { aidsRequested, designName, MainAids } from './aids.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
-import { fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
+import { fillPageTexts, fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
 import { isTouchPage, TOUCH_TARGET_PX, watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { attachPointer, mouseButton } from './pointer.js';
@@ -208,7 +208,9 @@ function wireMenus() {
 function wireFullScreen() {
   const button = $('full-screen');
   button.parentElement.hidden = !document.fullscreenEnabled;
-  const label = () => { button.textContent = document.fullscreenElement ? '全画面をやめる' : '全画面'; };
+  const { fullScreen, leaveFullScreen } = core.constants.pageTexts;
+  const label = () => { button.textContent = document.fullscreenElement ? leaveFullScreen : fullScreen; };
+  label();
   button.addEventListener('click', () => {
     const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
     done.catch(() => {});
@@ -441,6 +443,7 @@ function start() {
   wireLeaving();
   loadCore(shell).then((loaded) => {
     core = loaded;
+    fillPageTexts(core);
     session.record(core, heard);
     printWithBrowser(core);
     design = core.layout('Form1', 1);

@@ -71,6 +71,10 @@ export class Dialogs {
     this.tells = [];
     this.state = null;
     for (const window of [this.settings, this.popup, this.conversion]) fillTexts(window, core);
+    const box = core.constants.messageBox;
+    setText(document.getElementById('message-title'), box.caption);
+    setText(this.messageBox.querySelector('[data-answer="ok"]'), box.ok);
+    setText(this.messageBox.querySelector('[data-answer="cancel"]'), box.cancel);
     this.wireSettings();
     this.wirePopup();
     this.wireConversion();
@@ -375,7 +379,7 @@ export class Dialogs {
   // that a narrow panel breaks between: after each "・".
   showHint(touch) {
     if (touch) {
-      setPhrases(this.hint, this.hint.dataset.touchText.split(/(?<=・)/));
+      setPhrases(this.hint, this.core.constants.pageTexts.touchHint.split(/(?<=・)/));
       return;
     }
     this.hint.shownPhrases = undefined;

@@ -84,6 +84,7 @@ void startGame(Game& g, GameMode mode) {
     g.view.shape1.visible = false;
     g.view.keyCursor.reset();
     g.view.command1Enabled = true;
+    ++g.view.boardFocusRequests;
     newGameReset(g);
     switch (mode) {
         case GameMode::Level1: startLevel1(g); break;

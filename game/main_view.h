@@ -70,6 +70,9 @@ struct MainView {
     std::optional<bool> keptScreensMarked;
     MainAids aids;
     PrintNote printNote;
+    // Counts the games started: at each new one the board takes the keyboard's focus, wherever it was
+    // and however the game was chosen, so that Space rolls the die and never presses what Tab reached.
+    int boardFocusRequests = 0;
 
     // The status line's tool tip: the whole sentence of the last print that no printer took.
     std::string label1ToolTip() const { return printNote.message; }

@@ -32,7 +32,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,6 +120,8 @@ void answerNextBox(QMessageBox::StandardButton answer) {
 
 class ShortGame {
 public:
+    explicit ShortGame(double windowShare) : shell_(windowShare) {}
+
     // The steps of a short game; the first that goes wrong is the answer, empty when all went well.
     std::string play() {
         shell_.start();
@@ -125,6 +133,8 @@ public:
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         }
         std::printf("status line face: %s\n", qPrintable(QFontInfo(window().statusLine()->font()).family()));
+        std::printf("main window at %g twips a pixel, %g device pixels a pixel\n", 1 / window().surface()->pixelsPerTwip(),
+                    window().devicePixelRatioF());
         if (std::string slow = slowFaces(); !slow.empty()) return slow;
 
         checker_.beforeModeStart();
@@ -230,18 +240,121 @@ private:
 };
 
 int playShortGame(int argc, char** argv) {
+    // As the program starts: a scale factor below 1 is the windows' own, and one that cannot be used is said.
+    const double windowShare = takeScaleFactorBelowOne();
     QApplication app(argc, argv);
     // A hang is a failure too, not a wait for the test's time-out.
     QTimer::singleShot(60000, [] {
         std::fputs("the short game hangs\n", stderr);
         std::_Exit(3);
     });
-    ShortGame game;
+    ShortGame game(windowShare);
     const std::string broken = game.play();
     if (!broken.empty()) {
         std::fprintf(stderr, "%s\n", broken.c_str());
         return 1;
     }
+    std::puts(kPlayed);
+    return 0;
+}
+
+// --- a die picture that becomes a pipe now and then while the die rolls
+
+// Puts a pipe and a good picture in turn in the place of 1.gif .. 6.gif of the working folder, each
+// swap one atomic rename, until told to stop. A window that looked at a picture before it opened it
+// may open the pipe, and wait there for a writer for good: while the window's ticks stand still and a
+// pipe has a reader, the swapper says so and ends the process, so that a frozen window fails at once.
+class PipeSwapper {
+public:
+    explicit PipeSwapper(const std::atomic<int>& progress) : progress_(progress) {
+        for (int face = 1; face <= 6; ++face) {
+            const QByteArray good = bytesOf(QStringLiteral(PORUKANO_ASSETS_DIR "/%1.gif").arg(face));
+            if (!writeFile(name("good", face), good) || ::mkfifo(name("pipe", face).constData(), 0600) != 0) made_ = false;
+        }
+        if (made_) thread_ = std::thread([this] { swap(); });
+    }
+    ~PipeSwapper() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    bool made() const { return made_; }
+
+private:
+    static QByteArray name(const char* kind, int face) { return QByteArray(kind) + '-' + QByteArray::number(face); }
+
+    void swap() {
+        int seen = progress_;
+        auto stillSince = std::chrono::steady_clock::now();
+        while (!stop_) {
+            for (int face = 1; face <= 6; ++face) {
+                for (const char* kind : {"pipe", "good"}) {
+                    const QByteArray step = name("next", face);
+                    if (::link(name(kind, face).constData(), step.constData()) == 0) {
+                        ::rename(step.constData(), (QByteArray::number(face) + ".gif").constData());
+                    }
+                }
+            }
+            if (progress_ != seen) {
+                seen = progress_;
+                stillSince = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - stillSince > std::chrono::seconds(2) && aPipeHasAReader()) {
+                std::fputs("the window waits on a die picture that became a pipe\n", stderr);
+                std::_Exit(4);
+            }
+        }
+        for (int face = 1; face <= 6; ++face) {
+            ::rename(name("good", face).constData(), (QByteArray::number(face) + ".gif").constData());
+        }
+    }
+
+    // A pipe opened for writing without waiting opens only while someone has it open for reading.
+    static bool aPipeHasAReader() {
+        for (int face = 1; face <= 6; ++face) {
+            const int fd = ::open(name("pipe", face).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::atomic<int>& progress_;
+    std::atomic<bool> stop_{false};
+    bool made_ = true;
+    std::thread thread_;
+};
+
+// Level 1's die rolls for 60 ticks while its pictures turn into pipes and back; it must stop when
+// clicked, as always.
+int rollThroughPipes(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::atomic<int> progress{0};
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&progress] { ++progress; });
+    heartbeat.start(10);
+    QtShell shell;
+    shell.start();
+    shell.showMainWindow();
+    const Form1& game = shell.program().form1();
+    shell.mainWindow().menuAction("l1")->trigger();
+    int ticks = 0;
+    int lastFace = 0;
+    {
+        PipeSwapper swapper(progress);
+        if (!swapper.made()) return 2;
+        shell.send(DieClick{0});
+        // Each tick rolls a new value from the queue, so each shows a face.
+        for (int n = 0; n < 200; ++n) shell.program().random().queueFixed((n % 6 + 0.5) / 6);
+        const bool rolled = QTest::qWaitFor([&] {
+            if (game.view().image1Face != lastFace) ++ticks;
+            lastFace = game.view().image1Face;
+            return ticks >= 60;
+        }, 60000);
+        if (!rolled) return 3;
+        shell.send(DieClick{0});
+    }
+    if (!QTest::qWaitFor([&] { return game.state().rollvalue == 0; })) return 3;
     std::puts(kPlayed);
     return 0;
 }
@@ -260,23 +373,28 @@ private slots:
         QTest::addColumn<QString>("fonts");
         QTest::addColumn<QString>("toldOfFaces");
         QTest::addColumn<bool>("homeUnderAFile");
-        QTest::newRow("die pictures empty") << "empty" << "" << "" << false;
-        QTest::newRow("die pictures cut short") << "cut short" << "" << "" << false;
-        QTest::newRow("die pictures of random bytes") << "noise" << "" << "" << false;
-        QTest::newRow("die pictures of 50 MB") << "huge" << "" << "" << false;
-        QTest::newRow("die pictures unreadable") << "unreadable" << "" << "" << false;
-        QTest::newRow("die pictures are folders") << "folder" << "" << "" << false;
-        QTest::newRow("die pictures are named pipes") << "pipe" << "" << "" << false;
-        QTest::newRow("die pictures are dangling links") << "dangling link" << "" << "" << false;
+        // QT_SCALE_FACTOR as the row sets it (empty: unset); every row's windows open at their design size.
+        QTest::addColumn<QString>("scaleFactor");
+        QTest::newRow("die pictures empty") << "empty" << "" << "" << false << "";
+        QTest::newRow("die pictures cut short") << "cut short" << "" << "" << false << "";
+        QTest::newRow("die pictures of random bytes") << "noise" << "" << "" << false << "";
+        QTest::newRow("die pictures of 50 MB") << "huge" << "" << "" << false << "";
+        QTest::newRow("die pictures unreadable") << "unreadable" << "" << "" << false << "";
+        QTest::newRow("die pictures are folders") << "folder" << "" << "" << false << "";
+        QTest::newRow("die pictures are named pipes") << "pipe" << "" << "" << false << "";
+        QTest::newRow("die pictures are dangling links") << "dangling link" << "" << "" << false << "";
         QTest::newRow("no fonts at all") << "" << "none"
                                          << "Japanese fonts not installed: IPAGothic, MotoyaLMaru. No font with "
                                             "Japanese glyphs is installed."
-                                         << false;
+                                         << false << "";
         QTest::newRow("only a Japanese face of no list") << "" << "foreign"
                                                          << "Japanese fonts not installed: IPAGothic, MotoyaLMaru. "
                                                             "The windows use IPAPGothic instead."
-                                                         << false;
-        QTest::newRow("a home folder under a regular file") << "" << "" << "" << true;
+                                                         << false << "";
+        QTest::newRow("a home folder under a regular file") << "" << "" << "" << true << "";
+        for (const char* factor : {"0", "-2", "1e9", "inf", "nan", "zwei"}) {
+            QTest::newRow(qPrintable(QString("QT_SCALE_FACTOR %1").arg(factor))) << "" << "" << "" << false << QString(factor);
+        }
     }
 
     void gamePlaysOn() {
@@ -284,6 +402,7 @@ private slots:
         QFETCH(QString, fonts);
         QFETCH(QString, toldOfFaces);
         QFETCH(bool, homeUnderAFile);
+        QFETCH(QString, scaleFactor);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const QDir folder(work.path());
@@ -302,6 +421,8 @@ private slots:
             if (!QFileInfo::exists(kForeignJapaneseFace)) QSKIP("the proportional IPA face is not installed");
             environment.insert("FONTCONFIG_FILE", fontsConfig(folder, {kForeignJapaneseFace}));
         }
+        environment.remove("QT_SCALE_FACTOR");
+        if (!scaleFactor.isEmpty()) environment.insert("QT_SCALE_FACTOR", scaleFactor);
         if (homeUnderAFile) {
             QVERIFY(writeFile(folder.filePath("a-file"), "not a folder"));
             environment.insert("HOME", folder.filePath("a-file/home"));
@@ -328,11 +449,35 @@ private slots:
             QVERIFY2(out.contains(toldOfFaces), qPrintable(out));
         }
         if (fonts == "foreign") QVERIFY2(out.contains("status line face: IPAPGothic"), qPrintable(out));
+        // One sentence for a scale factor no window can be shown at, and the windows at their design
+        // size whatever the row set: 15 twips to a pixel, one device pixel to a pixel.
+        const QString scaleSentence = "porukano: QT_SCALE_FACTOR \"" + scaleFactor +
+                                      "\" is not a scale from 0.25 to 10, so the windows open at scale 1.\n";
+        QCOMPARE(err.count("QT_SCALE_FACTOR"), scaleFactor.isEmpty() ? 0 : 1);
+        if (!scaleFactor.isEmpty()) QVERIFY2(err.contains(scaleSentence), qPrintable(err.right(2000)));
+        QVERIFY2(out.contains("main window at 15 twips a pixel, 1 device pixels a pixel"), qPrintable(out));
+    }
+
+    // A die picture swapped for a pipe between a look at it and its opening does not freeze the window.
+    void dieRollsOnWhilePicturesTurnIntoPipes() {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QProcess child;
+        child.setWorkingDirectory(work.path());
+        child.start(QCoreApplication::applicationFilePath(), {"--roll-through-pipes"});
+        QVERIFY(child.waitForStarted());
+        const bool finished = child.waitForFinished(90000);
+        if (!finished) child.kill();
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable("exit " + QString::number(child.exitCode()) + ": " + QString::fromUtf8(errors.right(2000))));
+        QVERIFY(child.readAllStandardOutput().contains(kPlayed));
     }
 };
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--play") return playShortGame(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "--roll-through-pipes") return rollThroughPipes(argc, argv);
     QCoreApplication app(argc, argv);
     BrokenPartsTest test;
     return QTest::qExec(&test, argc, argv);

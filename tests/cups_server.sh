@@ -8,6 +8,10 @@
 #                                          add queue NAME as the default printer: the cups-pdf
 #                                          driver on A4 with 1/4 inch margins, on device URI
 #                                          (cups-pdf:/, which writes into DIR/NAME-out)
+#   cups_server.sh freeze-on-job DIR [WATCH_PID]
+#                                          serve DIR/proxy.sock, passed through to cupsd, which is
+#                                          stopped (kill -STOP) as the first job comes in, and write
+#                                          DIR/stopped-during-job then (tests/freezing_proxy.py)
 #   cups_server.sh stop DIR                stop cupsd and wait for it
 #
 # Needs root (cupsd runs its backends as root) and cupsd; exits 77 when either is missing.
@@ -133,6 +137,18 @@ command_pdf_queue() {
   lpadmin -d "$name"
 }
 
+command_freeze_on_job() {
+  local dir="$1" watch="${2:-$PPID}" python
+  python="$(command -v python3)" || { echo "cups_server.sh: python3 is not installed" >&2; exit "$SKIP"; }
+  "$python" "$(dirname "${BASH_SOURCE[0]}")/freezing_proxy.py" "$dir/proxy.sock" "$dir/cups.sock" \
+    "$(cat "$dir/cupsd.pid")" "$dir/stopped-during-job" "$watch" </dev/null >"$dir/log/proxy.out" 2>&1 &
+  local deadline=$((SECONDS + READY_SECONDS))
+  until [[ -S "$dir/proxy.sock" ]]; do
+    ((SECONDS < deadline)) || { cat "$dir/log/proxy.out" >&2; die "the proxy did not come up on $dir/proxy.sock"; }
+    sleep 0.1
+  done
+}
+
 command_stop() {
   local dir="$1" pid
   [[ -f "$dir/cupsd.pid" ]] || return 0
@@ -151,6 +167,7 @@ command_stop() {
 case "${1:-}" in
   start) (($# >= 2)) || die "usage: start DIR [WATCH_PID]"; command_start "$2" "${3:-}" ;;
   pdf-queue) (($# == 3 || $# == 4)) || die "usage: pdf-queue DIR NAME [URI]"; command_pdf_queue "$2" "$3" "${4:-}" ;;
+  freeze-on-job) (($# >= 2)) || die "usage: freeze-on-job DIR [WATCH_PID]"; command_freeze_on_job "$2" "${3:-}" ;;
   stop) (($# == 2)) || die "usage: stop DIR"; command_stop "$2" ;;
-  *) die "usage: cups_server.sh start|pdf-queue|stop DIR ..." ;;
+  *) die "usage: cups_server.sh start|pdf-queue|freeze-on-job|stop DIR ..." ;;
 esac

@@ -19,14 +19,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,7 +87,86 @@ void answerBox(QWidget* modal, QMessageBox::StandardButton answer, const char* w
     QVERIFY2(box, what);
     expectOnScreen(box, what);
     for (QAbstractButton* button : box->buttons()) expectReachable(button, QString(what) + ": " + button->text());
-    clickAtCentre(box->button(answer));
+    if (!QTest::currentTestFailed()) clickAtCentre(box->button(answer));
+}
+
+// Runs `act` on the next modal window; when a check in it failed, every modal window is left (Escape's
+// way: キャンセル, or OK in the settings), so that the test ends with what failed instead of waiting.
+void onNextModalChecked(std::function<void(QWidget*)> act) {
+    onNextModal([act](QWidget* modal) {
+        act(modal);
+        if (!QTest::currentTestFailed()) return;
+        while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+            QCoreApplication::processEvents();
+        }
+    });
+}
+
+// Every text of the window whole and inside its control, every control inside its frame and below its
+// title; on the settings window, at every size it opens at.
+void expectTextsWhole(QWidget* window) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        const QString what = QString("%1 \"%2\" (%3 at %4)")
+                                 .arg(widget->metaObject()->className())
+                                 .arg(widget->property("text").toString() + widget->property("title").toString())
+                                 .arg(widget->font().pixelSize())
+                                 .arg(describe(widget->geometry()));
+        const QFontMetrics metrics(widget->font());
+        QRect textRoom;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const bool check = qobject_cast<QCheckBox*>(widget);
+            textRoom = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                       &option, button);
+            const QRect box = button->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+            QVERIFY2(button->rect().contains(box), qPrintable(what + ": its box runs off it, at " + describe(box)));
+            text = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            textRoom = label->contentsRect();
+            text = label->text();
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            textRoom = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            QVERIFY2(frame->rect().contains(textRoom), qPrintable(what + ": its title runs off it"));
+            // What the frame holds lies inside it, and below the top of the frame's own drawing, found
+            // near its right edge, away from the title, stand the boxes of its check boxes and option
+            // buttons (each centred in its control).
+            QImage own(frame->size(), QImage::Format_RGB32);
+            own.fill(frame->palette().color(QPalette::Window));
+            frame->render(&own, {}, {}, QWidget::RenderFlags());
+            int edge = 0;
+            while (edge < own.height() - 1 && own.pixelColor(own.width() - 4, edge) == frame->palette().color(QPalette::Window)) ++edge;
+            for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame->rect().contains(inside->geometry()), qPrintable(what + ": holds a control at " + describe(inside->geometry())));
+                if (!qobject_cast<QAbstractButton*>(inside)) continue;
+                QStyleOptionButton boxOption;
+                boxOption.initFrom(inside);
+                const bool check = qobject_cast<QCheckBox*>(inside);
+                const int box = inside->style()->pixelMetric(check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight,
+                                                             &boxOption, inside);
+                const int boxTop = inside->y() + (inside->height() - box) / 2;
+                QVERIFY2(boxTop > edge, qPrintable(what + QString(": its edge at %1 crosses a box at %2").arg(edge).arg(boxTop)));
+            }
+            // The style's place for the title is the title's own width: inside the frame is whole.
+            QVERIFY2(frame->font().pixelSize() <= textRoom.height(), qPrintable(what + ": title taller than its place"));
+            continue;
+        } else {
+            continue;
+        }
+        if (text.isEmpty()) continue;
+        QVERIFY2(metrics.horizontalAdvance(text) <= textRoom.width(),
+                 qPrintable(what + QString(": needs %1 pixels, has %2").arg(metrics.horizontalAdvance(text)).arg(textRoom.width())));
+        QVERIFY2(widget->font().pixelSize() <= widget->height(), qPrintable(what + ": letters taller than it"));
+    }
 }
 
 }  // namespace
@@ -110,6 +197,7 @@ private slots:
         expectReachable(window().quitButton(), "強制終了");
         expectReachable(window().die(), "the die");
         for (int k = 0; k < kKeptScreens; ++k) expectReachable(window().caption(k), "caption " + QString::number(k));
+        if (QTest::currentTestFailed()) return;
         window().menuAction("l1")->trigger();
         // The frame's right and bottom lines, and the face beyond them.
         QCOMPARE(colourAt(window().surface(), QPointF(4900, 2500)), QColor(0, 0, 0));
@@ -127,10 +215,12 @@ private slots:
     void settingsWindowFitsAndItsControlsCanBeClicked() {
         showMain();
         bool checked = false;
-        onNextModal([&](QWidget* modal) {
+        onNextModalChecked([&](QWidget* modal) {
             SettingsWindow& settings = shell_->settingsWindow();
             QCOMPARE(modal, static_cast<QWidget*>(&settings));
             expectOnScreen(&settings, "the settings window");
+            expectTextsWhole(&settings);
+            expectLegible(&settings);
             for (int i = 0; i < 2; ++i) expectReachable(settings.option1(i), "Option1 " + QString::number(i));
             expectReachable(settings.combo1(), "Combo1");
             expectReachable(settings.combo2(), "Combo2");
@@ -139,6 +229,7 @@ private slots:
                 expectReachable(settings.checkBox(box), "check box " + QString::number(static_cast<int>(box)));
             }
             expectReachable(settings.okButton(), "OK");
+            if (QTest::currentTestFailed()) return;
             clickAtCentre(settings.checkBox(CheckBox::Dankai5));
             checked = settings.checkBox(CheckBox::Dankai5)->isChecked();
             clickAtCentre(settings.okButton());
@@ -151,10 +242,10 @@ private slots:
 
     void quitBoxFitsAndItsButtonsCanBeClicked() {
         showMain();
-        onNextModal([](QWidget* modal) { answerBox(modal, QMessageBox::Cancel, "the quit box"); });
+        onNextModalChecked([](QWidget* modal) { answerBox(modal, QMessageBox::Cancel, "the quit box"); });
         window().menuAction("gameend")->trigger();
         QVERIFY(!shell_->program().hasEnded());
-        onNextModal([](QWidget* modal) { answerBox(modal, QMessageBox::Ok, "the quit box"); });
+        onNextModalChecked([](QWidget* modal) { answerBox(modal, QMessageBox::Ok, "the quit box"); });
         window().menuAction("gameend")->trigger();
         QVERIFY(shell_->program().hasEnded());
     }
@@ -164,11 +255,12 @@ private slots:
     void popupAndConversionWindowFitAndTheirButtonsCanBeClicked() {
         showMain();
         bool told = false;
-        onNextModal([&](QWidget* popup) {
+        onNextModalChecked([&](QWidget* popup) {
             QCOMPARE(popup, static_cast<QWidget*>(&shell_->popupWindow()));
             expectOnScreen(popup, "the popup");
             for (int i = 0; i < 3; ++i) expectReachable(shell_->popupWindow().entry(i), "popup entry " + QString::number(i));
-            onNextModal([&](QWidget* modal) {
+            if (QTest::currentTestFailed()) return;
+            onNextModalChecked([&](QWidget* modal) {
                 ConversionWindow& conversion = shell_->conversionWindow();
                 QCOMPARE(modal, static_cast<QWidget*>(&conversion));
                 expectOnScreen(&conversion, "the conversion window");
@@ -178,7 +270,8 @@ private slots:
                 QVERIFY(colourAt(conversion.surface(), QPointF(6600, 6600)) != QColor(192, 192, 192));
                 expectReachable(conversion.printButton(), "印刷");
                 expectReachable(conversion.cancelButton(), "キャンセル");
-                onNextModal([](QWidget* box) { answerBox(box, QMessageBox::Ok, "the print question"); });
+                if (QTest::currentTestFailed()) return;
+                onNextModalChecked([](QWidget* box) { answerBox(box, QMessageBox::Ok, "the print question"); });
                 clickAtCentre(conversion.printButton());
                 const auto toldBox = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
                 QTRY_VERIFY_WITH_TIMEOUT(toldBox(), 30000);
@@ -194,7 +287,57 @@ private slots:
         QVERIFY(!shell_->popupWindow().isVisible());
     }
 
+    // At design size the settings window is as its design says: every control at its place, every
+    // text in the design's 12 points (16 pixels).
+    void settingsWindowAtDesignSizeIsAsDesigned() {
+        showMain();
+        if (window().surface()->pixelsPerTwip() != kDesignPixelsPerTwip || window().devicePixelRatio() != 1) {
+            QSKIP("the main window is not at its design size on this screen");
+        }
+        onNextModalChecked([&](QWidget*) {
+            SettingsWindow& settings = shell_->settingsWindow();
+            QCOMPARE(settings.size(), QSize(465, 329));  // 6975 x 4935 twips
+            const auto at = [](int left, int top, int width, int height) {
+                return QRect(static_cast<int>(std::lround(left / 15.0)), static_cast<int>(std::lround(top / 15.0)),
+                             static_cast<int>(std::lround(width / 15.0)), static_cast<int>(std::lround(height / 15.0)));
+            };
+            QCOMPARE(settings.option1(0)->geometry(), at(360, 480, 5895, 255));
+            QCOMPARE(settings.option1(1)->geometry(), at(360, 840, 5895, 255));
+            QCOMPARE(settings.combo1()->geometry(), at(240, 840, 1215, 360));
+            QCOMPARE(settings.combo2()->geometry(), at(1680, 840, 1215, 360));
+            QCOMPARE(settings.checkBox(CheckBox::Dankai2)->geometry(), at(240, 480, 1935, 255));
+            QCOMPARE(settings.checkBox(CheckBox::Dankai3)->geometry(), at(240, 840, 2775, 255));
+            QCOMPARE(settings.checkBox(CheckBox::Dankai4)->geometry(), at(240, 1200, 2775, 255));
+            QCOMPARE(settings.checkBox(CheckBox::Dankai5)->geometry(), at(240, 1560, 1935, 255));
+            QCOMPARE(settings.okButton()->geometry(), at(5280, 3480, 1455, 375));
+            QCOMPARE(settings.option1(0)->parentWidget()->geometry(), at(240, 240, 6495, 1335));
+            QCOMPARE(settings.combo1()->parentWidget()->geometry(), at(3600, 1800, 3135, 1455));
+            QCOMPARE(settings.checkBox(CheckBox::Dankai2)->parentWidget()->geometry(), at(240, 1800, 3135, 2055));
+            for (QWidget* widget : settings.findChildren<QWidget*>()) {
+                if (widget->isVisible() && !widget->property("text").toString().isEmpty()) {
+                    QVERIFY2(widget->font().pixelSize() == 16, qPrintable(widget->property("text").toString()));
+                }
+            }
+            settings.okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+    }
+
 private:
+    // The settings window's letters are at least three quarters of their design size (16 pixels) in
+    // the screen's own pixels, unless the screen has no room for the window at that size.
+    static void expectLegible(QWidget* settings) {
+        const QRect room = settings->screen()->availableGeometry();
+        const QRect frame = settings->frameGeometry();
+        const bool fillsTheScreen = frame.width() >= room.width() - 2 || frame.height() >= room.height() - 2;
+        if (fillsTheScreen) return;
+        for (QWidget* widget : settings->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->property("text").toString().isEmpty()) continue;
+            QVERIFY2(widget->font().pixelSize() * settings->devicePixelRatio() >= 12,
+                     qPrintable(QString("%1: %2 pixels").arg(widget->property("text").toString()).arg(widget->font().pixelSize())));
+        }
+    }
+
     void showMain() {
         shell_->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));

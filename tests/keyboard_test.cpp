@@ -8,6 +8,7 @@
 #include "program/qt/qt_shell.h"
 #include "screens/qt/conversion_window.h"
 #include "screens/qt/popup_window.h"
+#include "settings/qt/settings_window.h"
 #include "support/set_up.h"
 
 #include "tests/next_modal.h"
@@ -15,6 +16,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -146,19 +151,111 @@ private slots:
         QCOMPARE(game().state().board[2][1], kEmpty);
     }
 
-    // The focus frame around the board shows after a key and goes at a mouse press.
+    // The focus frame around the board shows from the start, goes at a mouse press on the board and
+    // comes back with the next key.
     void focusFrameFollowsTheKeyboard() {
         window().menuAction("l1")->trigger();
         TwipsSurface* board = window().surface();
-        const auto frameShown = [board] {
-            const QPoint at = board->toPixels(QPointF(55, 2500)).toPoint();
-            return board->grab().toImage().pixelColor(at) == board->palette().color(QPalette::Highlight);
-        };
-        QVERIFY(!frameShown());
-        QTest::keyClick(board, Qt::Key_Left);
         QVERIFY(frameShown());
         QTest::mouseClick(board, Qt::LeftButton, {}, board->toPixels(QPointF(2500, 2500)).toPoint());
         QVERIFY(!frameShown());
+        QTest::keyClick(board, Qt::Key_Left);
+        QVERIFY(frameShown());
+    }
+
+    // Whatever Tab reached (強制終了, a caption) and however レベル１ was chosen (by the keys: Alt, Down,
+    // Enter; by the mouse), the new game gives the board the keys: its frame shows, and Space rolls the
+    // die instead of ending the game or opening a popup.
+    void newGameTakesTheKeys_data() {
+        QTest::addColumn<bool>("toQuitButton");  // else to 画面２'s caption
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("強制終了, menu by keys") << true << true;
+        QTest::newRow("強制終了, menu by mouse") << true << false;
+        QTest::newRow("caption, menu by keys") << false << true;
+        QTest::newRow("caption, menu by mouse") << false << false;
+    }
+    void newGameTakesTheKeys() {
+        QFETCH(bool, toQuitButton);
+        QFETCH(bool, byKeys);
+        window().menuAction("omake")->trigger();  // a game before, which Space must not end
+        QWidget* reached = toQuitButton ? static_cast<QWidget*>(window().quitButton()) : window().caption(0);
+        for (int n = 0; n < 20 && QApplication::focusWidget() != reached; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), reached);
+        chooseLevel1(byKeys);
+        QCOMPARE(game().state().playmode, kLevel1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window().surface()));
+        QVERIFY(frameShown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(game().view().label1, std::string("サイコロをとめてください。"));
+        QVERIFY(game().state().turn != kNoGame);
+        QVERIFY(!shell_->program().form2().view().visible);
+    }
+
+    // Escape leaves the popup and the conversion window as their キャンセル does, and the settings window
+    // as its OK does (the limits checked); Enter presses OK there too, keeping what was typed.
+    void escapeLeavesEveryWindow() {
+        keepRedCells({{1, 1}, {2, 1}});
+        onNextModal([this](QWidget* popup) { QTest::keyClick(popup, Qt::Key_Escape); });
+        QTest::keyClick(window().caption(0), Qt::Key_Return);
+        QVERIFY(!shell_->popupWindow().isVisible());
+        QVERIFY(!shell_->program().form2().view().visible);
+
+        bool carried = false;
+        onNextModal([this, &carried](QWidget* popup) {
+            onNextModal([this, &carried](QWidget* conversion) {
+                TwipsSurface* area = shell_->conversionWindow().surface();
+                // Both red cells of row 1 taken up, as in conversionByKeys.
+                for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}) QTest::keyClick(area, key);
+                carried = shell_->program().form3().state() == ConversionState::Carrying;
+                QTest::keyClick(conversion, Qt::Key_Escape);
+            });
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QTest::keyClick(window().caption(0), Qt::Key_Return);
+        QVERIFY(carried);
+        QVERIFY(!shell_->conversionWindow().isVisible());
+        QVERIFY(!shell_->popupWindow().isVisible());
+        QVERIFY(!shell_->program().form3().view().visible);
+
+        const auto typeIntoCombo1 = [this](const char* typed, Qt::Key leaveBy) {
+            bool stayed = false;
+            onNextModal([this, typed, leaveBy, &stayed](QWidget* settings) {
+                QLineEdit* edit = shell_->settingsWindow().combo1()->lineEdit();
+                edit->selectAll();
+                QTest::keyClicks(edit, typed);
+                QTest::keyClick(leaveBy == Qt::Key_Escape ? settings : static_cast<QWidget*>(edit), leaveBy);
+                // A key that left the window open fails the test, rather than leaving it waiting.
+                stayed = settings->isVisible();
+                if (stayed) shell_->settingsWindow().okButton()->click();
+            });
+            window().menuAction("settei")->trigger();
+            QVERIFY(!stayed);
+        };
+        typeIntoCombo1("7", Qt::Key_Escape);
+        QCOMPARE(shell_->program().form4().values().combo1, std::string("6"));
+        typeIntoCombo1("3", Qt::Key_Return);
+        QCOMPARE(shell_->program().form4().values().combo1, std::string("3"));
+        QCOMPARE(shell_->settingsWindow().combo1()->count(), 6);
+    }
+
+    // Tab shows where it is on the settings window's OK, which Enter presses however the focus came.
+    void focusedOkLooksFocused() {
+        QColor reached, left;
+        onNextModal([this, &reached, &left](QWidget*) {
+            QPushButton* ok = shell_->settingsWindow().okButton();
+            for (int n = 0; n < 20 && QApplication::focusWidget() != ok; ++n) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const auto edge = [ok] { return ok->grab().toImage().pixelColor(1, ok->height() / 2); };
+            reached = edge();
+            QTest::keyClick(ok, Qt::Key_Tab);
+            left = edge();
+            ok->click();
+        });
+        window().menuAction("settei")->trigger();
+        QCOMPARE(reached, window().palette().color(QPalette::Highlight));
+        QVERIFY(left != reached);
     }
 
     // A caption opens the popup by Enter; the popup's arrow and Enter open the conversion window,
@@ -221,6 +318,34 @@ private slots:
 
 private:
     const Form1& game() const { return shell_->program().form1(); }
+
+    bool frameShown() const {
+        TwipsSurface* board = shell_->mainWindow().surface();
+        const QPoint at = board->toPixels(QPointF(55, 2500)).toPoint();
+        return board->grab().toImage().pixelColor(at) == board->palette().color(QPalette::Highlight);
+    }
+
+    // レベル１ from the New-game menu, by the keys or by the mouse.
+    void chooseLevel1(bool byKeys) {
+        QMenuBar* bar = window().menuBar();
+        QAction* sinnki = window().findChild<QMenu*>("sinnki")->menuAction();
+        if (byKeys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+            QTest::keyClick(bar, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(sinnki).center());
+        }
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        if (byKeys) {
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(window().menuAction("l1")).center());
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
     MainWindow& window() { return shell_->mainWindow(); }
 
     // Space starts the die, its ticks turn it, Space stops it on floor(6r + 1) after its final tick;

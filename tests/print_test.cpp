@@ -23,18 +23,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -202,6 +210,41 @@ PrintOutcome printAt(const Page& page, const QStringList& folders) {
     return printOnFreshThread([&] { return printPage(page, folders, kWhen); });
 }
 
+// The clock a print's wait is measured on, set by the test: it says how often the print has looked.
+class SetClock {
+public:
+    std::function<std::int64_t()> clock() {
+        return [this] {
+            ++looks_;
+            return now_.load();
+        };
+    }
+    void set(std::int64_t ms) { now_ = ms; }
+    int looks() const { return looks_; }
+
+private:
+    std::atomic<std::int64_t> now_{0};
+    std::atomic<int> looks_{0};
+};
+
+// A page printed on a thread of its own, whose outcome the test waits for.
+class PrintInBackground {
+public:
+    PrintInBackground(const Page& page, const QStringList& folders, PrintServerWait wait)
+        : thread_([this, page, folders, wait] {
+              outcome_ = printPage(page, folders, kWhen, wait);
+              done_ = true;
+          }) {}
+    ~PrintInBackground() { thread_.join(); }
+    bool done() const { return done_; }
+    const PrintOutcome& outcome() const { return outcome_; }
+
+private:
+    PrintOutcome outcome_{Kind::NotSaved, "did not finish"};
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
 void useCupsServer(const QString& socket) {
     setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
     // A default printer named in the environment would win over the server's.
@@ -214,6 +257,23 @@ KeptScreen cornersBoard() {
     cells[1][1] = kRed;
     cells[16][16] = kYellow;
     return cells;
+}
+
+// Polls until `done` holds, for at most kPatienceMs.
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kPatienceMs) return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Waits until the print has looked at its clock `times` more times, or is done.
+bool looksAgain(const SetClock& clock, const PrintInBackground& print, int times) {
+    const int from = clock.looks();
+    return waitUntil([&] { return print.done() || clock.looks() >= from + times; });
 }
 
 // ---- Without a printer: the PDF file ------------------------------------------------------------
@@ -530,6 +590,60 @@ TEST_F(NoPrinter, WithoutAHomeUsesTheTemporaryFolder) {
     EXPECT_EQ(QDir::root().entryList(ours, QDir::Files | QDir::System), atTheTopBefore);
 }
 
+// ---- The time limit ----------------------------------------------------------------------------
+
+// A print server that takes every connection and never says a word: a socket that listens and never
+// accepts.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& socketPath) : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const QByteArray path = QFile::encodeName(socketPath);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd_ < 0 || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        listening_ = bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 8) == 0;
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    ~SilentServer() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool listening() const { return listening_; }
+
+private:
+    int fd_;
+    bool listening_ = false;
+};
+
+// A print server that takes the connection and never says a word: the page waits 10 s on the wait's
+// clock, not a moment less nor more, and then goes into a PDF file. The print looks at its clock every
+// tenth of a second while it waits, so a few looks after the clock was set it has seen the new time.
+TEST(PrintTimeLimit, TenSecondsNeitherLessNorMore) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const SilentServer silent(work.filePath("silent.sock"));
+    ASSERT_TRUE(silent.listening());
+    useCupsServer(work.filePath("silent.sock"));
+    QDir(work.path()).mkpath("Documents");
+
+    SetClock clock;
+    PrintServerWait wait;  // the program's own limit
+    wait.clockMs = clock.clock();
+    {
+        PrintInBackground print(boardPage(cornersBoard(), "画面２", false, false), {work.filePath("Documents")}, wait);
+        ASSERT_TRUE(looksAgain(clock, print, 1));  // it set off at 0
+        clock.set(9999);
+        ASSERT_TRUE(looksAgain(clock, print, 3));
+        EXPECT_FALSE(print.done()) << "gave up before 10 s: " << print.outcome().file;
+        clock.set(10000);
+        ASSERT_TRUE(looksAgain(clock, print, 20));
+        ASSERT_TRUE(print.done()) << "still waiting at 10 s";
+        EXPECT_EQ(print.outcome().kind, Kind::NoAnswerSavedPdf);
+        EXPECT_EQ(pdfInfo(QString::fromStdString(print.outcome().file)).pages, 1);
+    }
+}
+
 // ---- A private print server --------------------------------------------------------------------
 
 // cupsd with its own configuration, spool and socket in a folder of its own, so that it never meets
@@ -603,6 +717,15 @@ protected:
         return home;
     }
 
+    // The socket of a way to the server that stops the server (kill -STOP) as the first job comes in;
+    // `stoppedDuringJob()` tells once it has.
+    QString freezeOnJob() {
+        const Finished started = script({"freeze-on-job", dir_.path(), QString::number(getpid())});
+        EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+        return dir_.filePath("proxy.sock");
+    }
+    bool stoppedDuringJob() const { return QFileInfo::exists(dir_.filePath("stopped-during-job")); }
+
     // The server's process, for kill -STOP and -CONT; 0 when unknown.
     pid_t serverProcess() const {
         QFile pidFile(dir_.filePath("cupsd.pid"));
@@ -619,6 +742,32 @@ private:
         return run("bash", QStringList{PORUKANO_CUPS_SERVER_SCRIPT} + arguments);
     }
 };
+
+// The server answers every question and stops as the job comes in: the time limit holds for the job
+// too, and once it is up the page goes into a PDF file at once, not when libcups would stop waiting
+// (a minute). The wait's clock runs on the steady clock, and jumps past the limit once the server has
+// stopped.
+TEST_F(PrivateCups, ServerStoppedDuringTheJobGivesAPdfAtTheLimit) {
+    addDefaultQueue("freezing");
+    useCupsServer(freezeOnJob());
+    const QString documents = folder("Documents");
+    std::atomic<std::int64_t> jump{0};
+    PrintServerWait wait;
+    wait.clockMs = [&jump] {
+        return jump + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    PrintInBackground print(boardPage(cornersBoard(), "画面２", false, false), {documents}, wait);
+    ASSERT_TRUE(waitUntil([&] { return stoppedDuringJob() || print.done(); })) << serverLog().toStdString();
+    ASSERT_FALSE(print.done()) << "done before the server stopped: " << print.outcome().file;
+    jump = 10000;
+    QElapsedTimer sinceTheLimit;
+    sinceTheLimit.start();
+    ASSERT_TRUE(waitUntil([&] { return print.done(); }));
+    EXPECT_LT(sinceTheLimit.elapsed(), 30000) << "the job waited on after the limit";
+    EXPECT_EQ(print.outcome().kind, Kind::NoAnswerSavedPdf);
+    EXPECT_EQ(print.outcome().file, QDir(documents).filePath(kFileName).toStdString());
+    EXPECT_EQ(pdfInfo(QString::fromStdString(print.outcome().file)).pages, 1);
+}
 
 // A stopped queue shows as Error in Qt: the page goes into a PDF file and nothing waits in the queue.
 TEST_F(PrivateCups, StoppedQueueGivesAPdf) {
@@ -856,10 +1005,71 @@ TEST_F(PrivateCups, PagesLeftWhenTheProgramEndsGoIntoPdfFiles) {
     EXPECT_TRUE(saved[1].startsWith("ポルカノ_画面２_")) << saved[1].toStdString();
 }
 
+// The program, as main() starts it, prints 画面１ and 画面２ to a server that never answers, opens the
+// settings window, says "waiting" on standard output from the window's own loop and runs until it is
+// ended.
+int printAndWait(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QtShell shell;
+    shell.endOnSignals();
+    shell.start();
+    shell.showMainWindow();
+    printFromMenu(shell, "gamen1");
+    printFromMenu(shell, "gamen2");
+    QTimer::singleShot(0, &shell, [&shell] {
+        onNextModal([](QWidget*) {
+            std::puts("waiting");
+            std::fflush(stdout);
+        });
+        shell.mainWindow().menuAction("settei")->trigger();
+    });
+    return QApplication::exec();
+}
+
+// Ended by a signal, as a logout, a shutdown or Ctrl+C end it, the program saves both pages that wait
+// for the silent server, the one on its way and the one behind it, as PDF files, and ends well, the
+// settings window's loop and its own.
+TEST(EndedBySignal, PagesThatWaitGoIntoPdfFiles) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(number));
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const SilentServer silent(work.filePath("silent.sock"));
+        ASSERT_TRUE(silent.listening());
+        QDir(work.path()).mkpath("home/.config");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CUPS_SERVER", work.filePath("silent.sock"));
+        environment.insert("HOME", work.filePath("home"));
+        environment.insert("XDG_CONFIG_HOME", work.filePath("home/.config"));
+        environment.remove("PRINTER");
+        environment.remove("LPDEST");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {"--print-and-wait"});
+        ASSERT_TRUE(program.waitForStarted(kPatienceMs));
+        QByteArray said;
+        while (!said.contains("waiting\n") && program.waitForReadyRead(kPatienceMs)) said += program.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("waiting\n")) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(QDir(work.filePath("home")).entryList({"*.pdf"}, QDir::Files).isEmpty()) << "done with too early";
+        ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), number), 0);
+        ASSERT_TRUE(program.waitForFinished(kPatienceMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitCode(), 0);
+        const QStringList saved = QDir(work.filePath("home")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(saved.size(), 2) << saved.join(' ').toStdString();
+        EXPECT_TRUE(saved[0].startsWith("ポルカノ_画面１_")) << saved[0].toStdString();
+        EXPECT_TRUE(saved[1].startsWith("ポルカノ_画面２_")) << saved[1].toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace porukano
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--print-and-wait") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return porukano::printAndWait(argc, argv);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

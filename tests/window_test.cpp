@@ -190,14 +190,21 @@ private slots:
         QVERIFY(game().view().areaLabelsVisible);
     }
 
+    // OK is the only way back: Escape and the window manager's close press it, limits checked and all.
     void settingsWindowLeavesOnlyThroughOk() {
-        onNextModal([this](QWidget* modal) {
-            QTest::keyClick(modal, Qt::Key_Escape);
-            QVERIFY(modal->isVisible());
-            shell_->settingsWindow().okButton()->click();
-        });
-        window().menuAction("settei")->trigger();
-        QVERIFY(!shell_->settingsWindow().isVisible());
+        for (const bool byEscape : {true, false}) {
+            onNextModal([this, byEscape](QWidget* modal) {
+                shell_->settingsWindow().combo2()->setEditText("0");
+                if (byEscape) {
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                } else {
+                    modal->close();
+                }
+                if (modal->isVisible()) shell_->settingsWindow().okButton()->click();  // fails below, never waits
+            });
+            window().menuAction("settei")->trigger();
+            QCOMPARE(values().combo2, std::string("6"));
+        }
     }
 
     void quitAsksAndCancelKeepsTheGame() {

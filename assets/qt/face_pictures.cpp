@@ -11,8 +11,12 @@
 #include <QHash>
 #include <QStringList>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -67,13 +71,45 @@ struct FileIdentity {
 
 std::int64_t nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
-// The identity of a plain file that may be a face picture; none for anything else or no file at all.
-std::optional<FileIdentity> facePictureFile(const QString& path) {
-    struct stat file {};
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return std::nullopt;
-    if (!S_ISREG(file.st_mode) || file.st_size > kLargestFacePicture) return std::nullopt;
-    return FileIdentity{file.st_dev, file.st_ino, file.st_size, nanoseconds(file.st_mtim), nanoseconds(file.st_ctim)};
-}
+// A face picture's file, open. It is opened before it is looked at, and without waiting, so that what
+// is looked at is what is read: a pipe put in a plain file's place in between is opened at once and
+// then turned away, instead of holding the window until someone writes into it.
+class OpenFace {
+public:
+    explicit OpenFace(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        struct stat file {};
+        if (fd_ < 0 || ::fstat(fd_, &file) != 0) return;
+        if (!S_ISREG(file.st_mode) || file.st_size > kLargestFacePicture) return;
+        identity_ = FileIdentity{file.st_dev, file.st_ino, file.st_size, nanoseconds(file.st_mtim), nanoseconds(file.st_ctim)};
+    }
+    OpenFace(const OpenFace&) = delete;
+    OpenFace& operator=(const OpenFace&) = delete;
+    ~OpenFace() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // None for anything but a plain file that may be a face picture, or no file at all.
+    const std::optional<FileIdentity>& identity() const { return identity_; }
+
+    // Its bytes, at most one more than a face picture may have; empty when it cannot be read.
+    QByteArray bytes() const {
+        QByteArray read;
+        char chunk[4096];
+        while (read.size() <= kLargestFacePicture) {
+            const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return {};
+            if (got == 0) break;
+            read.append(chunk, got);
+        }
+        return read;
+    }
+
+private:
+    int fd_;
+    std::optional<FileIdentity> identity_;
+};
 
 QPixmap pictureOf(const QByteArray& bytes) {
     QPixmap picture;
@@ -113,7 +149,8 @@ constexpr std::int64_t kSettledNs = 1000000000;
 
 // The die shows a face on every tick: a file is read and decoded again only once it has changed, and
 // what it gave, a picture or nothing, is kept meanwhile.
-DieFacePicture faceOfFile(const QString& path, const FileIdentity& identity, int face) {
+DieFacePicture faceOfFile(const QString& path, const OpenFace& file, int face) {
+    const FileIdentity& identity = *file.identity();
     struct Read {
         FileIdentity identity;
         bool settled;  // changed well before it was read
@@ -123,7 +160,7 @@ DieFacePicture faceOfFile(const QString& path, const FileIdentity& identity, int
     const auto known = read.constFind(path);
     if (known != read.constEnd() && known->settled && known->identity == identity) return known->picture;
     const bool settled = std::max(identity.modifiedNs, identity.changedNs) < nowNs() - kSettledNs;
-    DieFacePicture picture = faceFromBytes(fileBytes(path), face);
+    DieFacePicture picture = faceFromBytes(file.bytes(), face);
     read.insert(path, {identity, settled, picture});
     return picture;
 }
@@ -135,10 +172,10 @@ QColor colourOf(const unsigned char (&rgb)[3]) { return {rgb[0], rgb[1], rgb[2]}
 FoundFace findDieFace(int face) {
     for (const QString& folder : faceFolders()) {
         const QString path = QDir::cleanPath(QDir(folder).filePath(faceName(face)));
-        const std::optional<FileIdentity> file = facePictureFile(path);
-        if (!file) continue;
+        const OpenFace file(path);
+        if (!file.identity()) continue;
         // A broken file does not stop the search: a later folder may hold a good one.
-        DieFacePicture picture = faceOfFile(path, *file, face);
+        DieFacePicture picture = faceOfFile(path, file, face);
         if (!picture.picture.isNull()) return {path, picture};
     }
     return {QString(), {QPixmap(), face}};

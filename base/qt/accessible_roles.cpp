@@ -1,4 +1,5 @@
-// A factory of accessible interfaces for widgets that carry a role of their own.
+// A factory of accessible interfaces for widgets that carry a role of their own, and the names and
+// announcements screen readers hear.
 #include "base/qt/accessible_roles.h"
 
 #include <QAccessibleWidget>
@@ -19,6 +20,9 @@ QAccessibleInterface* interfaceWithRole(const QString&, QObject* object) {
     return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
+// What a reader says for a text of the windows: the text itself, for now.
+QString spoken(const QString& text) { return text; }
+
 }  // namespace
 
 void installAccessibleRoles() {
@@ -28,21 +32,25 @@ void installAccessibleRoles() {
 
 void setAccessible(QWidget* widget, QAccessible::Role role, const QString& name) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-    widget->setAccessibleName(name);
+    widget->setAccessibleName(spoken(name));
 }
 
-void announceName(QWidget* widget, const QString& text) {
-    if (widget->accessibleName() == text) return;
-    widget->setAccessibleName(text);
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+// Qt tells the reader of a new name or description itself.
+void setSpokenName(QWidget* widget, const QString& text) {
+    if (widget->accessibleName() != spoken(text)) widget->setAccessibleName(spoken(text));
 }
 
-void announceDescription(QWidget* widget, const QString& text) {
-    if (widget->accessibleDescription() == text) return;
-    widget->setAccessibleDescription(text);
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+void setSpokenDescription(QWidget* widget, const QString& text) {
+    if (widget->accessibleDescription() != spoken(text)) widget->setAccessibleDescription(spoken(text));
 }
+
+void announce(QWidget* notice, const QString& text) {
+    if (text.isEmpty()) return;
+    notice->setAccessibleName(spoken(text));
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+NoticeLabel::NoticeLabel(QWidget* parent) : QLabel(parent) { setAccessible(this, QAccessible::Notification, {}); }
 
 }  // namespace porukano

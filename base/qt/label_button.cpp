@@ -1,12 +1,12 @@
 // Presses, clicks and keys of a label, and the frame of the keyboard's focus on it.
 #include "base/qt/label_button.h"
 
+#include "base/qt/control_style.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace porukano {
 
@@ -36,15 +36,11 @@ void LabelButton::setReached(bool reached) {
     }
 }
 
-// The keyboard's focus shows as a frame in the desktop's colour of what is selected, two pixels wide at
-// design size and as much wider as the text grows.
 void LabelButton::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus() && !reached_) return;
     QPainter painter(this);
-    const int pen = std::max(2, font().pixelSize() / 6);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), pen));
-    painter.drawRect(QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
+    paintFocusFrame(painter, *this);
 }
 
 }  // namespace porukano

@@ -3,11 +3,16 @@
 #include "base/qt/twips_surface.h"
 
 #include "base/board_drawing.h"
+#include "base/qt/control_style.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -157,17 +162,44 @@ void TwipsSurface::layoutControls() {
     for (PlacedControl& placed : controls_) layoutControl(placed);
 }
 
+namespace {
+
+// The width a control's text needs, with the box of a check box or the frame of a group box; 0 for a
+// control whose text may wrap, or that has none.
+int textWidthNeeded(const QWidget* widget) {
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) return widget->sizeHint().width();
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return box->minimumSizeHint().width();
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (label && !label->wordWrap() && !label->text().isEmpty()) return label->sizeHint().width();
+    return 0;
+}
+
+// Rounded to whole pixels, a font may come out wider than its share of the design: a text that would
+// then run past its control's place is drawn as much smaller as it needs, never cut.
+void shrinkTextToFit(QWidget* widget) {
+    QFont font = widget->font();
+    while (textWidthNeeded(widget) > widget->width() && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        widget->setFont(font);
+    }
+}
+
+}  // namespace
+
 // A control of the client area stands in its margin; one inside a frame is placed from the frame's corner.
-// A new size that leaves a control's place or font as it was does not touch it.
+// A new size that leaves a control's place and font as they were does not touch it.
 void TwipsSurface::layoutControl(PlacedControl& placed) {
     const bool onSurface = placed.widget->parentWidget() == this;
     const QPointF origin = onSurface ? offset_ : QPointF();
     const QRect place = qRect(controlPixels(placed.control->place, scale_, origin.x(), origin.y()));
+    const bool resized = placed.widget->size() != place.size();
     if (placed.widget->geometry() != place) placed.widget->setGeometry(place);
+    setDesignShare(placed.widget, scale_ / kDesignPixelsPerTwip);
     const ControlFont& font = placed.control->font;
-    if (font.points <= 0 || fontPixels(font.points, scale_) == placed.fontPixels) return;
+    if (font.points <= 0 || (fontPixels(font.points, scale_) == placed.fontPixels && !resized)) return;
     placed.fontPixels = fontPixels(font.points, scale_);
     placed.widget->setFont(windowFont(font, scale_));
+    shrinkTextToFit(placed.widget);
 }
 
 // The picture is kept at device resolution and only what was drawn since the last paint is added,
@@ -247,10 +279,11 @@ void TwipsSurface::mousePressEvent(QMouseEvent* event) {
     emit pressed(event->button(), toTwips(event->position()));
 }
 
-// Keys of keyboard play are the game's; others (Tab among them) go on to the window.
+// Keys of keyboard play are the game's while the surface itself has the focus; others (Tab among
+// them), and those a control on it passes on (Enter in a settings box), go on to the window.
 void TwipsSurface::keyPressEvent(QKeyEvent* event) {
     const std::optional<Key> key = gameKey(event->key());
-    if (!key || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!key || !hasFocus() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -262,8 +295,11 @@ void TwipsSurface::keyPressEvent(QKeyEvent* event) {
 }
 
 void TwipsSurface::focusInEvent(QFocusEvent* event) {
-    // Reached by Tab, the surface shows its focus at once; taken by a click, only after a key.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardInput_ = true;
+    // Reached by Tab or given by the program, the surface shows its focus at once; taken by a click,
+    // only after a key. Back from a menu or another window, it shows it as it did before.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason) keyboardInput_ = false;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason) keyboardInput_ = true;
     updateFocusFrame();
     QWidget::focusInEvent(event);
 }

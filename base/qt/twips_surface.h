@@ -52,8 +52,8 @@ public:
     void setDrawing(const DisplayList* drawing);
     // The shapes drawn over the drawing, in order: the preview square, the carried block, a key cursor.
     void setShapes(std::vector<SurfaceShape> shapes);
-    // Where a frame shows the keyboard's focus, drawn while the surface has the focus and a key, not
-    // the mouse, was its last input; none for no frame.
+    // Where a frame shows the keyboard's focus, drawn while the surface has the focus, from the start
+    // and after every key, but not after a click on it until the next key; none for no frame.
     void setFocusFrame(std::optional<Rectangle> twips);
     // Texts over the drawing, beneath the shapes.
     void setTexts(std::vector<SurfaceText> texts);
@@ -131,7 +131,7 @@ private:
 
     std::vector<SurfaceShape> shapes_;
     std::optional<Rectangle> focusFrame_;
-    bool keyboardInput_ = false;  // a key, not the mouse, was the last input: the focus frame shows
+    bool keyboardInput_ = true;  // no click on the surface since its last key: the focus frame shows
     std::vector<SurfaceText> texts_;
 };
 

@@ -37,10 +37,12 @@ double scaleThatFits(const QWidget* window, QSizeF twips, QSize extra, double wa
     return std::clamp(fits, 0.001, wanted);
 }
 
-double smallestScale(const QWidget* window, double opensAt) {
+double legibleScale(const QWidget* window) {
     const double ratio = window->screen() ? window->screen()->devicePixelRatio() : 1;
-    return std::min(kSmallestLegibleShare * kDesignPixelsPerTwip / ratio, opensAt);
+    return kSmallestLegibleShare * kDesignPixelsPerTwip / ratio;
 }
+
+double smallestScale(const QWidget* window, double opensAt) { return std::min(legibleScale(window), opensAt); }
 
 // A top-level window's move() places its frame's top-left corner.
 void centreOnScreen(QWidget* window) {

@@ -14,8 +14,12 @@ namespace porukano {
 // available area of the screen it opens on.
 double scaleThatFits(const QWidget* window, QSizeF twips, QSize extra, double wanted);
 
-// The smallest scale a window may be made: three quarters of its design size in the screen's own
-// pixels, so that its 9-point texts stay legible, or the scale it opened at where that is smaller.
+// Three quarters of the design size in the screen's own pixels: below it the 9-point texts would drop
+// under 9 device pixels.
+double legibleScale(const QWidget* window);
+
+// The smallest scale a window may be made: the legible scale, or the scale it opened at where that is
+// smaller.
 double smallestScale(const QWidget* window, double opensAt);
 
 // Puts a top-level window in the middle of the screen it is on, its frame inside the available area.

@@ -4,6 +4,7 @@
 #include "assets/qt/face_pictures.h"
 #include "base/event_text.h"
 #include "base/qt/accessible_roles.h"
+#include "base/qt/control_style.h"
 #include "base/qt/phrase_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
@@ -136,7 +137,10 @@ void MainWindow::buildMenus() {
 }
 
 QLabel* MainWindow::addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+    return placeLabel(new QLabel(parent), name, alignment);
+}
+
+QLabel* MainWindow::placeLabel(QLabel* label, std::string_view name, Qt::Alignment alignment) {
     label->setAlignment(alignment);
     label->setText(QString::fromUtf8(surface_->place(label, name).text));
     return label;
@@ -144,7 +148,8 @@ QLabel* MainWindow::addLabel(QWidget* parent, std::string_view name, Qt::Alignme
 
 void MainWindow::buildControls() {
     constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-    label1_ = addLabel(surface_, "Label1", Qt::AlignCenter);
+    // Every prompt and result of the game stands here: a screen reader says each as it comes.
+    label1_ = placeLabel(new NoticeLabel(surface_), "Label1", Qt::AlignCenter);
     label1_->setFrameShape(QFrame::Box);
     label1_->setAutoFillBackground(true);
     label1_->setBackgroundRole(QPalette::Base);
@@ -158,7 +163,8 @@ void MainWindow::buildControls() {
     setAccessible(image1_, QAccessible::Button, spokenFace("Image1", 6));
     image2_ = new PictureBox(true, surface_);
     surface_->place(image2_, "Image2");
-    setAccessible(image2_, QAccessible::Graphic, spokenFace("Image2", 6));
+    // The last number rolled, said at each stop of the die.
+    setAccessible(image2_, QAccessible::Notification, spokenFace("Image2", 6));
     image2_->setPicture(storedDieFace(6));
 
     for (int k = 0; k < kKeptScreens; ++k) {
@@ -187,6 +193,7 @@ void MainWindow::buildControls() {
     command1_->setToolTip(QString::fromUtf8(quit.toolTip));
     // Reached by Tab only: a click or a start never leaves the focus on it, where a Space would end the game.
     command1_->setFocusPolicy(Qt::TabFocus);
+    useControlStyle(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
     frame1_ = new QGroupBox(surface_);
@@ -207,8 +214,10 @@ void MainWindow::buildAidsControls() {
     list1_->setSelectionMode(QAbstractItemView::NoSelection);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list1_->setFocusPolicy(Qt::NoFocus);
-    label8_ = addLabel(surface_, "Label8", Qt::AlignLeft | Qt::AlignTop);
+    label8_ = placeLabel(new NoticeLabel(surface_), "Label8", Qt::AlignLeft | Qt::AlignTop);
     label8_->setWordWrap(true);
+    recordNotice_ = new NoticeLabel(frame2_);
+    recordNotice_->hide();
     frame2_->hide();
     label8_->hide();
 }
@@ -229,6 +238,7 @@ void MainWindow::refresh(bool dieTicked) {
     }
     if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
     if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
+    if (changed(&MainView::boardFocusRequests)) surface_->setFocus(Qt::OtherFocusReason);
     if (!shown_ || *shown_ != v) shown_ = v;
     // The face file is looked at on every tick, so a picture put in its place shows at the next roll;
     // it is read again only when it has changed.
@@ -237,9 +247,8 @@ void MainWindow::refresh(bool dieTicked) {
         image2_->setPicture(image1_->picture());
         shownImage2Face_ = v.image2Face;
     }
-    announceName(image1_, spokenFace("Image1", v.image1Face));
-    announceName(image2_, spokenFace("Image2", v.image2Face));
-    announceDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
+    showDie(v);
+    setSpokenDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
     std::vector<SurfaceShape> shapes;
     if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
     if (v.keyCursor) {
@@ -249,6 +258,15 @@ void MainWindow::refresh(bool dieTicked) {
     surface_->setShapes(std::move(shapes));
     showAids(v.aids);
     surface_->drawingChanged();
+}
+
+// While the die rolls its name stays: twenty names a second would drown every other word.
+void MainWindow::showDie(const MainView& v) {
+    const GameState& s = form1_.state();
+    const bool rolling = s.interval(TimerId::Timer1) != 0 || s.finalTickPending;
+    if (!rolling) setSpokenName(image1_, spokenFace("Image1", v.image1Face));
+    if (dieRolling_ && !rolling) announce(image2_, spokenFace("Image2", v.image2Face));
+    dieRolling_ = rolling;
 }
 
 void MainWindow::showAids(const MainAids& aids) {
@@ -271,14 +289,16 @@ void MainWindow::showAids(const MainAids& aids) {
     }
     surface_->setTexts(std::move(equations));
     showRecord(aids.list1);
-    // Why the game ended wraps between its phrases; a screen reader gets the sentence itself.
+    // Why the game ended wraps between its phrases; a screen reader is told the sentence itself, once.
+    const QString ended = QString::fromStdString(aids.label8);
+    if (ended != label8_->accessibleName()) announce(label8_, ended);
     label8_->setText(wrappingAtPhrases(aids.label8));
-    announceName(label8_, QString::fromStdString(aids.label8));
 }
 
 // The list is made again only when the record changed, and shows its newest line.
 void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
     if (lines == shownRecord_) return;
+    if (lines.size() > shownRecord_.size()) announce(recordNotice_, QString::fromStdString(lines.back().text));
     list1_->clear();
     for (const RecordLine& line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), list1_);
@@ -304,12 +324,13 @@ void MainWindow::showStatus() {
     };
     QFont font = full;
     while (!oneLine && font.pixelSize() > 6 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
+    // Said whenever it changes, not when it is only drawn at a new size; named before its text is set,
+    // so that the text tells the reader nothing a second time.
+    if (label1_->accessibleName() != text) announce(label1_, text);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     // On one line the text is drawn as it is: the joiners matter only where it wraps.
     label1_->setText(oneLine ? text : shown);
-    // Read out whenever it changes: every prompt and result of the game stands here.
-    announceName(label1_, text);
     label1_->setToolTip(!toolTip.isEmpty() ? toolTip : oneLine ? QString() : text);
 }
 

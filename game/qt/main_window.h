@@ -66,6 +66,9 @@ private:
     void showRecord(const std::vector<RecordLine>& lines);
     // A label at the place of the design's control of that name, with its text.
     QLabel* addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* placeLabel(QLabel* label, std::string_view name, Qt::Alignment alignment);
+    // The die's name while it rests, and its value said once at each stop.
+    void showDie(const MainView& v);
     void toggleFullScreen();
     void captionPressed(int k, Qt::MouseButton button, QPointF position);
     void showStatus();
@@ -90,6 +93,8 @@ private:
     QGroupBox* frame2_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLabel* label8_ = nullptr;
+    QLabel* recordNotice_ = nullptr;  // unseen: says each new line of the record
+    bool dieRolling_ = false;
     std::vector<RecordLine> shownRecord_;
     bool aidsShown_ = false;
     std::optional<MainView> shown_;  // what the widgets show, none before the first refresh

@@ -3,6 +3,7 @@
 
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
+#include "base/qt/control_style.h"
 #include "game/qt/main_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/twips_surface.h"
@@ -17,7 +18,13 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
 
 namespace porukano {
@@ -33,6 +40,21 @@ void nameButtons(QMessageBox& box) {
         cancel->setText(QString::fromUtf8(messageBoxDesign().cancel.text));
     }
 }
+
+// The scale factors the windows can be shown at: below a quarter their texts are specks, and far
+// above ten no screen has room for them.
+constexpr double kSmallestScaleFactor = 0.25;
+constexpr double kLargestScaleFactor = 10;
+
+// A word from the environment as a terminal may show it: at most 40 characters, none that steers it.
+QString printable(const QString& word) {
+    QString shown = word.left(40);
+    for (QChar& c : shown) {
+        if (!c.isPrint()) c = '?';
+    }
+    return word.size() > 40 ? shown + "..." : shown;
+}
+
 Q_LOGGING_CATEGORY(pictureFiles, "porukano.pictures")
 
 }  // namespace
@@ -45,9 +67,19 @@ void setUpApplication() {
 }
 
 double takeScaleFactorBelowOne() {
+    const QString text = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (text.isEmpty()) return 1;
     bool readable = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&readable);
-    if (!readable || factor <= 0 || factor >= 1) return 1;
+    const double factor = text.toDouble(&readable);
+    if (!readable || !std::isfinite(factor) || factor < kSmallestScaleFactor || factor > kLargestScaleFactor) {
+        // Qt would open no window at all, or a black one: the design size serves instead, and the
+        // teacher is told why once.
+        std::fprintf(stderr, "porukano: QT_SCALE_FACTOR \"%s\" is not a scale from %g to %g, so the windows open at scale 1.\n",
+                     qPrintable(printable(text)), kSmallestScaleFactor, kLargestScaleFactor);
+        qputenv("QT_SCALE_FACTOR", "1");
+        return 1;
+    }
+    if (factor >= 1) return 1;
     qputenv("QT_SCALE_FACTOR", "1");
     return factor;
 }
@@ -114,7 +146,7 @@ void QtShell::send(const Event& event) {
 
 void QtShell::afterEvent() {
     refreshAll();
-    while (!program_->hasEnded() && openWhatTheGameAsks()) {
+    while (!program_->hasEnded() && !endingNow_ && openWhatTheGameAsks()) {
     }
 }
 
@@ -140,7 +172,7 @@ bool QtShell::openWhatTheGameAsks() {
         if (!asked[w] || running_[w]) continue;
         running_[w] = true;
         if (w == 0) settingsWindow_->runModally(scale);
-        if (w == 1) popupWindow_->runModally(scale);
+        if (w == 1) popupWindow_->runModally(scale, program_->module1().pickedscreen);
         if (w == 2) conversionWindow_->runModally(scale);
         running_[w] = false;
         return true;
@@ -157,6 +189,7 @@ void QtShell::answerInMessageBox() {
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    for (QAbstractButton* button : box.buttons()) useControlStyle(button);
     boxOpen_ = true;
     const bool ok = box.exec() == QMessageBox::Ok;
     boxOpen_ = false;
@@ -215,6 +248,44 @@ void QtShell::showNextTold() {
 }
 
 void QtShell::print(const Page& page) { printQueue_->add(page); }
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// All a signal handler may do: the byte wakes the windows' thread, which ends the program.
+void onEndingSignal(int number) {
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+void QtShell::endOnSignals() {
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* woken = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(woken, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (::read(signalPipe[0], &byte, 1) > 0) {
+        }
+        endNow();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    // The handler serves once: a second signal finds the system's own and ends the program at once.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+// The windows are left to the shell's end, which closes them after the loops have unwound; the
+// print queue's end saves what waits.
+void QtShell::endNow() {
+    endingNow_ = true;
+    for (QTimer& timer : timers_) timer.stop();
+    if (mainWindow_) mainWindow_->programEnded();
+    QApplication::exit(0);
+}
 
 void QtShell::endProgram() {
     for (QTimer& timer : timers_) timer.stop();

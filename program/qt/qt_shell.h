@@ -23,7 +23,8 @@ void setUpApplication();
 // Qt's widgets cannot paint below one device pixel to the pixel: at QT_SCALE_FACTOR 0.5 each window
 // shows a quarter of its contents at twice their size. Before the application starts, a factor below
 // 1 is taken out of Qt's hands (QT_SCALE_FACTOR becomes 1) and returned, for the windows to open at
-// that share of their design size themselves; 1 otherwise.
+// that share of their design size themselves; 1 otherwise. A factor no window can be shown at (0, a
+// negative one, inf, 1e9, a word) is said once on standard error and replaced by 1.
 double takeScaleFactorBelowOne();
 
 class ConversionWindow;
@@ -73,6 +74,13 @@ public:
     void print(const Page& page) override;
     void endProgram() override;
 
+    // SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C) end the program as 終了 does, without
+    // asking: the windows close and the pages still waiting go into PDF files. A second such signal
+    // ends it at once. For one shell of the process.
+    void endOnSignals();
+    // The program ends now, without a question: every window's loop ends, then main's.
+    void endNow();
+
 private:
     // After every event: the windows show the game's state, then what the game asked for opens.
     void afterEvent();
@@ -97,6 +105,7 @@ private:
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};
+    bool endingNow_ = false;
     std::deque<QString> told_;  // what tell() has still to show
     QPointer<QMessageBox> toldBox_;
 };

@@ -2,6 +2,7 @@
 #include "screens/qt/conversion_window.h"
 
 #include "base/qt/accessible_roles.h"
+#include "base/qt/control_style.h"
 #include "base/qt/phrase_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
@@ -67,6 +68,7 @@ ConversionWindow::ConversionWindow(const Form3& form3, std::function<void(const 
     for (QPushButton* button : {command2_, command1_, command3_, command4_, command5_, command6_}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
+        useControlStyle(button);
     }
 }
 
@@ -86,7 +88,8 @@ void ConversionWindow::buildAidsControls() {
     command4_ = addButton("Command4", ConversionButton::Hint);
     command5_ = addButton("Command5", ConversionButton::Undo);
     command6_ = addButton("Command6", ConversionButton::Restart);
-    label3_ = new QLabel(surface_);
+    // What たしかめる and ヒント say is said to a screen reader too.
+    label3_ = new NoticeLabel(surface_);
     surface_->place(label3_, "Label3");
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -135,7 +138,7 @@ void ConversionWindow::refresh() {
         shake_->start();
     }
     showShapes(view);
-    announceDescription(surface_, QString::fromStdString(form3_.cursorText().text()));
+    setSpokenDescription(surface_, QString::fromStdString(form3_.cursorText().text()));
     surface_->drawingChanged();
     showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();
@@ -168,12 +171,16 @@ void ConversionWindow::showShapes(const ConversionView& view) {
 void ConversionWindow::showAids(const ConversionAids& aids) {
     if (!aids.shown) return;
     label2_->setText(QString::fromStdString(aids.label2));
-    // What たしかめる or ヒント said wraps between its phrases; a screen reader gets the sentence itself.
+    // What たしかめる or ヒント said wraps between its phrases; a screen reader is told the sentence
+    // itself, once, as it changes.
+    const QString said = QString::fromStdString(aids.label3);
+    if (said != label3_->accessibleName()) announce(label3_, said);
     label3_->setText(wrappingAtPhrases(aids.label3));
-    announceName(label3_, QString::fromStdString(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
     command6_->setEnabled(aids.command5Enabled);
 }
+
+void ConversionWindow::reject() { send_(ConversionButtonClick{ConversionButton::Cancel}); }
 
 // The close box ends the window in the game, which then hides it.
 void ConversionWindow::closeEvent(QCloseEvent* event) {

@@ -46,8 +46,8 @@ public:
     int shakeOffset() const;
 
 public slots:
-    // Esc does nothing: the window is left by キャンセル or its close box.
-    void reject() override {}
+    // Escape leaves the window as its キャンセル does.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,10 +1,11 @@
-// One page on the default printer or in a PDF file, drawn by the one replay of a display list.
+// One page on the default printer, sent as a PDF document to CUPS, or in a PDF file, drawn by the one
+// replay of a display list.
 #include "screens/qt/page_printer.h"
 
 #include "base/qt/display_replay.h"
 #include "base/qt/window_fonts.h"
 
-#include <QDeadlineTimer>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +13,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -76,12 +77,25 @@ bool paintPage(QPagedPaintDevice& device, int dpi, const Page& page) {
 
 QString documentName(const Page& page) { return kProgramName + ' ' + QString::fromStdString(page.title); }
 
-// One question to the print server: its time limit, and the program's wish to stop waiting.
-struct ServerWait {
-    QDeadlineTimer deadline;
-    const std::atomic<bool>* giveUp;
+// The print server's wait: the time limit on the wait's clock from the moment the page set off, and
+// the program's wish to stop waiting.
+class ServerWait {
+public:
+    explicit ServerWait(const PrintServerWait& wait) : wait_(wait), start_(now()) {}
 
-    bool over() const { return deadline.hasExpired() || (giveUp && giveUp->load()); }
+    bool over() const { return now() - start_ >= wait_.timeLimitMs || (wait_.giveUp && wait_.giveUp->load()); }
+    int millisecondsLeft() const {
+        return static_cast<int>(std::clamp<std::int64_t>(wait_.timeLimitMs - (now() - start_), 0, wait_.timeLimitMs));
+    }
+
+private:
+    std::int64_t now() const {
+        if (wait_.clockMs) return wait_.clockMs();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    const PrintServerWait& wait_;
+    std::int64_t start_;
 };
 
 // libcups's timeout callback: 1 waits on, 0 ends the wait as a time-out.
@@ -92,54 +106,148 @@ bool optionIs(const cups_dest_t& dest, const char* name, const char* value) {
     return found && std::strcmp(found, value) == 0;
 }
 
-// Qt asks the print server on libcups's own connection, which waits for as long as the server keeps
-// still, and hands a job to a queue that refuses jobs without a word. So the server is asked first,
-// on a connection of ours that gives up at the time limit, for the default printer and whether it
-// is stopped (printer-state 5) or refuses jobs. None when the printer can take the page.
-std::optional<PrinterResult> whyNotPrintable(const PrintServerWait& wait) {
-    ServerWait waiting{QDeadlineTimer(wait.timeLimitMs), wait.giveUp};
-    if (waiting.over()) return PrinterResult::NoAnswer;
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, wait.timeLimitMs,
-                                nullptr);
-    if (!http) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;
-    httpSetTimeout(http, kServerPollSeconds, keepWaiting, &waiting);
-    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
-    httpClose(http);
-    if (!dest) return waiting.over() ? PrinterResult::NoAnswer : PrinterResult::NoPrinter;
-    const bool refuses = optionIs(*dest, "printer-is-accepting-jobs", "false") || optionIs(*dest, "printer-state", "5");
-    cupsFreeDests(1, dest);
-    if (refuses) return PrinterResult::Failed;
-    return std::nullopt;
+int integerIn(ipp_t* collection, const char* name) {
+    ipp_attribute_t* found = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return found ? ippGetInteger(found, 0) : 0;
+}
+
+// The default printer as the print server describes it: where jobs go, and its default paper with
+// the margins the printer cannot reach, in hundredths of a millimetre.
+struct DefaultPrinter {
+    std::string uri;
+    std::string resource;
+    QSizeF paperMm;
+    QMarginsF marginsMm;
+};
+
+// The print server, asked on one connection of ours from the first question to the end of the job.
+// Qt's print support asks it on libcups's own connections, which wait for as long as a server keeps
+// still, and hands a job to a queue that refuses jobs without a word; here every wait, the job's
+// included, ends at the time limit.
+class PrintServer {
+public:
+    explicit PrintServer(const PrintServerWait& wait) : waiting_(wait) {
+        if (waiting_.over()) return;
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             std::max(1, waiting_.millisecondsLeft()), nullptr);
+        if (http_) httpSetTimeout(http_, kServerPollSeconds, keepWaiting, &waiting_);
+    }
+    PrintServer(const PrintServer&) = delete;
+    PrintServer& operator=(const PrintServer&) = delete;
+    ~PrintServer() {
+        if (http_) httpClose(http_);
+    }
+
+    // The default printer and its paper; none, with the reason in `why`, when it cannot take the page:
+    // there is none, it is stopped (printer-state 5) or refuses jobs, or the server did not answer.
+    std::optional<DefaultPrinter> defaultPrinter(PrinterResult& why) {
+        why = PrinterResult::NoPrinter;
+        if (!http_) return fail(why);
+        cups_dest_t* dest = cupsGetNamedDest(http_, nullptr, nullptr);
+        if (!dest) return fail(why);
+        const bool refuses = optionIs(*dest, "printer-is-accepting-jobs", "false") || optionIs(*dest, "printer-state", "5");
+        const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+        DefaultPrinter printer{uri ? uri : "", {}, {}, {}};
+        cupsFreeDests(1, dest);
+        if (refuses) {
+            why = PrinterResult::Failed;
+            return std::nullopt;
+        }
+        char scheme[32], user[256], host[256], resource[1024];
+        int port = 0;
+        if (httpSeparateURI(HTTP_URI_CODING_ALL, printer.uri.c_str(), scheme, sizeof scheme, user, sizeof user, host,
+                            sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK) {
+            return fail(why);
+        }
+        printer.resource = resource;
+        if (!readPaper(printer)) return fail(why);
+        return printer;
+    }
+
+    // Sends the PDF as one job to the printer; Printed, or why not.
+    PrinterResult print(const DefaultPrinter& printer, const QByteArray& pdf, const QString& title) {
+        ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+        ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", 1);
+        // The length is that of the whole request: its attributes and the document after them.
+        http_status_t sent = cupsSendRequest(http_, request, printer.resource.c_str(), ippLength(request) + static_cast<size_t>(pdf.size()));
+        if (sent == HTTP_STATUS_CONTINUE) sent = cupsWriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size()));
+        ipp_t* response = sent == HTTP_STATUS_CONTINUE ? cupsGetResponse(http_, printer.resource.c_str()) : nullptr;
+        ippDelete(request);
+        const ipp_status_t status = response ? ippGetStatusCode(response) : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        ippDelete(response);
+        if (waiting_.over()) return PrinterResult::NoAnswer;
+        return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? PrinterResult::Printed : PrinterResult::Failed;
+    }
+
+    bool timedOut() const { return waiting_.over(); }
+
+private:
+    std::nullopt_t fail(PrinterResult& why) const {
+        if (waiting_.over()) why = PrinterResult::NoAnswer;
+        return std::nullopt;
+    }
+
+    // The printer's default paper from its media-col-default; a printer that names none prints on A4
+    // with the margins of a PDF page.
+    bool readPaper(DefaultPrinter& printer) {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-col-default");
+        ipp_t* response = cupsDoRequest(http_, request, printer.resource.c_str());
+        if (!response || ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            ippDelete(response);
+            return false;
+        }
+        ipp_attribute_t* media = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+        ipp_t* col = media ? ippGetCollection(media, 0) : nullptr;
+        ipp_attribute_t* sizeAttribute = col ? ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        ipp_t* size = sizeAttribute ? ippGetCollection(sizeAttribute, 0) : nullptr;
+        const auto mm = [](int hundredths) { return hundredths / 100.0; };
+        if (size && integerIn(size, "x-dimension") > 0 && integerIn(size, "y-dimension") > 0) {
+            printer.paperMm = QSizeF(mm(integerIn(size, "x-dimension")), mm(integerIn(size, "y-dimension")));
+            printer.marginsMm = QMarginsF(mm(integerIn(col, "media-left-margin")), mm(integerIn(col, "media-top-margin")),
+                                          mm(integerIn(col, "media-right-margin")), mm(integerIn(col, "media-bottom-margin")));
+        } else {
+            printer.paperMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+            printer.marginsMm = QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm);
+        }
+        ippDelete(response);
+        return true;
+    }
+
+    ServerWait waiting_;
+    http_t* http_ = nullptr;
+};
+
+// The page as a PDF document on paper of that size, drawn inside the margins.
+QByteArray pdfOnPaper(const Page& page, QSizeF paperMm, QMarginsF marginsMm) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(documentName(page));
+        writer.setCreator(kProgramName);
+        writer.setPageLayout(QPageLayout(QPageSize(paperMm, QPageSize::Millimeter), QPageLayout::Portrait, marginsMm,
+                                         QPageLayout::Millimeter));
+        if (!paintPage(writer, writer.resolution(), page)) return {};
+    }
+    return bytes;
 }
 
 PrinterResult printOnDefaultPrinter(const Page& page, const PrintServerWait& wait) {
-    if (const auto reason = whyNotPrintable(wait)) return *reason;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || info.printerName().isEmpty()) return PrinterResult::NoPrinter;
-    // A queue that CUPS has stopped since reports Error.
-    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted) return PrinterResult::Failed;
-
-    QPrinter printer(info, QPrinter::HighResolution);
-    // Without a print plugin or a valid printer, Qt quietly makes a PDF printer instead.
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid()) return PrinterResult::NoPrinter;
-    printer.setDocName(documentName(page));
-    printer.setCreator(kProgramName);
-    printer.setCopyCount(1);
-    printer.setColorMode(QPrinter::Color);
-    printer.setFullPage(false);
-    // Qt starts every printer on A4, not on the printer's default paper, and keeps the margins of
-    // A4 when the paper changes: the printable area is set to what the printer reaches on its paper.
-    const QPageSize paper = info.defaultPageSize();
-    if (paper.isValid()) printer.setPageSize(paper);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QPageLayout layout = printer.pageLayout();
-    printer.setPageMargins(layout.minimumMargins(), layout.units());
-
-    // begin() fails when Qt cannot make the file it sends to CUPS: the printer is there, the job is not.
-    if (!paintPage(printer, printer.resolution(), page)) return PrinterResult::Failed;
-    const QPrinter::PrinterState state = printer.printerState();
-    if (state == QPrinter::Error || state == QPrinter::Aborted) return PrinterResult::Failed;
-    return PrinterResult::Printed;
+    PrintServer server(wait);
+    PrinterResult why = PrinterResult::NoPrinter;
+    const std::optional<DefaultPrinter> printer = server.defaultPrinter(why);
+    if (!printer) return why;
+    const QByteArray pdf = pdfOnPaper(page, printer->paperMm, printer->marginsMm);
+    if (pdf.isEmpty()) return PrinterResult::Failed;
+    return server.print(*printer, pdf, documentName(page));
 }
 
 // A name that says what and when; a second print within the same second gets a number from 2.

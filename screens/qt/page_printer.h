@@ -1,5 +1,5 @@
-// A page on paper: the system's default printer through Qt's print support, or a PDF file in the
-// user's folders when there is no printer or it cannot take the job.
+// A page on paper: the system's default printer through CUPS, or a PDF file in the user's folders when
+// there is no printer or it cannot take the job.
 #pragma once
 
 #include "base/shell.h"
@@ -8,14 +8,18 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 
 namespace porukano {
 
-// How long a print waits for the print server to answer before the page goes into a PDF file, and a
-// flag that ends the wait at once (the program is ending).
+// How long a print waits for the print server, from its first question to the end of the job, before
+// the page goes into a PDF file; a flag that ends the wait at once (the program is ending); and the
+// clock the wait is measured on, in milliseconds: the system's steady clock unless a test sets its own.
 struct PrintServerWait {
     int timeLimitMs = 10000;
     const std::atomic<bool>* giveUp = nullptr;
+    std::function<std::int64_t()> clockMs;
 };
 
 // Where a page goes when no printer takes it: the documents folder, then the home folder, then the
@@ -25,7 +29,7 @@ QStringList pdfFolders();
 // Prints the page as one page on the default printer, without a dialog, at the printer's full
 // resolution: true size from the top-left of the printable area of the printer's default paper,
 // shrunk with its proportions kept only when it would not fit. Without a printer, when the print
-// server does not answer within the wait, or when the printer cannot take the job, the page goes the
+// server has not taken the whole job within the wait, or when the printer cannot take it, the page goes the
 // same way onto A4 in a PDF file in the first of `folders` that exists and can be written (never the
 // top folder /), named for the page and `when`, as a new file: an existing file or link of that name
 // gets the next number. It may take as long as the wait: call it off the windows' thread.

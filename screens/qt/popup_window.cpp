@@ -50,8 +50,10 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
     }
 }
 
-void PopupWindow::runModally(double pixelsPerTwip) {
+void PopupWindow::runModally(double pixelsPerTwip, int k) {
     const PopupView& v = form2_.view();
+    // Without a title bar the title is only its name for a screen reader: the kept screen's caption.
+    setWindowTitle(QString::fromUtf8(keptScreenCaption(k).text));
     resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
     QPoint place(static_cast<int>(std::lround(v.left * pixelsPerTwip)), static_cast<int>(std::lround(v.top * pixelsPerTwip)));
     // Near a screen's edge the popup moves inwards, so that all three entries can be reached.
@@ -73,6 +75,8 @@ void PopupWindow::refresh() {
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setReached(reached == static_cast<int>(i));
     if (isVisible() && !form2_.view().visible) accept();
 }
+
+void PopupWindow::reject() { send_(PopupClick{PopupEntry::Cancel}); }
 
 void PopupWindow::keyPressEvent(QKeyEvent* event) {
     const int qtKey = event->key() == Qt::Key_Backtab ? Qt::Key_Up : event->key();

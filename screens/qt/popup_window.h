@@ -21,17 +21,17 @@ public:
     // `send` hands every click on an entry to the program.
     PopupWindow(const Form2& form2, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
-    // Shows the popup at the game's place for it, at the main window's scale, modally; returns once
-    // the game has hidden it.
-    void runModally(double pixelsPerTwip);
+    // Shows the popup of kept screen k at the game's place for it, at the main window's scale,
+    // modally; returns once the game has hidden it.
+    void runModally(double pixelsPerTwip, int k);
     void refresh();
 
     // 0 "形をすっきり", 1 "画面１に映す", 2 "キャンセル".
     LabelButton* entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
 
 public slots:
-    // Only its own three entries leave the popup: Esc does nothing.
-    void reject() override {}
+    // Escape leaves the popup as its キャンセル does.
+    void reject() override;
 
 protected:
     // The arrows, Tab, Space and Enter are the game's keys of the popup, which keeps the entry reached.

@@ -13,7 +13,10 @@ PrintQueue::PrintQueue(Finished finished, PrintServerWait wait) : finished_(std:
 }
 
 PrintQueue::~PrintQueue() {
-    giveUp_ = true;
+    {
+        const std::lock_guard ending(ending_);
+        giveUp_ = true;
+    }
     if (sender_.joinable()) sender_.join();
     for (std::size_t i = 1; i < pages_.size(); ++i) printPageThroughModule(pages_[i], wait_);
 }
@@ -23,12 +26,13 @@ void PrintQueue::add(const Page& page) {
     if (pages_.size() == 1) sendFirst();
 }
 
-// The sender works on its own copy; its outcome comes back as a queued call, which is dropped if the
-// queue is gone by then.
+// The sender works on its own copy; its outcome comes back as a queued call, unless the queue has
+// begun to end: nothing is posted to it while it is being destroyed.
 void PrintQueue::sendFirst() {
     sender_ = std::thread([this, page = pages_.front(), wait = wait_] {
         const PrintOutcome outcome = printPageThroughModule(page, wait);
-        QMetaObject::invokeMethod(this, [this, outcome] { firstDone(outcome); }, Qt::QueuedConnection);
+        const std::lock_guard ending(ending_);
+        if (!giveUp_) QMetaObject::invokeMethod(this, [this, outcome] { firstDone(outcome); }, Qt::QueuedConnection);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace porukano {
@@ -37,6 +38,7 @@ private:
     Finished finished_;
     PrintServerWait wait_;
     std::atomic<bool> giveUp_{false};
+    std::mutex ending_;  // the end sets giveUp_ between a sender's look at it and its post, never during
     std::deque<Page> pages_;  // the first is on its way
     std::thread sender_;
 };

@@ -1,6 +1,7 @@
 // The settings window's controls; every change goes to the game at once, since a rolling die reads it.
 #include "settings/qt/settings_window.h"
 
+#include "base/qt/control_style.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace porukano {
 
@@ -41,12 +44,14 @@ SettingsWindow::SettingsWindow(const Form4& form4, std::function<void(const Even
 void SettingsWindow::buildControls() {
     const auto frame = [this](std::string_view name) {
         auto* box = new QGroupBox(surface_);
+        useControlStyle(box);
         box->setTitle(textOf(surface_->place(box, name)));
         return box;
     };
     QGroupBox* thinking = frame("Frame1");
     for (int i = 0; i < 2; ++i) {
         options_[i] = new QRadioButton(thinking);
+        useControlStyle(options_[i]);
         options_[i]->setText(textOf(surface_->place(options_[i], arrayControlName("Option1", i))));
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) send_(OptionClick{i});
@@ -60,6 +65,8 @@ void SettingsWindow::buildControls() {
         auto* box = new QComboBox(limits);
         box->setEditable(true);
         box->addItems({"1", "2", "3", "4", "5", "6"});
+        // Enter is OK's: what was typed stays the box's text and never becomes an item of its list.
+        box->setInsertPolicy(QComboBox::NoInsert);
         surface_->place(box, name);
         connect(box, &QComboBox::editTextChanged, this,
                 [this, combo](const QString& typed) { send_(ComboText{combo, typed.toStdString()}); });
@@ -73,6 +80,7 @@ void SettingsWindow::buildControls() {
     for (std::size_t i = 0; i < checks_.size(); ++i) {
         const auto box = static_cast<CheckBox>(i);
         checks_[i] = new QCheckBox(i < 4 ? checks : switches);
+        useControlStyle(checks_[i]);
         const Control& control = surface_->place(checks_[i], kCheckBoxNames[i]);
         checks_[i]->setText(textOf(control));
         checks_[i]->setToolTip(QString::fromUtf8(control.toolTip));
@@ -81,8 +89,13 @@ void SettingsWindow::buildControls() {
 
     command1_ = new QPushButton(surface_);
     command1_->setText(textOf(surface_->place(command1_, "Command1")));
+    // Enter presses OK wherever the focus is, as in every dialog.
+    command1_->setDefault(true);
+    useControlStyle(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(SettingsOkClick{}); });
 }
+
+void SettingsWindow::reject() { send_(SettingsOkClick{}); }
 
 // The controls show the game's values: the defaults at first, and what OK made of the limits.
 void SettingsWindow::showValues() {
@@ -98,9 +111,12 @@ void SettingsWindow::showValues() {
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
 }
 
+// Its texts are read and typed in, not glanced at: however small the main window, the settings window
+// opens no smaller than legible where the screen has room.
 void SettingsWindow::runModally(double pixelsPerTwip) {
     showValues();
-    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
+    const double wanted = std::max(pixelsPerTwip, legibleScale(this));
+    resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, wanted)));
     exec();
     // Closed, the window gives back what the window system keeps of it, as large as the window.
     destroy();

@@ -26,7 +26,8 @@ public:
     // and hides this window after OK.
     SettingsWindow(const Form4& form4, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
-    // Shows the window modally at the scale of the main window; returns once the game has hidden it.
+    // Shows the window modally at the scale of the main window, or at the legible scale where that is
+    // smaller; returns once the game has hidden it.
     void runModally(double pixelsPerTwip);
     // Hides the window once the game has: its controls show what OK made of the values.
     void refresh();
@@ -38,8 +39,8 @@ public:
     QRadioButton* option1(int index) const { return options_[static_cast<std::size_t>(index)]; }
 
 public slots:
-    // OK is the only way back: Esc and the window manager's close do nothing.
-    void reject() override {}
+    // OK is the only way back: Escape, and the window manager's close, press it.
+    void reject() override;
 
 private:
     void buildControls();

@@ -5,12 +5,13 @@ import { refusals, SurfaceCanvas } from './canvas.js';
 import { aidsRequested, designName, MainAids } from './aids.js';
 import { arrangeMain, fitScale, keptScreenTarget } from './arrangement.js';
 import { fillPageTexts, fillTexts, placeControls, placeWindow, setHidden, setText, windowSize } from './layout.js';
-import { watchInput } from './input.js';
+import { isTouchPage, TOUCH_TARGET_PX, watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { attachPointer, mouseButton } from './pointer.js';
 import { paintFace } from './faces.js';
 import { printPage, printWithBrowser } from './print.js';
 import { Session } from './session.js';
+import { announceNewBuilds } from './updates.js';
 import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
@@ -114,9 +115,9 @@ function layoutSplash() {
     Math.floor((window.innerHeight - size.height) / 2), false);
 }
 
-// What the main window's arrangement depends on: the controls shown.
+// What the main window's arrangement depends on: the controls shown, and touch or mouse.
 function arrangementKey(view) {
-  return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown].join();
+  return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, isTouchPage()].join();
 }
 
 // The main window keeps its proportions in the browser's window, or is arranged for a screen taller
@@ -129,13 +130,20 @@ function layoutMain(view) {
   arrangedFor = arrangementKey(view);
   $('main').dataset.design = designName('Form1', view.aids.shown);
   design = core.layout($('main').dataset.design, 1);
-  layout = arrangeMain(window.innerWidth, window.innerHeight, design, core.constants, shown);
+  // On a touch page the menu bar is a finger's target high, so that its titles' targets stay off the board.
+  const menuFloor = isTouchPage() ? TOUCH_TARGET_PX : 0;
+  // The band of a new build, while it shows, stays free at the foot of the screen.
+  const band = $('new-build').hidden ? 0 : $('new-build').offsetHeight;
+  layout = arrangeMain(window.innerWidth, window.innerHeight - band, design, core.constants, shown, menuFloor);
   const place = (element, box) => Object.assign(element.style, {
     left: box.left + 'px', top: box.top + 'px', width: box.width + 'px', height: box.height + 'px',
   });
   place($('menubar'), layout.menu);
   place($('client'), layout.client);
   placeControls($('main'), core, layout.scale, layout.shift);
+  for (const [name, height] of Object.entries(layout.heights)) {
+    $('main').querySelector(`[data-control="${name}"]`).style.height = height + 'px';
+  }
   for (const target of document.querySelectorAll('.kept-screen-target')) {
     const box = keptScreenTarget(layout, design, core.constants, Number(target.dataset.caption));
     place(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
@@ -273,13 +281,13 @@ function pressCaption(k, event) {
 }
 
 // The popup's outer top-left in CSS pixels: where the core put it, beside the pointer on its caption,
-// moved with the caption when that has moved since (the screen turned).
+// moved with the caption when that has moved since (the screen turned); and that caption.
 function popupPlace(popup) {
   const pressed = lastCaptionPress;
   const now = pressed ? windowCorner(pressed.k) : null;
   const dx = now ? now.left - pressed.windowLeft : 0;
   const dy = now ? now.top - pressed.windowTop : 0;
-  return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale };
+  return { left: (popup.left + dx) * layout.scale, top: (popup.top + dy) * layout.scale, caption: pressed?.k };
 }
 
 // The main window's elements that show its state, found once.
@@ -466,6 +474,8 @@ window.porukano = {
   // Where twips of the main board lie on the page: {scale, originX, originY}, and whether the window is
   // arranged for a screen taller than wide, its controls at `controlScale`.
   layout: () => ({ ...layout.board, upright: layout.upright, controlScale: layout.scale }),
+  // Where twips of the conversion window's client lie on the page, as layout() has it for the board.
+  conversionLayout: () => ({ scale: dialogs.conversionScale, originX: dialogs.conversionOrigin.x, originY: dialogs.conversionOrigin.y }),
   figures,
   refusals,
   // The pictures of the main and the conversion window without their shape controls.
@@ -477,5 +487,5 @@ window.porukano = {
 start();
 
 if ('serviceWorker' in navigator && window.isSecureContext && !new URLSearchParams(location.search).has('nocache')) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.register('sw.js').then((registration) => announceNewBuilds(registration, relayout)).catch(() => {});
 }

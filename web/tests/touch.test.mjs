@@ -137,13 +137,14 @@ test('a block selected, carried, turned and put down in the conversion window wi
   assert.equal(await refusals(page), 1);
 
   // Dragged to a free place and lifted, it goes down there, snapped to the grid: columns 2..3 and
-  // rows 6..8, the three rows above the finger at row 10.
+  // rows 7..9, the three rows above the finger at row 10 (the 32 pixels above the finger are 284
+  // twips at this window's scale).
   const drop = await conversionAt(page, ...cell(3, 10));
   await finger.drag(toRed, drop);
   shape = (await game.state()).conversion;
   assert.equal(shape.shape1Visible, false);
-  for (const [column, row] of [[2, 6], [3, 8]]) assert.deepEqual(await conversionPixel(page, ...cell(column, row)), RED);
-  for (const [column, row] of [[1, 6], [4, 7], [2, 9], [3, 5]]) {
+  for (const [column, row] of [[2, 7], [3, 9]]) assert.deepEqual(await conversionPixel(page, ...cell(column, row)), RED);
+  for (const [column, row] of [[1, 7], [4, 8], [2, 10], [3, 6]]) {
     assert.deepEqual(await conversionPixel(page, ...cell(column, row)), GREY, `cell ${column}, ${row}`);
   }
   assert.equal(await refusals(page), 1);

@@ -184,6 +184,10 @@ constexpr std::array kBrowserPageTexts{
     PageWording{"sessionLost", {"前のつづきを読みこめなかったので、はじめから始めます。"}},
     // The conversion window's Label1 on a touch page.
     PageWording{"touchHint", {"なぞって選択・「90°回転」ボタンで回転", "なぞって｜選択《せんたく》・「90°回転」ボタンで回転"}},
+    // The band of a new build of the site, and its buttons that take it and put the band away.
+    PageWording{"newBuild", {"新しい版があります", "新しい｜版《はん》があります"}},
+    PageWording{"takeNewBuild", {"新しい版にする", "新しい｜版《はん》にする"}},
+    PageWording{"later", {"あとで"}},
     // Names for screen readers: the close box's, and that of the limits' button that opens their list.
     PageWording{"closeBox", {"閉じる", "｜閉《と》じる"}},
     PageWording{"comboList", {"一覧", "｜一覧《いちらん》"}},

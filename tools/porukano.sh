@@ -27,8 +27,9 @@ BENCH_PACKAGES=(sgt-puzzles)
 # The browser version: Debian's emscripten (it brings clang, binaryen and node) for the core as
 # WebAssembly, fontTools with brotli to cut the Japanese faces down for the page, npm for the packages
 # of web/package-lock.json (the QR reader of the teacher's table, which the site carries, and
-# playwright-core, which drives chromium in the browser tests), and chromium.
-WEB_PACKAGES=(emscripten python3-fonttools python3-brotli npm chromium)
+# playwright-core, which drives chromium in the browser tests), chromium, and WebKitGTK's WebDriver
+# with its MiniBrowser, the engine of every iPad's browser, for the browser tests on Xvfb.
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli npm chromium webkit2gtk-driver)
 # The core and the runner as WebAssembly; the static site goes to build/web.
 WEB_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DPORUKANO_WERROR=ON "-DPORUKANO_SITE_DIR=$BUILD_ROOT/web")
 
@@ -181,10 +182,10 @@ build_web() {
   say "The site: $(du -sb --exclude=LICENSE-* "$BUILD_ROOT/web" | cut -f1) bytes in build/web (licence texts aside)"
 }
 
-# Runs the browser tests (web/tests) in Debian's chromium, after the build of the site has installed
-# playwright-core.
+# Runs the browser tests (web/tests) in Debian's chromium and WebKitGTK, after the build of the site
+# has installed playwright-core.
 run_web_tests() {
-  say "Testing the site in chromium"
+  say "Testing the site in chromium and WebKit"
   npm_packages || return 1
   (cd "$ROOT/web" && PORUKANO_SITE="$BUILD_ROOT/web" node --test --test-concurrency=1 tests/)
 }

@@ -512,9 +512,10 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
 EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { return fontPixels(points, scale); }
 
 // What every window of the page shares: the splash's time, the design and smallest scales, the pen,
-// the main board's frame and the thumbnails' frames (twips of the main window), the colours of the
-// preview square and the key cursor (the conversion window's shape is drawn as its view says), the
-// surfaces of porukano_pixels by name, and the choices of the die limits' lists.
+// the conversion area's grid, the main board's frame and the thumbnails' frames (twips of the main
+// window), the colours of the preview square and the key cursor (the conversion window's shape is
+// drawn as its view says), the surfaces of porukano_pixels by name, the choices of the die limits'
+// lists, the message box's words and the page's own texts.
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
@@ -522,6 +523,10 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
         .field("penTwips", kPenTwips)
+        .open("conversionArea")
+        .field("origin", kConversionArea.origin)
+        .field("pitch", kConversionArea.pitch)
+        .close()
         .rectangle("boardFrame", {kBoardOrigin, kBoardOrigin, kFrameEnd - kBoardOrigin, kFrameEnd - kBoardOrigin})
         .rectangle("boardFocusFrame", kBoardFocusFrame)
         .field("focusPenTwips", kFocusPenTwips);

@@ -33,7 +33,12 @@ function watchDevicePixels(canvas, onResize) {
       apply(Math.round(css.width * ratio), Math.round(css.height * ratio), css.width);
     }
   });
-  observer.observe(canvas, { box: 'device-pixel-content-box' });
+  // WebKit has no box of device pixels, and the option throws there: the content box, times the ratio.
+  try {
+    observer.observe(canvas, { box: 'device-pixel-content-box' });
+  } catch {
+    observer.observe(canvas);
+  }
   const ratio = window.devicePixelRatio || 1;
   canvas.width = Math.round(window.innerWidth * ratio);
   canvas.height = Math.round(window.innerHeight * ratio);

@@ -16,7 +16,7 @@ export function paintFace(canvas, face, faces) {
   c.lineWidth = rim;
   c.strokeStyle = faces.rimColour;
   c.beginPath();
-  c.roundRect(rim / 2, rim / 2, width - rim, height - rim, Math.max(0, corner));
+  roundedRectangle(c, rim / 2, rim / 2, width - rim, height - rim, Math.max(0, corner));
   c.stroke();
   c.fillStyle = faces.pipColour;
   for (const [x, y] of faces.pips[face] ?? []) {
@@ -24,4 +24,19 @@ export function paintFace(canvas, face, faces) {
     c.ellipse(x * width, y * height, faces.pipRadius * width, faces.pipRadius * height, 0, 0, 2 * Math.PI);
     c.fill();
   }
+}
+
+// The path of a rectangle with round corners; a WebKit before Safari 16 has no roundRect.
+function roundedRectangle(c, x, y, width, height, radius) {
+  if (c.roundRect) {
+    c.roundRect(x, y, width, height, radius);
+    return;
+  }
+  const r = Math.min(radius, width / 2, height / 2);
+  c.moveTo(x + r, y);
+  c.arcTo(x + width, y, x + width, y + height, r);
+  c.arcTo(x + width, y + height, x, y + height, r);
+  c.arcTo(x, y + height, x, y, r);
+  c.arcTo(x, y, x + width, y, r);
+  c.closePath();
 }

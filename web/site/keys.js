@@ -26,7 +26,10 @@ function forwardKeys(element, send, name = gameKey) {
   });
 }
 
-const shown = (element) => !element.hidden && element.checkVisibility();
+// Shown, and not inside a hidden window; a WebKit before checkVisibility (Safari 17.4) asks for the
+// element's boxes, which a hidden ancestor takes away.
+const shown = (element) => !element.hidden &&
+  (element.checkVisibility ? element.checkVisibility() : element.getClientRects().length > 0);
 
 function focus(element) {
   element?.focus({ preventScroll: true });
@@ -99,13 +102,17 @@ export class Keyboard {
       return gameKey(event);
     });
     for (const caption of document.querySelectorAll('.caption')) this.wireCaption(caption, pressCaption);
-    // A click on the board gives it the focus, as on the desktop.
+    // A click on the board gives it the focus, as on the desktop; the browser's own focusing of what a
+    // mouse presses would take it away again, to the page, since the window itself takes no focus.
     $('client').addEventListener('pointerdown', (event) => {
       if (event.target === event.currentTarget) focus(this.board);
     });
+    $('client').addEventListener('mousedown', (event) => {
+      if (event.target === event.currentTarget) event.preventDefault();
+    });
     // No button that ends or resets anything takes the focus by a click, where a Space would press it
-    // again: the focus stays where it was.
-    for (const button of document.querySelectorAll('#menubar button, #command1, #conversion .client button')) {
+    // again, and the die leaves it where it was: the focus stays.
+    for (const button of document.querySelectorAll('#menubar button, #command1, #image1, #conversion .client button')) {
       button.addEventListener('mousedown', (event) => event.preventDefault());
     }
     document.addEventListener('keydown', (event) => this.keepTabInside(event));
@@ -141,11 +148,11 @@ export class Keyboard {
     }
   }
 
-  // The window on top keeps the keyboard in it: Tab from its last control goes to its first.
+  // The window on top keeps the keyboard in it: Tab from its last control goes to its first. In the
+  // main window that is its menu bar, then the board, 画面２〜４ and 強制終了, round again.
   keepTabInside(event) {
     if (event.key !== 'Tab' || event.defaultPrevented || event.ctrlKey || event.altKey) return;
     const top = this.topWindow();
-    if (top === this.windows.main) return;
     const order = focusable(top);
     if (!order.length) return;
     const at = order.indexOf(document.activeElement);

@@ -13,6 +13,7 @@ import { PageShell } from './page_shell.js';
 import { gestures } from './pointer.js';
 import { printWithBrowser } from './print.js';
 import { Session } from './session.js';
+import { announceNewBuilds } from './updates.js';
 import { SITE_VERSION } from './version.js';
 import { Dialogs } from './windows.js';
 
@@ -228,5 +229,5 @@ window.porukano = {
 start();
 
 if ('serviceWorker' in navigator && window.isSecureContext && !new URLSearchParams(location.search).has('nocache')) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.register('sw.js').then((registration) => announceNewBuilds(registration, relayout)).catch(() => {});
 }

@@ -4,6 +4,7 @@ import { designName, MainAids } from './aids.js';
 import { arrangeMain, keptScreenTarget } from './arrangement.js';
 import { SurfaceCanvas } from './canvas.js';
 import { paintFace } from './faces.js';
+import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import { fillTexts, placeControls, setHidden, setText } from './layout.js';
 import { attachPointer, mouseButton } from './pointer.js';
 
@@ -156,9 +157,9 @@ export class MainWindow {
     return { left: origin.x + popup.left * this.layout.scale, top: origin.y + popup.top * this.layout.scale, caption: popup.caption };
   }
 
-  // What the arrangement depends on: the controls shown.
+  // What the arrangement depends on: the controls shown, and touch or mouse.
   static arrangementKey(view) {
-    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown].join();
+    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, isTouchPage()].join();
   }
 
   // The window keeps its proportions in the browser's window, or is arranged for a screen taller than
@@ -171,11 +172,18 @@ export class MainWindow {
     this.arrangedFor = MainWindow.arrangementKey(view);
     this.element.dataset.design = designName('Form1', view.aids.shown);
     this.design = this.core.layout(this.element.dataset.design, 1);
-    const layout = arrangeMain(window.innerWidth, window.innerHeight, this.design, this.core.constants, shown);
+    // On a touch page the menu bar is a finger's target high, so that its titles' targets stay off the board.
+    const menuFloor = isTouchPage() ? TOUCH_TARGET_PX : 0;
+    // The band of a new build, while it shows, stays free at the foot of the screen.
+    const band = $('new-build').hidden ? 0 : $('new-build').offsetHeight;
+    const layout = arrangeMain(window.innerWidth, window.innerHeight - band, this.design, this.core.constants, shown, menuFloor);
     this.layout = layout;
     placeBox($('menubar'), layout.menu);
     placeBox($('client'), layout.client);
     placeControls(this.element, this.core, layout.scale, layout.shift);
+    for (const [name, height] of Object.entries(layout.heights)) {
+      this.element.querySelector(`[data-control="${name}"]`).style.height = height + 'px';
+    }
     for (const target of document.querySelectorAll('.kept-screen-target')) {
       const box = keptScreenTarget(layout, this.design, this.core.constants, Number(target.dataset.caption));
       placeBox(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });

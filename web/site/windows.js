@@ -5,11 +5,14 @@ import { ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
-  applyChromeFonts, designOf, fillTexts, placeWindow, setHidden, setText, TITLE_BAR_TWIPS, windowSize,
+  applyChromeFonts, designOf, fillTexts, placeWindow, setHidden, setPhrases, setText, TITLE_BAR_TWIPS, windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
+import { arrangeForFingers } from './conversion_layout.js';
 
 const FIT_SHARE = 0.96;  // of the browser's window that a dialog may take at most
+// The conversion window's selection on a touch page: black, 45 twips wide (5 CSS pixels on a tablet).
+const TOUCH_SELECTION = { border: '#000000', penTwips: 45 };
 
 function backdropFor(element) {
   const backdrop = document.createElement('div');
@@ -45,7 +48,7 @@ function rowPitch(design) {
 export class Dialogs {
   // refresh.after(): refresh everything after an event, refresh.afterMove() after a move of the
   // pointer; arrangement(): where the main window's parts are (arrangement.js); popupPlace(popup): the
-  // popup's top-left in CSS pixels.
+  // popup's top-left in CSS pixels and the caption (0 to 2) it opened from.
   constructor(core, refresh, arrangement, popupPlace) {
     this.core = core;
     this.after = refresh.after;
@@ -57,6 +60,7 @@ export class Dialogs {
     this.popup = document.getElementById('popup');
     this.conversion = document.getElementById('conversion');
     this.messageBox = document.getElementById('message-box');
+    this.main = document.getElementById('main');
     this.backdrops = new Map(
       [this.settings, this.popup, this.conversion, this.messageBox].map((w) => [w, backdropFor(w)]));
     this.tells = [];
@@ -262,6 +266,9 @@ export class Dialogs {
       const at = this.popupPlace(state.popup);
       this.place(this.popup, popupScale, clamp(Math.round(at.left), 0, viewport.width - size.width),
         clamp(Math.round(at.top), 0, viewport.height - size.height), false);
+      // Named after the caption it opened from.
+      const name = document.querySelector(`.caption[data-caption="${at.caption}"]`)?.textContent ?? '';
+      if (this.popup.getAttribute('aria-label') !== name) this.popup.setAttribute('aria-label', name);
     }
 
     const conversionShown = state.conversion.visible && !state.ended;
@@ -277,34 +284,81 @@ export class Dialogs {
       this.messageBox.querySelector('[data-answer="cancel"]').hidden = !question;
       this.placeMessageBox(scale);
     }
+    this.keepBeneathInert();
+  }
+
+  // The window on top is modal to a screen reader and the keyboard as to the pointer: every window
+  // beneath it, the main window too, is inert while it shows, out of the accessibility tree and the
+  // focus.
+  keepBeneathInert() {
+    const stack = [this.main, this.settings, this.popup, this.conversion, this.messageBox];
+    const top = stack.filter((window) => !window.hidden).at(-1);
+    for (const window of stack) {
+      const inert = window !== top;
+      if (window.inert !== inert) window.inert = inert;
+    }
   }
 
   // The conversion window's shape: opaque or not, at place [left, top, width, height], or none for
-  // null. With the teaching aids a carried block shows its cells, so that every one can be counted.
+  // null. With the teaching aids a carried block shows its cells, so that every one can be counted. On
+  // a touch page the selection is a wide black frame, which a pupil sees on red as on grey, where the
+  // design's thin olive line is lost.
   showConversionShape(opaque, place) {
-    const { border, interior, penTwips } = this.state.conversion.shape1Look;
+    const look = this.state.conversion.shape1Look;
     const [left, top, width, height] = place ?? [];
     const cells = opaque && this.state.conversion.aids.shown ? this.core.constants.surfaces.carriedCells : null;
-    this.conversionCanvas.showShape(place && { left, top, width, height }, border, interior || null, cells, penTwips);
+    const { border, penTwips } = !opaque && isTouchPage() ? TOUCH_SELECTION : look;
+    this.conversionCanvas.showShape(place && { left, top, width, height }, border, look.interior || null, cells, penTwips);
   }
 
-  // On a small screen the window opens smaller, in its proportions, rather than running off it.
+  // On a small screen the window opens smaller, in its proportions, rather than running off it; on a
+  // touch page it is made for fingers (conversion_layout.js).
   renderConversion(c, base) {
     this.conversion.dataset.design = designName('Form3', c.aids.shown);
-    this.conversionScale = this.dialogScale(this.conversion, base, true);
-    this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
+    const touch = isTouchPage();
+    this.showHint(touch);
+    this.aids.render(c.aids);
+    if (touch) {
+      this.arrangeForFingers(c);
+    } else {
+      this.conversionScale = this.dialogScale(this.conversion, base, true);
+      this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
+      const judgement = this.conversion.querySelector('.judgement');
+      judgement.parentElement.style.setProperty('--judgement-room', judgement.style.height);
+    }
     this.conversionCanvas.setLayout(this.conversionScale, this.conversionOrigin.x, this.conversionOrigin.y);
-    const wording = isTouchPage() ? this.core.constants.pageTexts.touchHint : this.hintText;
-    setText(this.hint, wording);
     this.conversionCanvas.sync(c.canvas);
     const { left, top, width, height } = c.shape1;
     this.showConversionShape(c.shape1Opaque, c.shape1Visible ? [left, top, width, height] : null);
     // Each put-down that the core refused shakes the block once.
     if (this.shownRefusals !== undefined && c.refusals !== this.shownRefusals) this.conversionCanvas.refuse();
     this.shownRefusals = c.refusals;
-    this.aids.render(c.aids);
     const carrying = c.shape1Visible && c.shape1Opaque;
     if (this.turnButton.disabled === carrying) this.turnButton.disabled = !carrying;
+  }
+
+  // The line under the area names the mouse's gestures, or on a touch page the fingers', in phrases
+  // that a narrow panel breaks between: after each "・".
+  showHint(touch) {
+    if (touch) {
+      setPhrases(this.hint, this.core.constants.pageTexts.touchHint.split(/(?<=・)/));
+      return;
+    }
+    this.hint.shownPhrases = undefined;
+    setText(this.hint, this.hintText);
+  }
+
+  // The window for fingers over the whole screen, laid out again when the screen, the area's size, the
+  // window's design or the judgement's text changes, since the panel's rows follow the texts.
+  arrangeForFingers(c) {
+    const key = ['fingers', window.innerWidth, window.innerHeight, c.areaCells, this.conversion.dataset.design, c.aids.label3].join();
+    if (this.placed.get(this.conversion)?.key === key) return;
+    this.conversion.style.removeProperty('--row-pitch');
+    const viewport = { width: window.innerWidth, height: window.innerHeight };
+    const laid = arrangeForFingers(this.conversion, this.core, c.areaCells, viewport);
+    this.conversionScale = laid.areaScale;
+    this.conversionOrigin = laid.origin;
+    this.placed.set(this.conversion, { key, origin: laid.origin });
   }
 
   placeMessageBox(scale) {

@@ -183,3 +183,61 @@ test('with 学習サポート the record reads as a list, and the count and the 
   assert.deepEqual(game.errors, []);
   await game.close();
 });
+
+// The modal flag of the tree's node of role `role`, or null where there is none.
+async function modalOf(page, role) {
+  const node = (await accessibleTree(page)).find((n) => n.role?.value === role);
+  return node ? node.properties?.find((p) => p.name === 'modal')?.value.value ?? false : null;
+}
+
+test('every dialog is modal: what lies beneath leaves the tree and the focus; Tab goes round the main window, its menu bar first', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env);
+  const { page } = game;
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
+  // In a game, from the board Tab goes to 画面２〜４ and 強制終了, then comes round to the menu bar,
+  // which comes before the board; Shift+Tab from the board reaches the menu bar's last title.
+  await game.menu('ニューゲーム', 'レベル１');
+  assert.equal(await focused(), 'board');
+  const order = [];
+  for (let n = 0; n < 9; n++) {
+    await page.keyboard.press('Tab');
+    order.push(await focused());
+  }
+  assert.deepEqual(order, ['画面２', '画面３', '画面４', 'command1', 'ニューゲーム', '印刷', '設定', '終了', 'board']);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), '終了');
+  await page.keyboard.press('Tab');
+
+  // The settings, the popup, the conversion window over it and a question over that: each the one
+  // modal dialog of the tree, the board and the windows beneath it gone from the tree, the focus in it.
+  const beneath = async () => ({ board: (await named(page, 'application')).includes('盤'), grid: (await named(page, 'application')).includes('長方形に変換のます') });
+  await game.menu('設定');
+  assert.equal(await modalOf(page, 'dialog'), true);
+  assert.deepEqual(await beneath(), { board: false, grid: false });
+  assert.ok(await page.evaluate(() => document.getElementById('settings').contains(document.activeElement)));
+  await page.locator('#settings-ok').click();
+  assert.deepEqual(await beneath(), { board: true, grid: false });
+
+  await keepOneGame(game);
+  await game.press('.caption[data-caption="0"]');
+  const popup = (await accessibleTree(page)).find((n) => n.role?.value === 'dialog');
+  assert.equal(popup?.name?.value, '画面２');
+  assert.equal(await modalOf(page, 'dialog'), true);
+  assert.deepEqual(await beneath(), { board: false, grid: false });
+  await game.press('#popup .entry[data-entry="convert"]');
+  assert.deepEqual((await accessibleTree(page)).filter((n) => n.role?.value === 'dialog').map((n) => n.name?.value), ['長方形に変換']);
+  assert.deepEqual(await beneath(), { board: false, grid: true });
+  await game.press('#command2');
+  assert.equal(await modalOf(page, 'alertdialog'), true);
+  assert.equal(await modalOf(page, 'dialog'), null);
+  assert.deepEqual(await beneath(), { board: false, grid: false });
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.answer), 'cancel');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await beneath(), { board: false, grid: true });
+  await game.press('#conv-cancel');
+  assert.deepEqual(await beneath(), { board: true, grid: false });
+  assert.equal(await focused(), 'board');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});

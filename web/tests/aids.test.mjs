@@ -8,7 +8,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  assertTargets, cell, cellCentre, conversionAt, conversionPixel, fingerPointingAt, keepOneGame, openGame, roll, SITE,
+  assertTargets, cell, cellCentre, conversionAt, conversionPixel, fingerPointingAt, openConversion, openGame, roll, SITE,
   start,
 } from './harness.mjs';
 
@@ -24,15 +24,6 @@ const RED = [255, 0, 0, 255];
 const GREY = [192, 192, 192, 255];
 const PINK = [255, 192, 192, 255];  // a carried cell with the aids
 const shownTexts = new Set();  // what the aids wrote in these tests, for the faces' check
-
-// The kept game's conversion window, opened by finger from 画面２'s popup.
-async function openConversion(game) {
-  await keepOneGame(game);
-  const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
-  await game.finger.tap(caption.x + 10, caption.y + 5);
-  await game.press('#popup .entry[data-entry="convert"]');
-  await game.page.locator('#conversion .client').waitFor();
-}
 
 // The cells of the conversion area that its picture shows red, as "column,row".
 async function redCells(game, areaCells) {
@@ -218,7 +209,6 @@ test('without ?aids=1 the page shows no aid, and the settings\' box switches the
   const { page } = game;
   const hidden = ['#frame2', '#label8', '.equation', '[data-action="kiroku"]'];
   for (const selector of hidden) assert.equal(await page.locator(selector).first().isVisible(), false, selector);
-  const client = await page.locator('#client').boundingBox();
   await openConversion(game);
   for (const selector of ['#conv-count', '#command3', '#command4', '#command5', '#command6', '#conv-judgement']) {
     assert.equal(await page.locator(selector).isVisible(), false, selector);
@@ -233,8 +223,11 @@ test('without ?aids=1 the page shows no aid, and the settings\' box switches the
   await game.press('#settings .choice', '学習サポート');
   await game.press('#settings-ok');
   await page.locator('#frame2').waitFor();
-  const wider = await page.locator('#client').boundingBox();
-  assert.ok(wider.width / wider.height > client.width / client.height + 0.3, `${JSON.stringify(client)} ${JSON.stringify(wider)}`);
+  // The window takes the design with the record, which stands to the right of the board.
+  assert.equal(await page.locator('#main').getAttribute('data-design'), 'Form1Aids');
+  const record = await page.locator('#frame2').boundingBox();
+  const board = await page.locator('#board').boundingBox();
+  assert.ok(record.x > board.x + board.width, `${JSON.stringify(board)} ${JSON.stringify(record)}`);
   assert.deepEqual(game.errors, []);
   await game.close();
 });

@@ -3,9 +3,11 @@
 import { fileURLToPath } from 'node:url';
 import { dirname, resolve } from 'node:path';
 import { existsSync } from 'node:fs';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
-import { serve } from '../tools/serve.mjs';
+import { filesOf, serve } from '../tools/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const SITE = resolve(process.env.PORUKANO_SITE ?? resolve(here, '../../build/web'));
@@ -100,14 +102,24 @@ export function nextFrame(page) {
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 }
 
+// Resolves once the page shows its main window; fails if it has not within 20 seconds (a page that
+// stays on its splash).
+export function mainWindowShown(page) {
+  return page.evaluate(() => Promise.race([window.porukano.ready, new Promise((_, fail) => {
+    setTimeout(() => fail(new Error('the main window did not show')), 20000);
+  })]));
+}
+
 // A page of the game with its main window shown, and helpers in twips; with touch they tap with a
-// finger where they would click.
+// finger where they would click; `initScript` runs in the page before its own scripts.
 export async function openGame(env, options = {}) {
   const { context, page } = await openPage(env, options);
+  // A script that runs before the page's own, to take away what a browser lacks.
+  if (options.initScript) await context.addInitScript(options.initScript);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(env.url + (options.query ?? '?nocache'));
-  await page.evaluate(() => window.porukano.ready);
+  await mainWindowShown(page);
   const finger = options.touch ? await fingerOn(page) : null;
   const game = {
     page, context, errors, finger,
@@ -147,6 +159,8 @@ export async function openGame(env, options = {}) {
       await game.press('.menu-title', title);
       if (item) await game.press('.menu-items button', item);
     },
+    // Resolves once fn(arg) holds in the page.
+    waitFor: (fn, arg) => page.waitForFunction(fn, arg),
     // Waits until the status line reads `text`.
     status: (text, timeout = 10000) => page.waitForFunction((t) => window.porukano.state().main.label1 === t, text, { timeout }),
     close: () => context.close(),
@@ -161,12 +175,12 @@ const ROLLING = 'サイコロをとめてください。';
 // next. `press` clicks the die, or presses a key.
 export async function roll(game, press = () => game.press('#image1')) {
   await press();
-  await game.page.waitForFunction((t) => {
+  await game.waitFor((t) => {
     const main = window.porukano.state().main;
     return main.label1 === t && main.rollvalue !== 0;
   }, ROLLING);
   await press();
-  await game.page.waitForFunction((t) => window.porukano.state().main.label1 !== t, ROLLING);
+  await game.waitFor((t) => window.porukano.state().main.label1 !== t, ROLLING);
 }
 
 // A Level 1 game of sixes: its first 6 in the top-right corner, then ended at once, so that 画面２
@@ -176,6 +190,16 @@ export async function keepOneGame(game) {
   await game.queueRandom('0.99x5000');
   await roll(game);
   await game.press('#command1');
+}
+
+// A Level 1 game of one 6 kept in 画面２ (keepOneGame), and its conversion window opened by finger
+// from 画面２'s popup.
+export async function openConversion(game) {
+  await keepOneGame(game);
+  const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
+  await game.finger.tap(caption.x + 10, caption.y + 5);
+  await game.press('#popup .entry[data-entry="convert"]');
+  await game.page.locator('#conversion .client').waitFor();
 }
 
 // Where a finger touches so that a square of `side` cells shows from cell (column, row) of the main
@@ -208,6 +232,14 @@ export function fingerCarrying(page, column, row, size) {
 // The centre of cell (column, row) of the main board, in twips.
 export function cellCentre(column, row) {
   return [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
+}
+
+// The twips that a finger taps so that a square of `side` goes down from cell (column, row): the cell
+// that a tap puts in the square's middle (the left or upper one of two), where the board does not move
+// the square in from its edge.
+export function tapFor(column, row, side) {
+  const middle = Math.floor((side - 1) / 2);
+  return cellCentre(column + middle, row + middle);
 }
 
 // A finger's target: a square of SIDE CSS pixels.
@@ -264,21 +296,59 @@ export async function assertTargets(page, selector, count) {
 
 // Twips of the conversion window's client area to page pixels, and its picture's colour there.
 export async function conversionAt(page, x, y) {
-  const box = await page.locator('#conversion .client').boundingBox();
-  const scale = box.width / 8010;
-  return { x: box.x + x * scale, y: box.y + y * scale };
+  const l = await page.evaluate(() => window.porukano.conversionLayout());
+  return { x: l.originX + x * l.scale, y: l.originY + y * l.scale };
 }
 // The picture's colour without the selection or block over it, or with them as the page shows it.
 export function conversionPixel(page, x, y, { shown = false } = {}) {
   return page.evaluate(async ({ x, y, shown }) => {
-    const box = document.querySelector('#conversion .client').getBoundingClientRect();
+    const l = window.porukano.conversionLayout();
     const canvas = shown ? document.querySelector('#conversion canvas.twips-canvas') : window.porukano.picture('conversion');
     const ratio = canvas.width / window.innerWidth;
-    const scale = box.width / 8010;
-    const d = canvas.getContext('2d').getImageData(Math.floor((box.x + x * scale) * ratio),
-      Math.floor((box.y + y * scale) * ratio), 1, 1).data;
+    const d = canvas.getContext('2d').getImageData(Math.floor((l.originX + x * l.scale) * ratio),
+      Math.floor((l.originY + y * l.scale) * ratio), 1, 1).data;
     return [d[0], d[1], d[2], d[3]];
   }, { x, y, shown });
 }
 // The centre of cell (column, row) of the conversion area.
 export const cell = (column, row) => [300 * column - 50, 300 * row - 50];
+
+// A server of a copy of the site in the folder "game/" of its own, whose answer the test sets:
+// 'files', an error status, or 'never' (the connection is taken and nothing comes back). `root` is
+// the copy, which a test may change as a new build would; close() ends the server and removes it.
+export async function schoolServer() {
+  const folder = await mkdtemp(resolve(tmpdir(), 'porukano-site-'));
+  const root = resolve(folder, 'game');
+  await cp(SITE, root, { recursive: true });
+  const files = filesOf(folder);
+  const held = [];
+  const school = { answer: 'files', root };
+  const { server, url } = await serve(folder, 0, '127.0.0.1', (request, response) => {
+    if (school.answer === 'files') return files(request, response);
+    if (school.answer === 'never') return held.push(response);
+    response.writeHead(school.answer, { 'Content-Type': 'text/html' }).end(`<h1>${school.answer}</h1>`);
+  });
+  Object.assign(school, {
+    url: `${url}game/`,
+    async close() {
+      for (const response of held) response.destroy();
+      server.closeAllConnections();
+      if (server.listening) server.close();
+      await rm(folder, { recursive: true, force: true });
+    },
+  });
+  return school;
+}
+
+// The texts of what `selector` finds that show and run out of their boxes, as "control: text": the
+// boxes of the texts themselves, beyond their element's by more than a pixel.
+export function clippedTexts(page, selector) {
+  return page.evaluate((selector) => [...document.querySelectorAll(selector)].filter((e) => {
+    if (e.getClientRects().length === 0 || !e.textContent.trim()) return false;
+    const range = document.createRange();
+    range.selectNodeContents(e);
+    const text = range.getBoundingClientRect();
+    const box = e.getBoundingClientRect();
+    return text.left < box.left - 1 || text.right > box.right + 1 || text.top < box.top - 1 || text.bottom > box.bottom + 1;
+  }).map((e) => `${e.dataset.control ?? e.id}: ${e.textContent}`), selector);
+}

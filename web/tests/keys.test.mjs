@@ -52,6 +52,15 @@ test('after each start the board has the focus, and Space and Enter only roll an
   assert.deepEqual(await game.pixel(...cellCentre(1, 1)), RED);
   await game.press('#command1');
   assert.equal(await focused(game), 'board');
+  // A click on the die leaves it there too, and a click on the board gives it back from elsewhere:
+  // the next Space rolls.
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.press('#image1');
+  assert.equal(await focused(game), 'board');
+  await game.page.evaluate(() => document.activeElement.blur());
+  await game.click(...cellCentre(8, 8));
+  assert.equal(await focused(game), 'board');
+  await rollByKeys(game);
   // Nothing of the keys reached the page: it did not scroll.
   assert.deepEqual(await game.page.evaluate(() => [scrollX, scrollY, document.scrollingElement.scrollTop]), [0, 0, 0]);
   assert.deepEqual(game.errors, []);

@@ -1,49 +1,17 @@
 // The site from a folder of a web server, not its root; once loaded, it starts from its own copy
-// whatever the server does: an error page, no answer at all, no server; and a new build takes over
-// at the next visit.
+// whatever the server does: an error page, no answer at all, no server; a new build takes over at the
+// next visit, or announces itself in the tabs open and takes over when asked.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { SITE, start } from './harness.mjs';
-import { filesOf, serve } from '../tools/serve.mjs';
+import { mainWindowShown, schoolServer, start } from './harness.mjs';
+import { serve } from '../tools/serve.mjs';
 
 let env;
-let folder;
-before(async () => {
-  env = await start();
-  folder = await mkdtemp(join(tmpdir(), 'porukano-site-'));
-});
-after(async () => {
-  await env.stop?.();
-  await rm(folder, { recursive: true, force: true });
-});
-
-// A server of a copy of the site in its folder "game/", whose answer the test sets: 'files', an
-// error status, or 'never' (the connection is taken and nothing comes back).
-async function schoolServer(name) {
-  const root = join(folder, name);
-  await cp(SITE, join(root, 'game'), { recursive: true });
-  const files = filesOf(root);
-  const held = [];
-  const school = { answer: 'files', root: join(root, 'game') };
-  const { server, url } = await serve(root, 0, '127.0.0.1', (request, response) => {
-    if (school.answer === 'files') return files(request, response);
-    if (school.answer === 'never') return held.push(response);
-    response.writeHead(school.answer, { 'Content-Type': 'text/html' }).end(`<h1>${school.answer}</h1>`);
-  });
-  Object.assign(school, {
-    url: `${url}game/`,
-    close() {
-      for (const response of held) response.destroy();
-      server.closeAllConnections();
-      if (server.listening) server.close();
-    },
-  });
-  return school;
-}
+before(async () => { env = await start(); });
+after(async () => env.stop?.());
 
 // Opens the site and waits until its service worker has stored it and controls the page.
 async function openControlled(context, url) {
@@ -55,6 +23,18 @@ async function openControlled(context, url) {
     while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
   });
   return page;
+}
+
+// Puts a new build on the school's server: another version, and a page that says so; returns it.
+async function newBuild(school, old) {
+  const next = 'feedc0de00000000';
+  for (const file of ['sw.js', 'version.js']) {
+    const path = join(school.root, file);
+    await writeFile(path, (await readFile(path, 'utf8')).replaceAll(old, next));
+  }
+  const index = join(school.root, 'index.html');
+  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>', '<meta name="build" content="next">\n<title>'));
+  return next;
 }
 
 async function startsLevel2(page) {
@@ -75,7 +55,7 @@ async function visit(context, url) {
 
 test('once loaded, the site starts from its copy when the server answers 404, 503, never, or is gone', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const school = await schoolServer('errors');
+  const school = await schoolServer();
   t.after(() => school.close());
   const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
   t.after(() => context.close());
@@ -85,13 +65,13 @@ test('once loaded, the site starts from its copy when the server answers 404, 50
     await visit(context, school.url);
   }
   await context.setOffline(true);
-  school.close();
+  await school.close();
   await visit(context, school.url);
 });
 
 test('a new build of the site replaces the old one at the next visit, and its cache the old cache', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const school = await schoolServer('update');
+  const school = await schoolServer();
   t.after(() => school.close());
   const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
   t.after(() => context.close());
@@ -99,14 +79,7 @@ test('a new build of the site replaces the old one at the next visit, and its ca
   const old = await page.evaluate(() => window.porukano.version);
   assert.match(old, /^[0-9a-f]{16}$/);
 
-  // A new build on the server: another version, and a page that says so.
-  const next = 'feedc0de00000000';
-  for (const file of ['sw.js', 'version.js']) {
-    const path = join(school.root, file);
-    await writeFile(path, (await readFile(path, 'utf8')).replaceAll(old, next));
-  }
-  const index = join(school.root, 'index.html');
-  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>', '<meta name="build" content="next">\n<title>'));
+  const next = await newBuild(school, old);
 
   // The visit under way keeps the build it started with while the new one is stored beside it.
   await page.reload();
@@ -125,6 +98,44 @@ test('a new build of the site replaces the old one at the next visit, and its ca
   assert.deepEqual(await page.evaluate(() => caches.keys()), [`porukano-${next}`]);
 });
 
+test('a new build announces itself in the tabs open, whose button reloads them into it', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const school = await schoolServer();
+  t.after(() => school.close());
+  const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
+  const first = await openControlled(context, school.url);
+  const old = await first.evaluate(() => window.porukano.version);
+  // The first build's worker is no new build: nothing to announce.
+  assert.equal(await first.locator('#new-build').isVisible(), false);
+
+  // A new build on the server, found when another tab of the site opens: both tabs, still on the old
+  // build, say so.
+  const next = await newBuild(school, old);
+  const second = await context.newPage();
+  await second.goto(school.url);
+  await mainWindowShown(second);
+  for (const page of [first, second]) {
+    await page.locator('#new-build').waitFor();
+    assert.equal(await page.locator('#new-build span').innerText(), '新しい版があります');
+    assert.equal(await page.evaluate(() => window.porukano.version), old);
+    // The main window leaves the band free: it covers none of the window's parts.
+    const band = await page.locator('#new-build').boundingBox();
+    const client = await page.locator('#client').boundingBox();
+    assert.ok(client.y + client.height <= band.y, `${JSON.stringify(client)} above ${JSON.stringify(band)}`);
+  }
+  // Its button in one tab lets the new build take over and reloads that tab into it; the other tab's
+  // then reloads it at once.
+  for (const page of [first, second]) {
+    await Promise.all([page.waitForEvent('load'), page.locator('[data-new-build="reload"]').click()]);
+    await mainWindowShown(page);
+    assert.equal(await page.evaluate(() => window.porukano.version), next);
+    assert.equal(await page.locator('meta[name="build"]').count(), 1);
+    assert.equal(await page.locator('#new-build').isVisible(), false);
+  }
+  assert.deepEqual(await first.evaluate(() => caches.keys()), [`porukano-${next}`]);
+});
+
 // The status of a raw request for `path` to the site's own server.
 function statusOf(url, path) {
   return new Promise((done, fail) => {
@@ -138,10 +149,10 @@ function statusOf(url, path) {
 
 test('the server of the site keeps to its folder and survives a broken address', async (t) => {
   if (env.skip) return t.skip(env.skip);
-  const school = await schoolServer('paths');
+  const school = await schoolServer();
   t.after(() => school.close());
   // "game-notes" lies beside the site's folder "game" and starts with its name.
-  await writeFile(join(folder, 'paths', 'game-notes'), 'private');
+  await writeFile(join(school.root, '..', 'game-notes'), 'private');
   const { server, url } = await serve(school.root);
   t.after(() => server.close());
   assert.equal(await statusOf(url, '/index.html'), 200);

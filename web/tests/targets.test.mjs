@@ -3,7 +3,7 @@
 // a tap on a thumbnail opens its popup; with a mouse the page stays as designed.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertTargets, keepOneGame, measureTargets, openGame, SIDE, start } from './harness.mjs';
+import { assertTargets, cell, conversionAt, keepOneGame, measureTargets, openGame, SIDE, start } from './harness.mjs';
 
 let env;
 // On a tablet's screen, two device pixels to the CSS pixel as its browser has them.
@@ -73,14 +73,13 @@ test('with a mouse the page keeps its targets as drawn, the conversion window it
   assert.equal(await game.text('#conversion [data-control="Label1"]'), 'ドラッグで選択・右クリックで９０度回転します。');
   assert.equal(await page.locator('#conv-turn').isVisible(), false);
   // A block put down where it cannot go, over red cells, stays carried and shakes, as on the desktop.
-  const box = await page.locator('#conversion .client').boundingBox();
-  const at = (column, row) => [box.x + ((300 * column - 50) * box.width) / 8010, box.y + ((300 * row - 50) * box.width) / 8010];
-  await page.mouse.move(...at(11, 1));
+  const at = async (column, row) => Object.values(await conversionAt(page, ...cell(column, row)));
+  await page.mouse.move(...await at(11, 1));
   await page.mouse.down();
-  await page.mouse.move(...at(12, 1));
+  await page.mouse.move(...await at(12, 1));
   await page.mouse.up();
-  await page.mouse.move(...at(13, 4));
-  await page.mouse.click(...at(13, 4));
+  await page.mouse.move(...await at(13, 4));
+  await page.mouse.click(...await at(13, 4));
   assert.equal((await game.state()).conversion.shape1Visible, true);
   assert.equal(await page.evaluate(() => window.porukano.refusals.shown), 1);
   await game.close();

@@ -33,6 +33,12 @@ struct CellGeometry {
 };
 
 
+// The first of `length` cells in a row of cells 1..`cells` that take in cell `at` as near their middle
+// as the row allows: where a finger's tap puts a square or a block down.
+constexpr int firstCellAround(int at, int length, int cells) {
+    return std::clamp(at - (length - 1) / 2, 1, std::max(1, cells - length + 1));
+}
+
 constexpr CellGeometry kMainBoard{100, 300};
 constexpr CellGeometry kConversionArea{100, 300};
 constexpr CellGeometry kPrintedPage{120, 565};

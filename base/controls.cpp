@@ -126,6 +126,7 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
+constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
@@ -179,9 +180,10 @@ constexpr std::array kBrowserPageTexts{
     PageWording{"closedTitle", {"ポルカノを終了しました。", "ポルカノを｜終了《しゅうりょう》しました。"}},
     PageWording{"closedNote", {"このページは閉じてかまいません。", "このページは｜閉《と》じてかまいません。"}},
     PageWording{"restart", {"もう一度はじめる"}},
-    // The conversion window's Label1 on a touch page, and its button that turns a carried block.
-    PageWording{"touchHint", {"なぞって選択・長押しで９０度回転", "なぞって｜選択《せんたく》・｜長押《ながお》しで９０度回転"}},
-    PageWording{"turn", {"90°回転"}},
+    // A reload whose session cannot be continued exactly starts afresh, and says so.
+    PageWording{"sessionLost", {"前のつづきを読みこめなかったので、はじめから始めます。"}},
+    // The conversion window's Label1 on a touch page.
+    PageWording{"touchHint", {"なぞって選択・「90°回転」ボタンで回転", "なぞって｜選択《せんたく》・「90°回転」ボタンで回転"}},
     // The band of a new build of the site, and its buttons that take it and put the band away.
     PageWording{"newBuild", {"新しい版があります", "新しい｜版《はん》があります"}},
     PageWording{"takeNewBuild", {"新しい版にする", "新しい｜版《はん》にする"}},
@@ -218,6 +220,8 @@ Sentence missingFacesSentence(std::string_view missing, std::string_view standIn
 }
 
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
+
+const Control& conversionTurnButton() { return kConversionTurnButton; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

@@ -103,6 +103,19 @@ Sentence missingFacesSentence(std::string_view missing, std::string_view standIn
 // The caption Label2(k) of kept screen k on the main window.
 const Control& keptScreenCaption(int k);
 
+// The conversion window's button of a touch page beside 印刷, which the desktop's window has not:
+// "90°回転" turns a carried block, as a right press does with a mouse.
+const Control& conversionTurnButton();
+
+// The desktop's frame round the main window's client area at design size, in twips: a 4-pixel border
+// left, and the border, the title and the menu bar above. The popup of a caption is placed from the
+// frame's outer corner, so that it lands just below the pointer at every scale as it does at design size.
+struct FrameInsets {
+    double left;
+    double top;
+};
+constexpr FrameInsets kMainWindowFrame{60, 630};
+
 // The name of a control of an array: "Label3", 2 gives "Label3(2)".
 std::string arrayControlName(std::string_view array, int index);
 

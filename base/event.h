@@ -26,13 +26,16 @@ enum class MenuItem { Sinnki, L1, L2, Omake, Settei, Gameend, Gamen1, Gamen2, Ga
 // The windows whose client area takes mouse events.
 enum class PointerWindow { Main, Conversion };
 enum class MouseAction { Press, Move, Release };
+// What a finger or a pen does on a client area: it touches, moves further than a finger that holds
+// still, is held still as long as a hold takes, lifts, or is taken over by the device (a pinch).
+enum class FingerAction { Down, Move, Hold, Lift, Cancel };
 
 // The popup's entries, in the order they stand: "形をすっきり", "画面１に映す", "キャンセル".
 enum class PopupEntry { Convert, ShowOnScreen1, Cancel };
 
-// The conversion window's buttons "印刷" and "キャンセル", and with 学習サポート "たしかめる", "ヒント",
-// "もどす" and "はじめから".
-enum class ConversionButton { Print, Cancel, Check, Hint, Undo, Restart };
+// The conversion window's buttons "印刷" and "キャンセル", with 学習サポート "たしかめる", "ヒント",
+// "もどす" and "はじめから", and on a touch page "90°回転", which turns what is carried.
+enum class ConversionButton { Print, Cancel, Check, Hint, Undo, Restart, Turn };
 
 // The windows that print: the main window's Print menu and the conversion window's 印刷.
 enum class PrintingWindow { Main, Conversion };
@@ -74,19 +77,37 @@ struct MouseEvent {
 
     bool operator==(const MouseEvent&) const = default;
 };
+// A finger or a pen on a window's client area, not on one of its controls: down at (x, y), moved to
+// (x, y) with `clear` twips above its tip that it hides nothing of (0 for a pen), held, lifted or
+// cancelled where it was. The window decides what it means (base/finger.h).
+struct FingerEvent {
+    PointerWindow window;
+    FingerAction action;
+    double x = 0;
+    double y = 0;
+    double clear = 0;
+
+    bool operator==(const FingerEvent&) const = default;
+};
+// What waits to be put down goes down with its top-left cell at (column, row), or shows there where it
+// cannot: the rolled square of the main window, the conversion window's carried block.
+struct PutDownAt {
+    PointerWindow window;
+    int column;
+    int row;
+
+    bool operator==(const PutDownAt&) const = default;
+};
 // 強制終了.
 struct QuitButtonClick {
     bool operator==(const QuitButtonClick&) const = default;
 };
-// A press on the caption of kept screen k at (x, y) twips inside it; the main window's outer top-left in
-// screen twips, since the popup opens next to the pointer.
+// A press on the caption of kept screen k at (x, y) twips inside it.
 struct CaptionPress {
     int k;
     double x;
     double y;
     MouseButton button;
-    double windowLeft = 0;
-    double windowTop = 0;
 
     bool operator==(const CaptionPress&) const = default;
 };
@@ -180,6 +201,7 @@ struct KeyPress {
 
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
-                           SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress, PrintFinished>;
+                           SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress, PrintFinished,
+                           FingerEvent, PutDownAt>;
 
 }  // namespace porukano

@@ -3,11 +3,13 @@
 #include "base/event_text.h"
 
 #include "base/board.h"
+#include "base/cell_geometry.h"
 #include "base/line_text.h"
 
 #include <array>
 #include <cctype>
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 namespace porukano {
@@ -33,13 +35,18 @@ constexpr Names<MouseButton, 3> kButtons{{
 constexpr Names<MouseAction, 3> kActions{{
     {MouseAction::Press, "press"}, {MouseAction::Move, "move"}, {MouseAction::Release, "release"},
 }};
+constexpr Names<FingerAction, 5> kFingerActions{{
+    {FingerAction::Down, "down"}, {FingerAction::Move, "move"},     {FingerAction::Hold, "hold"},
+    {FingerAction::Lift, "lift"}, {FingerAction::Cancel, "cancel"},
+}};
 constexpr Names<PointerWindow, 2> kPointerWindows{{{PointerWindow::Main, "main"}, {PointerWindow::Conversion, "conv"}}};
 constexpr Names<PopupEntry, 3> kPopupEntries{{
     {PopupEntry::Convert, "convert"}, {PopupEntry::ShowOnScreen1, "show"}, {PopupEntry::Cancel, "cancel"},
 }};
-constexpr Names<ConversionButton, 6> kConversionButtons{{
+constexpr Names<ConversionButton, 7> kConversionButtons{{
     {ConversionButton::Print, "print"}, {ConversionButton::Cancel, "cancel"}, {ConversionButton::Check, "check"},
     {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},     {ConversionButton::Restart, "restart"},
+    {ConversionButton::Turn, "turn"},
 }};
 constexpr Names<CheckBox, 6> kCheckBoxes{{
     {CheckBox::Dankai2, "dankai2"}, {CheckBox::Dankai3, "dankai3"}, {CheckBox::Dankai4, "dankai4"},
@@ -178,14 +185,45 @@ EventReading mouseButtonEvent(LineReader& r, PointerWindow window) {
     return r.result(MouseEvent{window, action, r.button(3), x, y});
 }
 
+// [conv] finger down X Y, [conv] finger move X Y CLEAR, [conv] finger hold|lift|cancel
+EventReading fingerEvent(LineReader& line, PointerWindow window) {
+    if (line.count() < 2) return refused("missing argument to " + quotedWord(line.command()));
+    LineReader r = line.afterFirstWord();
+    const FingerAction action = r.name<FingerAction>(0, "unknown finger action");
+    const std::size_t numbers = action == FingerAction::Down ? 2 : action == FingerAction::Move ? 3 : 0;
+    r.expectWords(1 + numbers);
+    FingerEvent event{window, action};
+    if (numbers >= 2) {
+        event.x = r.number(1);
+        event.y = r.number(2);
+    }
+    if (numbers == 3) event.clear = r.number(3);
+    return r.result(event);
+}
+
+// [conv] put COLUMN ROW
+EventReading putDownAt(LineReader& r, PointerWindow window) {
+    r.expectWords(3);
+    const long long column = r.wholeNumber(1);
+    const long long row = r.wholeNumber(2);
+    // A million cells away is as far as any window counts.
+    for (const std::size_t i : {1, 2}) {
+        if (std::llabs(i == 1 ? column : row) > static_cast<long long>(CellGeometry::kFarCells)) {
+            r.refuse("bad cell " + quotedWord(r.word(i)));
+        }
+    }
+    return r.result(PutDownAt{window, static_cast<int>(column), static_cast<int>(row)});
+}
+
 // [conv] close
 EventReading closeBox(LineReader& r, PointerWindow window) {
     r.expectWords(1);
     return r.result(CloseBoxClick{window});
 }
 
-// caption K, caption K BUTTON, caption K X Y [BUTTON], caption K X Y BUTTON LEFT TOP: the corner is
-// the main window's outer top-left in screen twips, at the screen's origin when the line leaves it out.
+// caption K, caption K BUTTON, caption K X Y [BUTTON], caption K X Y BUTTON LEFT TOP. Scripts written
+// while the popup's place was kept in screen twips give the main window's outer corner last; where the
+// window stands is the shell's, so the corner is read and left aside.
 EventReading captionPress(LineReader& r) {
     r.expectWords(2, 7);
     if (r.count() == 6) r.expectWords(7);
@@ -196,9 +234,11 @@ EventReading captionPress(LineReader& r) {
     const MouseButton pressed = buttonGiven ? r.button(placed ? 4 : 2) : MouseButton::Left;
     const double x = placed ? r.number(2) : 0;
     const double y = placed ? r.number(3) : 0;
-    const double left = r.count() == 7 ? r.number(5) : 0;
-    const double top = r.count() == 7 ? r.number(6) : 0;
-    return r.result(CaptionPress{static_cast<int>(k), x, y, pressed, left, top});
+    if (r.count() == 7) {
+        r.number(5);
+        r.number(6);
+    }
+    return r.result(CaptionPress{static_cast<int>(k), x, y, pressed});
 }
 
 // popup NAME
@@ -207,7 +247,7 @@ EventReading popupClick(LineReader& r) {
     return r.result(PopupClick{r.name<PopupEntry>(1, "unknown popup entry")});
 }
 
-// conv press|move|release ..., conv close, conv print|cancel|check|hint|undo
+// conv press|move|release ..., conv finger ..., conv put ..., conv close, conv print|cancel|check|...
 EventReading conversionEvent(LineReader& line) {
     if (line.count() < 2) return refused("missing argument to " + quotedWord(line.command()));
     LineReader r = line.afterFirstWord();
@@ -215,6 +255,8 @@ EventReading conversionEvent(LineReader& line) {
     if (what == "press" || what == "release") return mouseButtonEvent(r, PointerWindow::Conversion);
     if (what == "move") return mouseMove(r, PointerWindow::Conversion);
     if (what == "close") return closeBox(r, PointerWindow::Conversion);
+    if (what == "finger") return fingerEvent(r, PointerWindow::Conversion);
+    if (what == "put") return putDownAt(r, PointerWindow::Conversion);
     const auto button = valueNamed<ConversionButton>(what);
     if (!button) return refused("unknown conversion event " + quotedWord(what));
     r.expectWords(1);
@@ -275,7 +317,7 @@ struct Command {
     EventReading (*read)(LineReader&);
 };
 
-constexpr std::array<Command, 20> kCommands{{
+constexpr std::array<Command, 22> kCommands{{
     {"menu", 0, menuChoice},
     {"die", 0, dieClick},
     {"key", 0, keyPress},
@@ -284,6 +326,8 @@ constexpr std::array<Command, 20> kCommands{{
     {"release", 0, [](LineReader& r) { return mouseButtonEvent(r, PointerWindow::Main); }},
     {"quit-button", 0, bare<QuitButtonClick>},
     {"close", 0, [](LineReader& r) { return closeBox(r, PointerWindow::Main); }},
+    {"finger", 0, [](LineReader& r) { return fingerEvent(r, PointerWindow::Main); }},
+    {"put", 0, [](LineReader& r) { return putDownAt(r, PointerWindow::Main); }},
     {"caption", 0, captionPress},
     {"popup", 0, popupClick},
     {kPointerWindows[1].second, 0, conversionEvent},
@@ -337,11 +381,18 @@ struct LineOf {
         const std::string line = prefixOf(e.window) + std::string(nameOf(e.action)) + number(e.x) + number(e.y);
         return e.action == MouseAction::Move ? line : line + ' ' + std::string(nameOf(e.button));
     }
+    std::string operator()(const FingerEvent& e) const {
+        std::string line = prefixOf(e.window) + "finger " + std::string(nameOf(e.action));
+        if (e.action == FingerAction::Down || e.action == FingerAction::Move) line += number(e.x) + number(e.y);
+        if (e.action == FingerAction::Move) line += number(e.clear);
+        return line;
+    }
+    std::string operator()(const PutDownAt& e) const {
+        return prefixOf(e.window) + "put " + std::to_string(e.column) + ' ' + std::to_string(e.row);
+    }
     std::string operator()(const QuitButtonClick&) const { return "quit-button"; }
     std::string operator()(const CaptionPress& e) const {
-        const std::string line = "caption " + std::to_string(e.k) + number(e.x) + number(e.y) + ' ' + std::string(nameOf(e.button));
-        const bool atOrigin = e.windowLeft == 0 && e.windowTop == 0;
-        return atOrigin ? line : line + number(e.windowLeft) + number(e.windowTop);
+        return "caption " + std::to_string(e.k) + number(e.x) + number(e.y) + ' ' + std::string(nameOf(e.button));
     }
     std::string operator()(const PopupClick& e) const { return "popup " + std::string(nameOf(e.entry)); }
     std::string operator()(const ConversionButtonClick& e) const {
@@ -375,6 +426,7 @@ template <> NameTable<MenuItem> namesOf<MenuItem>() { return kMenuItems; }
 template <> NameTable<Key> namesOf<Key>() { return kKeys; }
 template <> NameTable<MouseButton> namesOf<MouseButton>() { return kButtons; }
 template <> NameTable<MouseAction> namesOf<MouseAction>() { return kActions; }
+template <> NameTable<FingerAction> namesOf<FingerAction>() { return kFingerActions; }
 template <> NameTable<PointerWindow> namesOf<PointerWindow>() { return kPointerWindows; }
 template <> NameTable<PopupEntry> namesOf<PopupEntry>() { return kPopupEntries; }
 template <> NameTable<ConversionButton> namesOf<ConversionButton>() { return kConversionButtons; }

@@ -23,6 +23,7 @@ template <> NameTable<MenuItem> namesOf<MenuItem>();             // menu l1, men
 template <> NameTable<Key> namesOf<Key>();                       // key space, key r, ...
 template <> NameTable<MouseButton> namesOf<MouseButton>();       // press X Y right
 template <> NameTable<MouseAction> namesOf<MouseAction>();       // press, move, release
+template <> NameTable<FingerAction> namesOf<FingerAction>();     // finger down X Y, finger lift, ...
 template <> NameTable<PointerWindow> namesOf<PointerWindow>();   // conv press ...; the main window's go bare
 template <> NameTable<PopupEntry> namesOf<PopupEntry>();         // popup convert
 template <> NameTable<ConversionButton> namesOf<ConversionButton>();  // conv print, conv undo, ...
@@ -57,8 +58,7 @@ struct EventReading {
 // (ms since midnight). Blank lines, comments and the lines of other commands are refused too.
 EventReading readEventLine(std::string_view line, long long now);
 
-// The line of an event; reading it back gives the same event. A move carries no button, and a caption
-// press on a window at the screen's origin no corner.
+// The line of an event; reading it back gives the same event. A move carries no button.
 std::string eventLine(const Event& event);
 
 }  // namespace porukano

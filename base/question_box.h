@@ -6,7 +6,7 @@
 
 #include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace porukano {
 
@@ -28,9 +28,11 @@ public:
     // Asks the shell to show the message box; the windows beneath it take no input meanwhile.
     void ask(Question question) {
         waiting_ = question;
-        shell_.ask(std::string(questionText(question).text));
+        shell_.ask();
     }
     std::optional<Question> waiting() const { return waiting_; }
+    // What the box that waits says; empty while none does.
+    std::string_view text() const { return waiting_ ? questionText(*waiting_).text : std::string_view(); }
     // The question that an answer belongs to, which no longer waits.
     std::optional<Question> take() {
         const auto question = waiting_;

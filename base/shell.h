@@ -38,9 +38,10 @@ public:
     virtual void setTimerInterval(TimerId timer, int ms) = 0;
     // One more tick of Timer1 as an event of its own, right after the present one.
     virtual void postFinalDieTick() = 0;
-    // Shows a modal message box with OK and Cancel under the program's title and returns at once:
-    // the answer comes back later as an event of its own (Program::answer).
-    virtual void ask(const std::string& text) = 0;
+    // Shows a modal message box with OK and Cancel under the program's title, saying what the program
+    // says a question says (Program::questionText), and returns at once: the answer comes back later
+    // as an event of its own.
+    virtual void ask() = 0;
     // A message box with OK alone, for what a teacher must know; nothing waits for it.
     virtual void tell(const std::string& text) = 0;
     // Sends one page to the default printer, or where it can go without one, and returns at once:

@@ -76,14 +76,12 @@ void computersPauseTick(Game& g) {
     GameState& s = g.state;
     if (--s.countdown != 0) return;
     g.setTimer(TimerId::Timer2, 0);
-    s.work[0] = kYellow;
     s.rollvalue = 0;
     if (s.phase == kOpening) {
         placeFirstYellowSquare(g);
         return;
     }
-    s.work[2] = countValidPlaces(s.board, s.side, s.work[0]);
-    if (s.work[2] == kNoPlace) {
+    if (countValidPlaces(s.board, s.side, kYellow) == kNoPlace) {
         g.view.label1 = statusSentence(Status::NoPlaceForYellow).text;
         noteNoPlace(g, kYellow);
         s.countdown = kNoPlaceCountdown;
@@ -91,9 +89,9 @@ void computersPauseTick(Game& g) {
         return;
     }
     std::optional<Place> place;
-    if (g.settings.option1 == kObstructingStrategy) place = obstructingPlace(s.board, s.side, s.work[0]);
+    if (g.settings.option1 == kObstructingStrategy) place = obstructingPlace(s.board, s.side, kYellow);
     // Some valid place exists, so the random strategy always finds one.
-    if (!place) place = randomStrategy(s.board, s.side, s.work[0], g.random);
+    if (!place) place = randomStrategy(s.board, s.side, kYellow, g.random);
     if (place) placeYellowSquare(g, *place);
     handBack(g);
 }

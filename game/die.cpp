@@ -39,8 +39,7 @@ void postRollStep(Game& g) {
     v.shape1.movedByKeys = false;
     drawFrame(g.canvas);
     v.image2Face = v.image1Face;
-    s.work[0] = kRed;
-    if (countValidPlaces(s.board, s.side, s.work[0]) != kNoPlace) return;
+    if (countValidPlaces(s.board, s.side, kRed) != kNoPlace) return;
 
     v.label1 = statusSentence(Status::NoPlaceForRed).text;
     noteNoPlace(g, kRed);

@@ -16,10 +16,7 @@ Form1::Form1(GameRecord& record, const Settings& settings, QuestionBox& question
 
 void Form1::askToQuit() { questions_.ask(Question::Quit); }
 
-void Form1::mouseMove(double x, double y) {
-    pointer_ = cellUnderPoint(x, y);
-    followPointer(game_, x, y);
-}
+void Form1::mouseMove(double x, double y) { movePointer(game_, x, y); }
 
 void Form1::clickQuitButton() {
     if (view_.command1Enabled) endGame(game_);

@@ -49,8 +49,10 @@ public:
     void clickDie(long long timeOfDay) { porukano::clickDie(game_, timeOfDay); }
     void mouseMove(double x, double y);
     // A key while the board has the focus.
-    void pressKey(Key key, long long timeOfDay) { pressKeyOnBoard(game_, key, timeOfDay, pointer_); }
+    void pressKey(Key key, long long timeOfDay) { pressKeyOnBoard(game_, key, timeOfDay); }
     void mousePress(MouseButton button, double x, double y) { pressOnBoard(game_, button, x, y); }
+    void touch(const FingerEvent& event) { touchBoard(game_, event); }
+    void putDownAt(int column, int row) { putSquareDownAt(game_, column, row); }
     void clickQuitButton();
     // A tick of one of the four timers, and the one tick that follows a stop click.
     void tick(TimerId timer);
@@ -83,7 +85,6 @@ private:
     DisplayList canvas_;
     QuestionBox& questions_;
     Game game_;
-    std::optional<Cell> pointer_;  // the cell the mouse was over last, where keyboard play starts
     std::deque<PrintMoment> printsAway_;  // the pages whose outcome has not come back yet, oldest first
     std::optional<PrintMoment> lastPageSent_;
 };

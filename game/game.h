@@ -60,21 +60,31 @@ void finalDieTick(Game& game);
 
 // --- the player's squares
 
-// The pointer moved over the board: the preview square follows it, cell by cell.
+// The pointer moved over the board: its cell is kept, where keyboard play starts, and the preview
+// square follows it, cell by cell.
+void movePointer(Game& game, double x, double y);
+// The preview square follows a place on the board, cell by cell.
 void followPointer(Game& game, double x, double y);
+// A rolled square waits to be placed: its preview shows.
+bool squareWaits(const Game& game);
 // A press on the board: places the rolled square, or paints a cell in the Bonus mode.
 void pressOnBoard(Game& game, MouseButton button, double x, double y);
 // banme: red's first square, in the top-right corner.
 void placeFirstRedSquare(Game& game);
+// A finger or a pen on the board (base/finger.h): the rolled square shows where it would go and goes
+// down where the finger lifts; otherwise the finger is the mouse.
+void touchBoard(Game& game, const FingerEvent& event);
+// The rolled square goes down with its top-left cell at (column, row), or stays waiting there.
+void putSquareDownAt(Game& game, int column, int row);
 
 // --- keyboard play on the board
 
 // A key on the board, at a time of day (ms). Space and Enter roll and stop the die, or place the
 // square that waits where its preview shows; the arrows move the preview cell by cell (it first
-// appears at `pointer`, the cell the mouse was over last, or else next to red's territory). In the
-// Bonus mode a cell cursor moves with the arrows, and Space, Enter or R paint red, Y yellow, and
-// Delete clears, as the mouse buttons do.
-void pressKeyOnBoard(Game& game, Key key, long long timeOfDay, std::optional<Cell> pointer);
+// appears at the cell a pointer was over last, or else next to red's territory). In the Bonus mode a
+// cell cursor moves with the arrows, and Space, Enter or R paint red, Y yellow, and Delete clears, as
+// the mouse buttons do.
+void pressKeyOnBoard(Game& game, Key key, long long timeOfDay);
 
 // What a screen reader says of the board's cursor: the cell and its colour in the Bonus mode, the
 // square that waits and where it stands; empty when there is none.
@@ -96,6 +106,12 @@ void countdownTick(Game& game, TimerId timer);
 // The cells are counted, the winner announced, the board moves into the kept screens.
 void endGame(Game& game);
 
+// The cells of each colour on the board when a game ends.
+struct CellCount {
+    int red;
+    int yellow;
+};
+
 // --- the record of a game, which 学習サポート shows and prints
 
 // A game starts with an empty record.
@@ -105,7 +121,7 @@ void recordSquare(Game& game, int code, int column, int row);
 // A roll of the side of `code` found no place: the game will end for it.
 void noteNoPlace(Game& game, int code);
 // At the end of a game, after the count: why it ended and what each side holds.
-void tellWhyTheGameEnded(Game& game);
+void tellWhyTheGameEnded(Game& game, const CellCount& count);
 // The record's lines: "1. 赤 4 × 4 ＝ 16 → あわせて 16", the running total of each side's own squares.
 std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares);
 // One of them: the square `order` of the game, 1 first, which brings its side's total to `total`.

@@ -21,11 +21,10 @@ void endGame(Game& g) {
     g.view.shape1.visible = false;
     g.view.keyCursor.reset();
     g.canvas.clear();
-    s.work[0] = countCells(s.board, kRed);
-    s.work[1] = countCells(s.board, kYellow);
-    const Status result = s.work[1] > s.work[0]    ? Status::YellowWins
-                          : s.work[1] == s.work[0] ? Status::Draw
-                                                   : Status::RedWins;
+    const CellCount count{countCells(s.board, kRed), countCells(s.board, kYellow)};
+    const Status result = count.yellow > count.red    ? Status::YellowWins
+                          : count.yellow == count.red ? Status::Draw
+                                                      : Status::RedWins;
 
     for (int screen = kUsedCountScreens - 1; screen > 0; --screen) r.usedcount[screen] = r.usedcount[screen - 1];
     for (int k = kKeptScreens - 1; k > 0; --k) r.history[k] = r.history[k - 1];
@@ -38,7 +37,7 @@ void endGame(Game& g) {
     s.turn = kNoGame;
     // The board is kept once: another press would keep it again and push out an earlier game.
     g.view.command1Enabled = false;
-    tellWhyTheGameEnded(g);
+    tellWhyTheGameEnded(g, count);
 }
 
 }  // namespace porukano

@@ -32,7 +32,6 @@ void startLevel1(Game& g) {
     s.turn = kPlayersTurn;
     s.phase = kOpening;
     g.drawGridIfChosen();
-    s.work[0] = kRed;
     drawFrame(g.canvas);
 }
 
@@ -47,7 +46,6 @@ void startLevel2(Game& g) {
     s.phase = kOpening;
     s.turn = kPlayersTurn;
     resetField(s.board);
-    s.work.fill(0);
     g.view.label1 = statusSentence(Status::Level2Greeting).text;
     s.rollvalue = 0;
 }

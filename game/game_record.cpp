@@ -67,8 +67,8 @@ Sentence endSentence(const UnplacedSquare& unplaced, int red, int yellow, int pl
 }
 
 // The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
-void tellWhyTheGameEnded(Game& g) {
-    g.view.aids.label8 = endSentence(g.state.unplaced, g.state.work[0], g.state.work[1], g.state.playmode).text();
+void tellWhyTheGameEnded(Game& g, const CellCount& count) {
+    g.view.aids.label8 = endSentence(g.state.unplaced, count.red, count.yellow, g.state.playmode).text();
     g.view.aids.equations.clear();
     g.state.unplaced = {};
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "base/board.h"
+#include "base/board_drawing.h"
 #include "base/event.h"
+#include "base/finger.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace porukano {
@@ -26,8 +29,6 @@ constexpr int kLevel2 = 0;
 constexpr int kLevel1 = 253;
 constexpr int kBonus = 254;
 
-constexpr int kWorkSlots = 10;
-
 enum class GameMode { Level1, Level2, Bonus };
 
 // The square that a roll found no place for: the game ends for want of room for it.
@@ -46,14 +47,15 @@ struct GameState {
     int rollvalue = 0;   // the die's number while it rolls, 0 at rest
     int side = 0;        // the side of the square to place: the die's number on its latest tick
     int countdown = 0;   // ticks left before the running timer acts
-    int touchcount = 0;  // the player's placement test: 1 for an overlap, else red cells in the ring
     std::uint8_t dicelimit = 0;
-    std::array<int, kWorkSlots> work{};
     std::uint8_t printscreen = 0;  // the screen 1..4 chosen in the Print menu
     std::array<int, kTimerCount> intervals{};  // Timer1..Timer4 in ms as the game set them; 0 stopped
     bool finalTickPending = false;  // a stop click whose one further tick has not come yet
     std::vector<PlacedSquare> squares;  // since the game started
     UnplacedSquare unplaced;            // since a roll found no place, until the game's end
+    // The cell a pointer was over last, where keyboard play starts; none before any was.
+    std::optional<Cell> pointer;
+    FingerTouch finger;  // on the board
 
     int interval(TimerId timer) const { return intervals[static_cast<std::size_t>(timer)]; }
     bool operator==(const GameState&) const = default;

@@ -12,9 +12,7 @@ namespace porukano {
 
 namespace {
 
-bool onBoard(const Cell& cell, int side) {
-    return cell.column >= 1 && cell.row >= 1 && cell.column + side - 1 <= kFieldCells && cell.row + side - 1 <= kFieldCells;
-}
+bool onBoard(const Cell& cell, int side) { return insideField(cell.column, cell.row, Sides::square(side)); }
 
 Cell moved(const Cell& cell, const CellStep& step, int side) {
     const int last = kFieldCells + 1 - side;
@@ -33,8 +31,9 @@ std::optional<Cell> previewCell(const Game& g) {
 
 // Where the preview first stands for the keys: under the mouse when it was over the board (held to
 // the board), else the first place in scan order where the square may go, which touches red.
-Cell previewStart(const Game& g, std::optional<Cell> pointer) {
+Cell previewStart(const Game& g) {
     const int side = g.state.side;
+    const std::optional<Cell>& pointer = g.state.pointer;
     if (pointer && onBoard(*pointer, 1)) return moved(*pointer, {0, 0}, side);
     const CandidateScan scan(g.state.board, side, kRed);
     for (int n = 0; n < CandidateScan::kCandidates; ++n) {
@@ -45,7 +44,7 @@ Cell previewStart(const Game& g, std::optional<Cell> pointer) {
 
 void showPreviewAt(Game& g, const Cell& cell) { followPointer(g, cellCentre(cell.column), cellCentre(cell.row)); }
 
-void levelKey(Game& g, Key key, long long timeOfDay, std::optional<Cell> pointer) {
+void levelKey(Game& g, Key key, long long timeOfDay) {
     PreviewSquare& preview = g.view.shape1;
     const bool act = key == Key::Space || key == Key::Enter;
     if (!preview.visible || g.state.phase < kNormalPlay) {
@@ -57,7 +56,7 @@ void levelKey(Game& g, Key key, long long timeOfDay, std::optional<Cell> pointer
     const std::optional<Cell> at = previewCell(g);
     if (!preview.movedByKeys || !at) {
         preview.movedByKeys = true;
-        const Cell start = previewStart(g, pointer);
+        const Cell start = previewStart(g);
         if (at != start) {
             showPreviewAt(g, start);
             return;
@@ -67,8 +66,9 @@ void levelKey(Game& g, Key key, long long timeOfDay, std::optional<Cell> pointer
     if (act) pressOnBoard(g, MouseButton::Left, cellCentre(at->column), cellCentre(at->row));
 }
 
-void bonusKey(Game& g, Key key, std::optional<Cell> pointer) {
+void bonusKey(Game& g, Key key) {
     std::optional<Cell>& cursor = g.view.keyCursor;
+    const std::optional<Cell>& pointer = g.state.pointer;
     if (!cursor) {
         cursor = pointer && onBoard(*pointer, 1) ? *pointer : Cell{1, 1};
         return;
@@ -102,11 +102,11 @@ Sentence boardCursorText(const GameState& state, const MainView& view) {
     return Sentence(square + "、" + cellName(cellUnderPoint(place.left, place.top)) + "から");
 }
 
-void pressKeyOnBoard(Game& g, Key key, long long timeOfDay, std::optional<Cell> pointer) {
+void pressKeyOnBoard(Game& g, Key key, long long timeOfDay) {
     if (g.state.playmode == kBonus) {
-        bonusKey(g, key, pointer);
+        bonusKey(g, key);
     } else {
-        levelKey(g, key, timeOfDay, pointer);
+        levelKey(g, key, timeOfDay);
     }
 }
 

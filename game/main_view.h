@@ -20,6 +20,7 @@ struct PreviewSquare {
     bool visible = false;
     Rectangle place{1440, 1200, 1095, 1215};
     bool movedByKeys = false;  // the keys have taken it up since it showed for this roll
+    int refusals = 0;  // presses that could not put it down, for which the windows shake it
 
     bool operator==(const PreviewSquare&) const = default;
 };

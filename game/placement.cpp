@@ -30,33 +30,36 @@ void paintBonusCell(Game& g, MouseButton button, double x, double y) {
     g.drawGridIfChosen();
 }
 
-void placeRedSquare(Game& g, double x, double y) {
+// The square goes down with its top-left cell under the pointer, inside the playing area, on free
+// cells and touching red along an edge: yellow, the border and a corner touch do not count.
+bool placeRedSquare(Game& g, double x, double y) {
     GameState& s = g.state;
-    // The cell under the pointer, counted from 0.
-    const Cell under = cellUnderPoint(x, y);
-    const int cx = under.column - 1;
-    const int cy = under.row - 1;
-    if (cx + s.side > kFieldCells || cy + s.side > kFieldCells) return;
-    if (cx < 0 || cy < 0) return;
+    const Cell at = cellUnderPoint(x, y);
+    if (!isValidPlacement(s.board, at.column, at.row, s.side, kRed)) return false;
 
-    const CandidateFindings found = examineCandidate(s.board, cx + 1, cy + 1, s.side, kRed);
-    // Only an edge shared with red counts: yellow, the border and a corner touch do not.
-    s.touchcount = found.occupied ? 1 : found.contact;
-    if (!found.valid()) return;
-
-    fillSquare(g.canvas, cx + 1, cy + 1, s.side, kRedPaint, false);
+    fillSquare(g.canvas, at.column, at.row, s.side, kRedPaint, false);
     g.view.shape1.visible = false;
-    fillCells(s.board, cx + 1, cy + 1, s.side, kRed);
-    recordSquare(g, kRed, cx + 1, cy + 1);
+    fillCells(s.board, at.column, at.row, s.side, kRed);
+    recordSquare(g, kRed, at.column, at.row);
     if (s.playmode != kLevel1) {
         s.turn = kComputersTurn;
         handOverToComputer(g);
     }
     drawFrame(g.canvas);
     countRedSquare(g);
+    return true;
 }
 
 }  // namespace
+
+void movePointer(Game& g, double x, double y) {
+    g.state.pointer = cellUnderPoint(x, y);
+    followPointer(g, x, y);
+}
+
+bool squareWaits(const Game& g) {
+    return g.state.playmode != kBonus && g.state.phase >= kNormalPlay && g.view.shape1.visible;
+}
 
 void followPointer(Game& g, double x, double y) {
     if (g.state.playmode == kBonus) return;
@@ -81,7 +84,7 @@ void pressOnBoard(Game& g, MouseButton button, double x, double y) {
         return;
     }
     if (!g.view.shape1.visible) return;
-    placeRedSquare(g, x, y);
+    if (!placeRedSquare(g, x, y)) ++g.view.shape1.refusals;
 }
 
 // The playing area is empty at the opening: nothing is tested.

@@ -22,6 +22,8 @@ TopWindow windowOf(PointerWindow window) {
 // The window an event is aimed at; none for a tick, which reaches the main window whatever covers it.
 struct AimedAt {
     std::optional<TopWindow> operator()(const MouseEvent& e) const { return windowOf(e.window); }
+    std::optional<TopWindow> operator()(const FingerEvent& e) const { return windowOf(e.window); }
+    std::optional<TopWindow> operator()(const PutDownAt& e) const { return windowOf(e.window); }
     std::optional<TopWindow> operator()(const CloseBoxClick& e) const { return windowOf(e.window); }
     std::optional<TopWindow> operator()(const PopupClick&) const { return TopWindow::Popup; }
     std::optional<TopWindow> operator()(const ConversionButtonClick&) const { return TopWindow::Conversion; }
@@ -98,6 +100,22 @@ void Program::on(const MouseEvent& e) {
     }
 }
 
+void Program::on(const FingerEvent& e) {
+    if (e.window == PointerWindow::Main) {
+        form1_.touch(e);
+    } else {
+        form3_.touch(e);
+    }
+}
+
+void Program::on(const PutDownAt& e) {
+    if (e.window == PointerWindow::Main) {
+        form1_.putDownAt(e.column, e.row);
+    } else {
+        form3_.putDownAt(e.column, e.row);
+    }
+}
+
 void Program::on(const PopupClick& e) {
     switch (e.entry) {
         // The conversion window opens over the popup, which stays shown behind it.
@@ -121,6 +139,7 @@ void Program::on(const ConversionButtonClick& e) {
         case ConversionButton::Hint: form3_.hint(); break;
         case ConversionButton::Undo: form3_.undo(); break;
         case ConversionButton::Restart: form3_.restart(); break;
+        case ConversionButton::Turn: form3_.turnCarried(); break;
     }
 }
 

@@ -44,6 +44,8 @@ public:
     RandomSource& random() { return random_; }
 
     bool questionWaiting() const { return questions_.waiting().has_value(); }
+    // The text of the message box that waits, or empty.
+    std::string_view questionText() const { return questions_.text(); }
     TopWindow topWindow() const;
     bool hasEnded() const { return ended_; }
 
@@ -53,8 +55,10 @@ private:
     void on(const MenuChoice& e);
     void on(const DieClick& e) { form1_.clickDie(e.timeOfDay); }
     void on(const MouseEvent& e);
+    void on(const FingerEvent& e);
+    void on(const PutDownAt& e);
     void on(const QuitButtonClick&) { form1_.clickQuitButton(); }
-    void on(const CaptionPress& e) { form2_.showBesideCaption(e.k, e.x, e.y, e.windowLeft, e.windowTop); }
+    void on(const CaptionPress& e) { form2_.showBesideCaption(e.k, e.x, e.y); }
     void on(const PopupClick& e);
     void on(const ConversionButtonClick& e);
     void on(const CloseBoxClick& e);

@@ -12,11 +12,13 @@ constexpr double kPopupDrop = 800;  // twips from the pointer's row down to the 
 
 }  // namespace
 
-void Form2::showBesideCaption(int k, double x, double y, double windowLeft, double windowTop) {
+// The popup's corner lies from the main window's outer corner as far as the pointer lies from the
+// frame's, and lower by the drop.
+void Form2::showBesideCaption(int k, double x, double y) {
     if (k < 0 || k >= kKeptScreens) return;
     const Rectangle& caption = keptScreenCaption(k).place;
-    view_.left = windowLeft + x + caption.left;
-    view_.top = windowTop + y + caption.top + kPopupDrop;
+    view_.left = x + caption.left - kMainWindowFrame.left;
+    view_.top = y + caption.top + kPopupDrop - kMainWindowFrame.top;
     view_.visible = true;
     view_.focusedEntry.reset();
     pickedscreen_ = k;

@@ -8,8 +8,9 @@
 
 namespace porukano {
 
-// Where the popup stands, in screen twips, whether it is shown (modally, without a title bar), and the
-// entry that keyboard play has reached (0..2), if any.
+// Where the popup's outer top-left stands, in twips of the main window's client area (a shell adds where
+// that area stands), whether it is shown (modally, without a title bar), and the entry that keyboard
+// play has reached (0..2), if any.
 struct PopupView {
     bool visible = false;
     double left = 0;
@@ -24,9 +25,9 @@ public:
 
     const PopupView& view() const { return view_; }
 
-    // A press on the caption of kept screen k at (x, y) inside it; the main window's outer top-left
-    // in screen twips. The popup shows afresh just below the pointer.
-    void showBesideCaption(int k, double x, double y, double windowLeft, double windowTop);
+    // A press on the caption of kept screen k at (x, y) inside it: the popup shows afresh just below
+    // the pointer.
+    void showBesideCaption(int k, double x, double y);
     // Hidden, not destroyed; also when the conversion window closes.
     void hide() { view_.visible = false; }
     // The arrows and Tab move through the entries; Space or Enter chooses the one reached.

@@ -53,6 +53,7 @@ void Form3::open() {
         history_.clear();
     }
     view_.keyCursor.reset();
+    finger_ = {};
     paintArea(canvas_, grid_.shapegrid, look());
     view_.aids = ConversionAids{};
     view_.aids.shown = aids_;
@@ -80,11 +81,20 @@ void Form3::press(MouseButton button, double x, double y) {
 // With the aids a carried block turns round its middle, under the pointer, and stays inside the frame.
 void Form3::turn() {
     if (state() == ConversionState::Selecting) return;
+    if (aids_ && state() == ConversionState::Carrying) return turnRoundItsMiddle();
+    carry_.turn();
+}
+
+void Form3::turnRoundItsMiddle() {
     const Rectangle before = carry_.shape1().place;
     carry_.turn();
-    if (!aids_ || state() != ConversionState::Carrying) return;
-    carry_.carryTo(before.left + before.width / 2, before.top + before.height / 2);
-    carry_.keepInside(areaFrame(areaCells()));
+    carryTo(before.left + before.width / 2, before.top + before.height / 2);
+}
+
+void Form3::turnCarried() {
+    if (state() != ConversionState::Carrying) return;
+    turnRoundItsMiddle();
+    show();
 }
 
 // The block snaps to the nearest grid lines and goes down wherever all its cells are inside the area
@@ -118,10 +128,80 @@ void Form3::move(double x, double y) {
     if (state() == ConversionState::Selecting) {
         carry_.stretchTowards(x, y, grid_);
     } else if (shape.visible && shape.opaque) {
-        carry_.carryTo(x, y);
-        // With the aids the block shows only where it can go down.
-        if (aids_) carry_.keepInside(areaFrame(areaCells()));
+        carryTo(x, y);
     }
+}
+
+// With the aids the block shows only where it can go down.
+void Form3::carryTo(double x, double y) {
+    carry_.carryTo(x, y);
+    if (aids_) carry_.keepInside(areaFrame(areaCells()));
+}
+
+// As a press inside the area and its release would put it down.
+void Form3::putDownWhereItShows() {
+    putDown();
+    redrawArea(canvas_, grid_.shapegrid, look());
+}
+
+// With its top-left corner on that of the cell, as far as the frame lets it with the aids.
+void Form3::showBlockAt(int column, int row) {
+    const Rectangle& block = carry_.shape1().place;
+    carryTo(kConversionArea.lineAt(column - 1) + block.width / 2, kConversionArea.lineAt(row - 1) + block.height / 2);
+}
+
+void Form3::putDownAt(int column, int row) {
+    if (state() != ConversionState::Carrying) return;
+    showBlockAt(column, row);
+    const CellBlock target = carry_.target();
+    // Kept inside the frame, the block shows elsewhere than asked: that place lies outside the area.
+    if (target.column != column || target.row != row) {
+        refuse(PutDownRefusal::OutsideArea);
+    } else {
+        putDownWhereItShows();
+    }
+    show();
+}
+
+// --- a finger on the area
+
+class AreaFinger : public FingerTarget {
+public:
+    explicit AreaFinger(Form3& form3) : f_(form3) {}
+
+    bool carries() const override { return f_.state() == ConversionState::Carrying; }
+
+    bool showForTap(double x, double y) override {
+        const Cell tapped{kConversionArea.cellAt(x), kConversionArea.cellAt(y)};
+        const int cells = f_.areaCells();
+        if (tapped.column < 1 || tapped.column > cells || tapped.row < 1 || tapped.row > cells) return false;
+        const CellBlock size = f_.carry_.target();
+        f_.showBlockAt(firstCellAround(tapped.column, size.columns, cells), firstCellAround(tapped.row, size.rows, cells));
+        f_.show();
+        return true;
+    }
+
+    void showAbove(double x, double y) override { f_.mouseMove(x, y - f_.carry_.shape1().place.height / 2); }
+
+    void putDownWhereShown() override {
+        f_.putDownWhereItShows();
+        f_.show();
+    }
+
+    // Turning is 90°回転's: a finger that rests on a red cell before it drags still selects.
+    bool holdIsRightButton() const override { return false; }
+
+    void press(MouseButton button, double x, double y) override { f_.mousePress(button, x, y); }
+    void move(double x, double y) override { f_.mouseMove(x, y); }
+    void release(MouseButton, double x, double y) override { f_.mouseRelease(x, y); }
+
+private:
+    Form3& f_;
+};
+
+void Form3::touch(const FingerEvent& event) {
+    AreaFinger target(*this);
+    handleFinger(finger_, target, event);
 }
 
 void Form3::mouseRelease(double, double) {
@@ -164,6 +244,7 @@ void Form3::keepArrangement() {
 
 void Form3::end() {
     view_.keyCursor.reset();
+    finger_ = {};
     ConversionShape hidden = carry_.shape1();
     hidden.visible = false;
     hidden.opaque = false;

@@ -7,6 +7,7 @@
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
 #include "base/event.h"
+#include "base/finger.h"
 #include "base/module1.h"
 #include "base/mouse_button.h"
 #include "base/ruby.h"
@@ -77,6 +78,15 @@ public:
     void mousePress(MouseButton button, double x, double y);
     void mouseMove(double x, double y);
     void mouseRelease(double x, double y);
+    // A finger or a pen on the area (base/finger.h): the carried block shows where it would go and goes
+    // down where the finger lifts; a tap puts it down round the tapped cell. Otherwise the finger is the
+    // mouse, and a drag's far end is where it points, clear above its tip.
+    void touch(const FingerEvent& event);
+    // The carried block goes down with its top-left cell at (column, row), or stays carried there, or
+    // where it shows when that lies outside the area.
+    void putDownAt(int column, int row);
+    // "90°回転": the carried block turns round its middle.
+    void turnCarried();
     // Keyboard play on the grid, as the mouse on the cell of a cursor: the arrows move the cursor (and
     // stretch a selection, or carry a block by its top-left cell); Space or Enter starts a selection of
     // the red cell there, lifts it, and puts a carried block down; R turns the rectangle.
@@ -107,6 +117,12 @@ private:
     AreaLook look() const;
     void press(MouseButton button, double x, double y);
     void turn();
+    void turnRoundItsMiddle();
+    // The carried block centred on (x, y), as the mouse carries it, or at a cell; where it shows, it
+    // goes down, or is refused.
+    void carryTo(double x, double y);
+    void showBlockAt(int column, int row);
+    void putDownWhereItShows();
     void startSelection(Cell cell);
     void putDown();
     void refuse(PutDownRefusal why);
@@ -144,6 +160,9 @@ private:
     int game_ = 0;       // the game of the kept screen it opened for
     ConversionHistory history_;
     KeptArrangements kept_;
+    FingerTouch finger_;
+
+    friend class AreaFinger;
 };
 
 }  // namespace porukano

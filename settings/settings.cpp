@@ -10,8 +10,7 @@ namespace porukano {
 
 namespace {
 
-constexpr int kHighestFace = 6;
-const std::string kDefaultLimit = "6";
+const std::string kDefaultLimit = std::to_string(kHighestLimit);
 
 // Full-width forms U+FF01..U+FF5E are their ASCII letter plus 0xFEE0; in UTF-8 they are EF BC xx / EF BD xx.
 std::string toHalfWidth(std::string_view text) {
@@ -60,7 +59,7 @@ bool isDecimal(std::string_view digits) {
     return seenDigit;
 }
 
-bool inLimitRange(double value) { return value >= 1 && value <= kHighestFace; }
+bool inLimitRange(double value) { return value >= kLowestLimit && value <= kHighestLimit; }
 
 double roundHalfToEven(double value) {
     const double nearest = std::round(value);
@@ -126,6 +125,12 @@ std::optional<double> readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::vector<std::string> limitChoices() {
+    std::vector<std::string> choices;
+    for (int limit = kLowestLimit; limit <= kHighestLimit; ++limit) choices.push_back(std::to_string(limit));
+    return choices;
+}
+
 std::string checkedLimit(const std::string& text) {
     const auto value = readNumber(text);
     return value && inLimitRange(*value) ? text : kDefaultLimit;
@@ -133,7 +138,7 @@ std::string checkedLimit(const std::string& text) {
 
 int dieLimit(std::string_view text) {
     const auto value = readNumber(text);
-    if (!value || !inLimitRange(*value)) return kHighestFace;
+    if (!value || !inLimitRange(*value)) return kHighestLimit;
     return static_cast<int>(roundHalfToEven(*value));
 }
 

@@ -2,12 +2,18 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/module1.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace porukano {
+
+// The die limits that OK keeps: the die's faces, 1 to 6.
+constexpr int kLowestLimit = 1;
+constexpr int kHighestLimit = kDieFaces;
 
 constexpr int kRandomStrategy = 0;       // Option1(0)
 constexpr int kObstructingStrategy = 1;  // Option1(1)
@@ -58,6 +64,9 @@ private:
 
 // A number as a pupil may type it: blanks around it, half- or full-width digits, sign and point.
 std::optional<double> readNumber(std::string_view text);
+
+// The choices of both limits' lists, "1" to "6".
+std::vector<std::string> limitChoices();
 
 // The text kept by OK: as typed when it reads as a number from 1 to 6, else "6".
 std::string checkedLimit(const std::string& text);

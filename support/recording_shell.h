@@ -20,7 +20,7 @@ public:
         finalTickPosted = true;
         ++finalTicksPosted;
     }
-    void ask(const std::string& text) override { question = text; }
+    void ask() override { ++questionsAsked; }
     void tell(const std::string& text) override { told.push_back(text); }
     // A page is done with at once; the driver hands its outcome back to the program.
     void print(const Page& page) override {
@@ -33,7 +33,7 @@ public:
     VirtualClock clock;
     bool finalTickPosted = false;  // a final tick is on its way
     int finalTicksPosted = 0;
-    std::string question;            // the text of the message box asked last
+    int questionsAsked = 0;
     std::vector<std::string> told;   // the messages shown with OK alone
     std::optional<Page> lastPage;
     int pagesPrinted = 0;

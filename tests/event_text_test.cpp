@@ -38,10 +38,14 @@ const std::vector<LineCase>& canonicalLines() {
         {"press 4900 100 right", MouseEvent{Main, MouseAction::Press, Right, 4900, 100}},
         {"release 0.25 1e+21 middle", MouseEvent{Main, MouseAction::Release, Middle, 0.25, 1e21}},
         {"conv press 850 250 left", MouseEvent{Conversion, MouseAction::Press, Left, 850, 250}},
+        {"finger down 850 250.5", FingerEvent{Main, FingerAction::Down, 850, 250.5}},
+        {"conv finger move 850 -250 321.5", FingerEvent{Conversion, FingerAction::Move, 850, -250, 321.5}},
+        {"finger lift", FingerEvent{Main, FingerAction::Lift}},
+        {"put 3 16", PutDownAt{Main, 3, 16}},
+        {"conv put -2 1000000", PutDownAt{Conversion, -2, 1000000}},
         {"quit-button", QuitButtonClick{}},
         {"caption 2 10 20 left", CaptionPress{2, 10, 20, Left}},
-        {"caption 1 0.5 0 right -60 630.5", CaptionPress{1, 0.5, 0, Right, -60, 630.5}},
-        {"caption 0 1 2 middle 0 630", CaptionPress{0, 1, 2, Middle, 0, 630}},
+        {"caption 1 0.5 0 right", CaptionPress{1, 0.5, 0, Right}},
         {"popup convert", PopupClick{PopupEntry::Convert}},
         {"conv undo", ConversionButtonClick{ConversionButton::Undo}},
         {"close", CloseBoxClick{Main}},
@@ -104,6 +108,13 @@ std::vector<Event> everyEnumValue() {
             }
         }
     }
+    for (const auto& [window, windowName] : namesOf<PointerWindow>()) {
+        for (const auto& [action, name] : namesOf<FingerAction>()) {
+            // Only a touch and a move say where the finger is; only a move how far it points above it.
+            const bool placed = action == FingerAction::Down || action == FingerAction::Move;
+            events.emplace_back(FingerEvent{window, action, placed ? 1.5 : 0, placed ? -2.0 : 0, action == FingerAction::Move ? 3.0 : 0});
+        }
+    }
     for (const auto& [button, name] : namesOf<MouseButton>()) events.emplace_back(CaptionPress{0, 1, 2, button});
     for (const auto& [entry, name] : namesOf<PopupEntry>()) events.emplace_back(PopupClick{entry});
     for (const auto& [button, name] : namesOf<ConversionButton>()) events.emplace_back(ConversionButtonClick{button});
@@ -123,6 +134,7 @@ TEST(EventText, NamesEveryValueOfEveryEnumOnceAndReadsItBack) {
     expectOneNameEach<Key>();
     expectOneNameEach<MouseButton>();
     expectOneNameEach<MouseAction>();
+    expectOneNameEach<FingerAction>();
     expectOneNameEach<PointerWindow>();
     expectOneNameEach<PopupEntry>();
     expectOneNameEach<ConversionButton>();
@@ -154,6 +166,7 @@ TEST(EventText, GivesWhatALineLeavesOut) {
         {"caption 2 right", CaptionPress{2, 0, 0, Right}},
         {"caption 0 5 6", CaptionPress{0, 5, 6, Left}},
         {"caption 0 5 6 left 0 0", CaptionPress{0, 5, 6, Left}},
+        {"caption 1 0.5 0 right -60 630.5", CaptionPress{1, 0.5, 0, Right}},  // a window's corner, the shell's
         {"  menu   l2   # a comment", MenuChoice{MenuItem::L2}},
         {"move 1E2 .5", MouseEvent{Main, MouseAction::Move, Left, 100, 0.5}},
         {"move -0 5.", MouseEvent{Main, MouseAction::Move, Left, 0, 5}},
@@ -217,6 +230,18 @@ TEST(EventText, RefusesAMalformedLineWithItsReason) {
         {"caption 0 1 2 left 3", "missing argument to 'caption'"},  // a corner needs both numbers
         {"caption 0 1 2 left 3 y", "bad number 'y'"},
         {"caption 0 1 2 left 3 4 5", "unexpected argument '5'"},
+        {"finger", "missing argument to 'finger'"},
+        {"conv finger", "missing argument to 'finger'"},
+        {"finger tap 1 2", "unknown finger action 'tap'"},
+        {"finger down 1", "missing argument to 'down'"},
+        {"finger move 1 2", "missing argument to 'move'"},  // how far above its tip it points
+        {"finger down 1 2 3", "unexpected argument '3'"},
+        {"conv finger lift 1 2", "unexpected argument '1'"},
+        {"finger move 1 2 x", "bad number 'x'"},
+        {"put 3", "missing argument to 'put'"},
+        {"put 3 4.5", "bad number '4.5'"},
+        {"put 1000001 4", "bad cell '1000001'"},
+        {"conv put 1 -1000001", "bad cell '-1000001'"},
         {"popup open", "unknown popup entry 'open'"},
         {"popup", "missing argument to 'popup'"},
         {"conv", "missing argument to 'conv'"},

@@ -214,6 +214,7 @@ std::vector<ShownText> designTexts() {
             addWording(texts, control + " spoken", c.spokenWording());
         }
     }
+    addWording(texts, "Form3 touch Turn text", conversionTurnButton().textWording());
     const MessageBoxDesign& box = messageBoxDesign();
     addWording(texts, "message box caption", box.caption);
     addWording(texts, "message box OK", box.ok);

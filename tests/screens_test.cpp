@@ -280,7 +280,7 @@ TEST(QuestionAnsweredLater, QuitWaitsWhileTheDieRollsOn) {
     s.play(MenuChoice{MenuItem::L1});
     s.clickDie();
     s.play(MenuChoice{MenuItem::Gameend});
-    ASSERT_EQ(s.shell.question, "終了します");
+    ASSERT_EQ(s.program.questionText(), "終了します");
     ASSERT_EQ(s.program.topWindow(), TopWindow::MessageBox);
 
     // The die's ticks go on under the message box: faces 1, 4 and 6 (limit 6: floor(6r) + 1).
@@ -344,7 +344,7 @@ TEST(QuestionAnsweredLater, PrintTakesTheBoardOfTheAnswer) {
     ASSERT_EQ(game.turn, kComputersTurn);
 
     s.play(MenuChoice{MenuItem::Gamen1});
-    ASSERT_EQ(s.shell.question, "印刷をしていいですか？");
+    ASSERT_EQ(s.program.questionText(), "印刷をしていいですか？");
     // 30 ticks of the computer's die ending on a 2, then the 20 ticks of its pause after a low number.
     for (int t = 0; t < 30; ++t) {
         s.program.random().queueFixed(0.2);

@@ -163,7 +163,7 @@ private:
     const GameState& game() const { return program().form1().state(); }
 
     void play(Bytes& in) {
-        switch (in.below(35)) {
+        switch (in.below(38)) {
             case 0: menu(MenuItem::Sinnki); break;
             case 1: menu(MenuItem::L1); break;
             case 2: menu(MenuItem::L2); break;
@@ -198,6 +198,9 @@ private:
             case 31: deliverFinalTick(); break;
             case 32: roll(); break;
             case 33: placeRolledSquare(in); break;
+            case 34:
+            case 35: finger(in); break;
+            case 36: send(PutDownAt{any<PointerWindow>(in), cell(in), cell(in)}); break;
             default: playOn(in); break;
         }
     }
@@ -225,8 +228,20 @@ private:
         const auto [x, y] = places[static_cast<std::size_t>(in.below(static_cast<int>(places.size())))];
         const double px = 100 + 300 * (x - 1) + 150;
         const double py = 100 + 300 * (y - 1) + 150;
-        send(MouseEvent{PointerWindow::Main, MouseAction::Move, MouseButton::Left, px, py});
-        send(MouseEvent{PointerWindow::Main, MouseAction::Press, MouseButton::Left, px, py});
+        switch (in.below(3)) {
+            case 0:
+                send(MouseEvent{PointerWindow::Main, MouseAction::Move, MouseButton::Left, px, py});
+                send(MouseEvent{PointerWindow::Main, MouseAction::Press, MouseButton::Left, px, py});
+                break;
+            case 1: {
+                // A tap in the square's middle.
+                const double middle = 150 * (game().side - 1);
+                send(FingerEvent{PointerWindow::Main, FingerAction::Down, px + middle, py + middle});
+                send(FingerEvent{PointerWindow::Main, FingerAction::Lift});
+                break;
+            }
+            default: send(PutDownAt{PointerWindow::Main, x, y}); break;
+        }
     }
 
     // Rolls, the computer's whole turn, and a placement, again and again.
@@ -280,6 +295,24 @@ private:
         send(MouseEvent{window, action, button(in), x, y});
     }
 
+    // A finger's step on either window, pointing some way above its tip or at it, as a pen does.
+    void finger(Bytes& in) {
+        static const std::array<double, 5> clears{0, 300, 320.5, 1e6, -300};
+        const PointerWindow window = any<PointerWindow>(in);
+        const FingerAction action = any<FingerAction>(in);
+        FingerEvent event{window, action};
+        // Only a touch and a move say where the finger is, as their lines do; only a move how far above.
+        if (action == FingerAction::Down || action == FingerAction::Move) {
+            event.x = coordinate(in);
+            event.y = coordinate(in);
+        }
+        if (action == FingerAction::Move) event.clear = clears[static_cast<std::size_t>(in.below(static_cast<int>(clears.size())))];
+        send(event);
+    }
+
+    // A cell of either window, on it, at its edges or far off.
+    static int cell(Bytes& in) { return in.below(2) == 0 ? in.below(30) - 2 : static_cast<std::int16_t>(in.word()); }
+
     // A key on the window that has the focus.
     void key(Bytes& in) { send(KeyPress{any<Key>(in), played_.shell.clock.now()}); }
 
@@ -287,31 +320,22 @@ private:
         const int k = in.below(kKeptScreens);
         const double x = coordinate(in);
         const double y = coordinate(in);
-        const MouseButton b = button(in);
-        // The runner's main window stands at the screen's origin; the windows' may stand anywhere.
-        const double left = in.below(2) == 0 ? 0 : coordinate(in);
-        const double top = in.below(2) == 0 ? 0 : coordinate(in);
-        send(CaptionPress{k, x, y, b, left, top});
+        send(CaptionPress{k, x, y, button(in)});
     }
 
-    // 印刷, キャンセル, the close box, and the aids' たしかめる, ヒント, もどす and はじめから.
+    // Every button of the conversion window from the one table of their names, or its close box.
     void conversionButton(Bytes& in) {
-        switch (in.below(7)) {
-            case 0: send(ConversionButtonClick{ConversionButton::Print}); break;
-            case 1: send(ConversionButtonClick{ConversionButton::Cancel}); break;
-            case 2: send(CloseBoxClick{PointerWindow::Conversion}); break;
-            case 3: send(ConversionButtonClick{ConversionButton::Check}); break;
-            case 4: send(ConversionButtonClick{ConversionButton::Hint}); break;
-            case 5: send(ConversionButtonClick{ConversionButton::Undo}); break;
-            default: send(ConversionButtonClick{ConversionButton::Restart}); break;
-        }
+        const NameTable<ConversionButton> buttons = namesOf<ConversionButton>();
+        const auto which = static_cast<std::size_t>(in.below(static_cast<int>(buttons.size()) + 1));
+        if (which == buttons.size()) return send(CloseBoxClick{PointerWindow::Conversion});
+        send(ConversionButtonClick{buttons[which].first});
     }
 
     // The message box that waits is answered; timers may have ticked since it was asked.
     void answer(Bytes& in) {
         const bool ok = in.below(4) != 0;
         if (!program().reaches(Answer{ok})) return;
-        const std::string asked = played_.shell.question;
+        const std::string_view asked = program().questionText();
         answerInScript(ok);
         played_.play(Answer{ok});
         ++events_;

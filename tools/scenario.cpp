@@ -160,7 +160,7 @@ private:
     // A message box shown by the line gets the next queued answer.
     void answerQuestion() {
         if (!program().questionWaiting()) return;
-        if (answers_.empty()) throw ScenarioError("message box \"" + played_->shell.question + "\" has no answer");
+        if (answers_.empty()) throw ScenarioError("message box \"" + std::string(program().questionText()) + "\" has no answer");
         const bool ok = answers_.front();
         answers_.pop_front();
         played_->play(Answer{ok});
@@ -266,6 +266,7 @@ private:
         if (what == "equations") return dumpEquations();
         if (what == "conv-aids") return dumpConversionAids();
         if (what == "conv-refusal") return dumpConversionRefusal();
+        if (what == "pointer") return dumpPointer();
         throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
@@ -380,6 +381,15 @@ private:
                           : v.refusal == PutDownRefusal::OnRed     ? "on-red"
                                                                    : "none";
         out_ << "conv-refusal " << why << " refusals " << v.refusals << '\n';
+    }
+
+    // Where keyboard play on the board starts: the cell a pointer was over last; and how many presses
+    // could not put the rolled square down (each shakes it on the page).
+    void dumpPointer() {
+        const Form1& f = program().form1();
+        const std::optional<Cell>& cell = f.state().pointer;
+        out_ << "pointer " << (cell ? std::to_string(cell->column) + ' ' + std::to_string(cell->row) : "none")
+             << " refusals " << f.view().shape1.refusals << '\n';
     }
 
     // The switches beside the other settings: the teaching aids and the marks beside the colours.

@@ -29,7 +29,6 @@ namespace {
 // due.
 EM_JS(void, pageSetTimer, (const char* tick, int ms), { Module.shell.setTimer(UTF8ToString(tick), ms); });
 EM_JS(void, pagePostFinalDieTick, (const char* tick), { Module.shell.postFinalDieTick(UTF8ToString(tick)); });
-EM_JS(void, pageAsk, (const char* text), { Module.shell.ask(UTF8ToString(text)); });
 EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
 EM_JS(void, pagePrint, (const char* title, double width, double height),
       { Module.shell.print(UTF8ToString(title), width, height); });
@@ -39,10 +38,8 @@ class PageShell : public Shell {
 public:
     void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(eventLine(TimerTick{timer}).c_str(), ms); }
     void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
-    void ask(const std::string& text) override {
-        question = text;
-        pageAsk(text.c_str());
-    }
+    // The state says that a question waits, and its text; the page shows the box after the event.
+    void ask() override {}
     void tell(const std::string& text) override { pageTell(text.c_str()); }
     // The page prints after this event, from the page kept here; a browser reports no failure, so no
     // outcome comes back to say anything.
@@ -52,7 +49,6 @@ public:
     }
     void endProgram() override { pageEndProgram(); }
 
-    std::string question;  // the message box's text, for a page that redraws its overlays
     std::optional<Page> lastPage;
 };
 
@@ -63,7 +59,7 @@ std::string layoutText;
 std::string refusal;  // why the last line was refused
 std::vector<int> pixels;
 std::array<int, 21> shape{};
-std::array<double, 11> shapes{};
+std::array<double, 13> shapes{};
 
 // A JSON object written field by field; the texts are UTF-8 and only need their quotes and
 // control characters escaped.
@@ -112,8 +108,10 @@ public:
         return *this;
     }
     Json& field(const char* name, int value) { return field(name, static_cast<double>(value)); }
-    template <std::size_t N>
-    Json& field(const char* name, const std::array<std::string, N>& values) {
+    // An array of texts.
+    template <typename Texts>
+        requires std::same_as<typename Texts::value_type, std::string>
+    Json& field(const char* name, const Texts& values) {
         key(name);
         text_ += '[';
         first_ = true;
@@ -156,6 +154,13 @@ public:
     Json& rectangle(const char* name, const Rectangle& r) {
         return open(name).field("left", r.left).field("top", r.top).field("width", r.width).field("height", r.height).close();
     }
+    // A rectangle, or null when there is none.
+    Json& rectangle(const char* name, const std::optional<Rectangle>& r) {
+        if (r) return rectangle(name, *r);
+        key(name);
+        text_ += "null";
+        return *this;
+    }
     Json& drawing(const char* name, const DisplayList& list) {
         return open(name)
             .field("clears", static_cast<double>(list.clearCount()))
@@ -178,6 +183,20 @@ private:
     std::string text_;
     bool first_ = true;
 };
+
+// The drawings that porukano_pixels turns into pixels, by the numbers the page names them by
+// (porukano_constants).
+enum Surface { MainCanvas, ConversionCanvas, PrintedPage, Screen1Page, CarriedCells };
+constexpr std::array<std::pair<Surface, const char*>, 5> kSurfaces{{
+    {MainCanvas, "main"}, {ConversionCanvas, "conversion"}, {PrintedPage, "printedPage"}, {Screen1Page, "screen1Page"},
+    {CarriedCells, "carriedCells"},
+}};
+
+// The twips of a grid's cell, or none.
+std::optional<Rectangle> cellPlace(const CellGeometry& grid, const std::optional<Cell>& cell) {
+    if (!cell) return std::nullopt;
+    return grid.cell(cell->column, cell->row);
+}
 
 // How many of the kept screens hold a game: what leaving the page would lose besides the game.
 int keptScreensHeld(const GameRecord& record) {
@@ -212,7 +231,7 @@ void writeMainAids(Json& json, const MainAids& aids) {
         .phrases("label8Phrases", aids.label8)
         .objects("equations", aids.equations,
                  [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
-        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("code", l.code).field("text", l.text); })
+        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("red", l.code == kRed).field("text", l.text); })
         .close();
 }
 
@@ -232,7 +251,9 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("shape1Visible", v.shape1.visible)
         .field("label3", v.label3)
         .rectangle("shape1", v.shape1.place)
+        .field("refusals", v.shape1.refusals)
         .cell("keyCursor", v.keyCursor)
+        .rectangle("keyCursorPlace", cellPlace(kMainBoard, v.keyCursor))
         .field("cursorText", boardCursorText(form1.state(), v).text())
         .drawing("canvas", form1.canvas());
     writeMainAids(json, v.aids);
@@ -262,12 +283,14 @@ void writeConversionView(Json& json, const Form3& form3) {
         .field("penTwips", look.penTwips)
         .close()
         .cell("keyCursor", v.keyCursor)
+        .rectangle("keyCursorPlace", cellPlace(kConversionArea, v.keyCursor))
         // Put-downs refused so far: each one shakes the block.
         .field("refusals", v.refusals)
         .field("cursorText", form3.cursorText().text())
         .drawing("canvas", form3.canvas())
         // With 学習サポート: the count, what たしかめる or ヒント said (and its phrases), whether もどす has
-        // anything to take back, and the carried block's cells (surface 4), drawn inside Shape1's border.
+        // anything to take back, and the carried block's cells (a surface of their own), drawn inside
+        // Shape1's border.
         .open("aids")
         .field("shown", v.aids.shown)
         .field("label2", v.aids.label2)
@@ -327,11 +350,14 @@ std::optional<Page> screen1Page;  // the page of 画面１ as porukano_screen1_p
 
 const DisplayList* drawingOf(int surface) {
     if (!program) return nullptr;
-    if (surface == 0) return &program->form1().canvas();
-    if (surface == 1) return &program->form3().canvas();
-    if (surface == 3) return screen1Page ? &screen1Page->drawing : nullptr;
-    if (surface == 4) return &program->form3().carriedCells();
-    return shell.lastPage ? &shell.lastPage->drawing : nullptr;
+    switch (surface) {
+        case MainCanvas: return &program->form1().canvas();
+        case ConversionCanvas: return &program->form3().canvas();
+        case PrintedPage: return shell.lastPage ? &shell.lastPage->drawing : nullptr;
+        case Screen1Page: return screen1Page ? &screen1Page->drawing : nullptr;
+        case CarriedCells: return &program->form3().carriedCells();
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -365,7 +391,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
     json.open()
         .field("top", topWindowName(program->topWindow()))
         .field("ended", program->hasEnded())
-        .field("question", program->questionWaiting() ? shell.question : std::string())
+        .field("question", std::string(program->questionText()))
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
     json.field("keptScreens", keptScreensHeld(program->module1().game));
@@ -374,6 +400,8 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("visible", popup.visible)
         .field("left", popup.left)
         .field("top", popup.top)
+        // The caption it opened beside: its place is given from where that caption's window stands.
+        .field("caption", program->module1().pickedscreen)
         // The entry that the keys reached, by its name in lines ("convert"), or "".
         .field("focusedEntry", std::string(popup.focusedEntry ? nameOf(static_cast<PopupEntry>(*popup.focusedEntry)) : ""))
         .close();
@@ -421,15 +449,18 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_pixels(int surface, double drawnBefore,
 }
 EMSCRIPTEN_KEEPALIVE int porukano_pixels_size() { return static_cast<int>(pixels.size() / 5); }
 
-// Where the shape controls stand, all that a mouse move changes: the main window's preview square
+// All that a mouse move changes: where the shape controls stand, the main window's preview square
 // (shown, left, top, width, height) and the conversion window's shape (shown, opaque, left, top, width,
-// height), valid until the next call.
+// height), and the cell the pointer was over last on the board (column, row; 0, 0 before any), where
+// keyboard play starts. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const double* porukano_shapes() {
     const PreviewSquare& preview = program->form1().view().shape1;
     const ConversionShape& block = program->form3().view().shape1;
+    const Cell pointer = program->form1().state().pointer.value_or(Cell{0, 0});
     shapes = {preview.visible ? 1.0 : 0.0, preview.place.left, preview.place.top, preview.place.width,
               preview.place.height, block.visible ? 1.0 : 0.0, block.opaque ? 1.0 : 0.0, block.place.left,
-              block.place.top, block.place.width, block.place.height};
+              block.place.top, block.place.width, block.place.height, static_cast<double>(pointer.column),
+              static_cast<double>(pointer.row)};
     return shapes.data();
 }
 
@@ -467,6 +498,10 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
         }
         json.close().open("controls");
         for (const Control& control : design->controls) writeControl(json, control, scale);
+        // The conversion window of a touch page has 90°回転 too.
+        if (design == &conversionDesign() || design == &conversionDesignWithAids()) {
+            writeControl(json, conversionTurnButton(), scale);
+        }
         json.close();
     }
     layoutText = json.close().take();
@@ -477,9 +512,10 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
 EMSCRIPTEN_KEEPALIVE int porukano_font_pixels(double points, double scale) { return fontPixels(points, scale); }
 
 // What every window of the page shares: the splash's time, the design and smallest scales, the pen,
-// the main board's cell and frame and the thumbnails' frames (twips of the main window), the
-// conversion area's grid, and the colours of the preview square and the key cursor (the conversion
-// window's shape is drawn as its view says).
+// the conversion area's grid, the main board's frame and the thumbnails' frames (twips of the main
+// window), the colours of the preview square and the key cursor (the conversion window's shape is
+// drawn as its view says), the surfaces of porukano_pixels by name, the choices of the die limits'
+// lists, the message box's words and the page's own texts.
 EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     Json json;
     json.open()
@@ -487,7 +523,6 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .field("designScale", kDesignPixelsPerTwip)
         .field("smallestLegibleShare", kSmallestLegibleShare)
         .field("penTwips", kPenTwips)
-        .field("cellTwips", kMainBoard.pitch)
         .open("conversionArea")
         .field("origin", kConversionArea.origin)
         .field("pitch", kConversionArea.pitch)
@@ -500,7 +535,11 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
     json.close()
         .field("previewBorder", cssColour(kPreviewBorder))
         .field("keyCursor", cssColour(kKeyCursor))
-        .field("keyCursorPenTwips", kKeyCursorPenTwips);
+        .field("keyCursorPenTwips", kKeyCursorPenTwips)
+        .field("limitChoices", limitChoices());
+    json.open("surfaces");
+    for (const auto& [surface, name] : kSurfaces) json.field(name, static_cast<int>(surface));
+    json.close();
     const MessageBoxDesign& box = messageBoxDesign();
     json.open("messageBox")
         .field("caption", std::string(box.caption.text))
@@ -540,6 +579,12 @@ EMSCRIPTEN_KEEPALIVE double porukano_face_measure(int which) {
 }
 
 // --- events
+
+// Whether a line is an event's line as this core reads it: why not, or "" when it is. Nothing happens.
+EMSCRIPTEN_KEEPALIVE const char* porukano_check_line(const char* line) {
+    refusal = readEventLine(line, 0).refusal;
+    return refusal.c_str();
+}
 
 // One event of a window, as its line (base/event_text.h: "menu l1", "conv press 850 250 left",
 // "key space 40325123"), handed to the program; the page writes the time of day of a click on the die

@@ -32,11 +32,6 @@ namespace porukano {
 namespace {
 
 const QColor kFaceColour(192, 192, 192);
-// The window's frame at design size, in twips: a 4-pixel border, and the title and menu bars above the
-// client area. The popup of a caption is placed from the frame's corner, so it lands below the pointer
-// at every scale as it does at design size.
-constexpr double kFrameLeftTwips = 60;
-constexpr double kFrameTopTwips = 630;
 // The record's lines in a light tint of their side's colour, so that the black text stays clear.
 const QColor kRedLine(255, 214, 214);
 const QColor kYellowLine(255, 250, 190);
@@ -377,14 +372,13 @@ void MainWindow::toggleFullScreen() {
     }
 }
 
-// Any button opens the popup; its place is worked out from the window's frame in screen twips.
+// Any button opens the popup.
 void MainWindow::captionPressed(int k, Qt::MouseButton button, QPointF position) {
-    const double scale = surface_->pixelsPerTwip();
-    const QPointF origin = surface_->mapToGlobal(surface_->toPixels(QPointF(0, 0)));
-    const QPointF inCaption = position / scale;
-    send_(CaptionPress{k, inCaption.x(), inCaption.y(), gameButton(button), origin.x() / scale - kFrameLeftTwips,
-                       origin.y() / scale - kFrameTopTwips});
+    const QPointF inCaption = position / surface_->pixelsPerTwip();
+    send_(CaptionPress{k, inCaption.x(), inCaption.y(), gameButton(button)});
 }
+
+QPointF MainWindow::clientOriginOnScreen() const { return surface_->mapToGlobal(surface_->toPixels(QPointF(0, 0))); }
 
 // The close box asks like 終了 does; only once the program has ended does the window close.
 void MainWindow::closeEvent(QCloseEvent* event) {

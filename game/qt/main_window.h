@@ -45,6 +45,8 @@ public:
     void openAtScale(double pixelsPerTwip);
 
     TwipsSurface* surface() const { return surface_; }
+    // Where the twips of the client area start on the screen, in pixels: the popup's place is given from there.
+    QPointF clientOriginOnScreen() const;
     PictureBox* die() const { return image1_; }
     QLabel* statusLine() const { return label1_; }
     QPushButton* quitButton() const { return command1_; }

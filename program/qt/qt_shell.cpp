@@ -172,7 +172,7 @@ bool QtShell::openWhatTheGameAsks() {
         if (!asked[w] || running_[w]) continue;
         running_[w] = true;
         if (w == 0) settingsWindow_->runModally(scale);
-        if (w == 1) popupWindow_->runModally(scale, program_->module1().pickedscreen);
+        if (w == 1) popupWindow_->runModally(scale, program_->module1().pickedscreen, mainWindow_->clientOriginOnScreen());
         if (w == 2) conversionWindow_->runModally(scale);
         running_[w] = false;
         return true;
@@ -181,7 +181,7 @@ bool QtShell::openWhatTheGameAsks() {
 }
 
 void QtShell::answerInMessageBox() {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromStdString(question_), QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromUtf8(program_->questionText()), QMessageBox::Ok | QMessageBox::Cancel,
                     topWindow());
     nameButtons(box);
     // A key pressed by accident answers nothing that cannot be undone: Enter and Space mean キャンセル
@@ -221,8 +221,6 @@ void QtShell::postFinalDieTick() {
         },
         Qt::QueuedConnection);
 }
-
-void QtShell::ask(const std::string& text) { question_ = text; }
 
 // Nothing waits for the answer: the box closes itself when OK is pressed. Pages that time out one
 // after another would otherwise stack a box each over the window.

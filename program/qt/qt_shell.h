@@ -66,7 +66,8 @@ public:
 
     void setTimerInterval(TimerId timer, int ms) override;
     void postFinalDieTick() override;
-    void ask(const std::string& text) override;
+    // The message box opens once the event is done.
+    void ask() override {}
     // One box at a time: what comes while one is shown waits for it to close.
     void tell(const std::string& text) override;
     // The box of tell() shown now, if any.
@@ -101,7 +102,6 @@ private:
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<PrintQueue> printQueue_;
     double windowShare_;
-    std::string question_;
     // Which of the message box, settings, popup and conversion window waits in a loop now.
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};

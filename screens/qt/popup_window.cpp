@@ -50,12 +50,13 @@ PopupWindow::PopupWindow(const Form2& form2, std::function<void(const Event&)> s
     }
 }
 
-void PopupWindow::runModally(double pixelsPerTwip, int k) {
+void PopupWindow::runModally(double pixelsPerTwip, int k, QPointF clientOrigin) {
     const PopupView& v = form2_.view();
     // Without a title bar the title is only its name for a screen reader: the kept screen's caption.
     setWindowTitle(QString::fromUtf8(keptScreenCaption(k).text));
     resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, pixelsPerTwip)));
-    QPoint place(static_cast<int>(std::lround(v.left * pixelsPerTwip)), static_cast<int>(std::lround(v.top * pixelsPerTwip)));
+    QPoint place(static_cast<int>(std::lround(clientOrigin.x() + v.left * pixelsPerTwip)),
+                 static_cast<int>(std::lround(clientOrigin.y() + v.top * pixelsPerTwip)));
     // Near a screen's edge the popup moves inwards, so that all three entries can be reached.
     const QScreen* screen = QGuiApplication::screenAt(place);
     if (!screen) screen = this->screen();

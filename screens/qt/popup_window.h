@@ -21,9 +21,10 @@ public:
     // `send` hands every click on an entry to the program.
     PopupWindow(const Form2& form2, std::function<void(const Event&)> send, QWidget* parent = nullptr);
 
-    // Shows the popup of kept screen k at the game's place for it, at the main window's scale,
-    // modally; returns once the game has hidden it.
-    void runModally(double pixelsPerTwip, int k);
+    // Shows the popup of kept screen k at the game's place for it, at the main window's scale, modally,
+    // the twips of the main window's client area starting at `clientOrigin` on the screen; returns once
+    // the game has hidden it.
+    void runModally(double pixelsPerTwip, int k, QPointF clientOrigin);
     void refresh();
 
     // 0 "形をすっきり", 1 "画面１に映す", 2 "キャンセル".

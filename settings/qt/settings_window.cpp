@@ -64,7 +64,7 @@ void SettingsWindow::buildControls() {
         label->setText(textOf(surface_->place(label, caption)));
         auto* box = new QComboBox(limits);
         box->setEditable(true);
-        box->addItems({"1", "2", "3", "4", "5", "6"});
+        for (const std::string& choice : limitChoices()) box->addItem(QString::fromStdString(choice));
         // Enter is OK's: what was typed stays the box's text and never becomes an item of its list.
         box->setInsertPolicy(QComboBox::NoInsert);
         surface_->place(box, name);

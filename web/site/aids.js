@@ -3,10 +3,6 @@
 // computes every aid; the page shows what its state says.
 import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
 
-// The carried block's cells, drawn inside its border: a surface of the core.
-export const CARRIED_CELLS = 4;
-// The record's lines in the colour of their side, as on the desktop (cell codes 1 red, 2 yellow).
-const RED_CODE = 1;
 
 const $ = (id) => document.getElementById(id);
 
@@ -60,9 +56,10 @@ export class MainAids {
     const key = JSON.stringify(lines);
     if (key === this.shownRecord) return;
     this.shownRecord = key;
-    this.list.replaceChildren(...lines.map(({ code, text }) => {
+    // Each line in the colour of its side, as on the desktop.
+    this.list.replaceChildren(...lines.map(({ red, text }) => {
       const line = document.createElement('div');
-      line.className = code === RED_CODE ? 'record-line red' : 'record-line yellow';
+      line.className = red ? 'record-line red' : 'record-line yellow';
       line.setAttribute('role', 'listitem');
       line.textContent = text;
       return line;

@@ -26,16 +26,14 @@ function areaExtent(constants, areaCells) {
   return 2 * origin + pitch * areaCells;
 }
 
-// Lays the window out for fingers over the whole viewport ({width, height}); placeOwn(scale) places
-// the page's own controls of the panel at the controls' scale. Returns the area's CSS pixels per twip
-// and the client's origin on the page.
-export function arrangeForFingers(element, core, areaCells, viewport, placeOwn) {
+// Lays the window out for fingers over the whole viewport ({width, height}). Returns the area's CSS
+// pixels per twip and the client's origin on the page.
+export function arrangeForFingers(element, core, areaCells, viewport) {
   const extent = areaExtent(core.constants, areaCells);
   const panel = element.querySelector('.conversion-panel');
   const lying = viewport.width > viewport.height;
   let scale = Math.min(MOST_SCALE, Math.max(LEAST_SCALE, Math.min(viewport.width, viewport.height) / extent));
   for (;;) {
-    placeOwn(scale);
     const placed = placeAt(element, core, panel, scale, extent, viewport, lying);
     // Smaller controls where the panel cannot hold them, down to a floor, or where they leave the
     // area's cells under a finger's size, down to their design size.

@@ -1,22 +1,6 @@
 // The game's core in WebAssembly: its events as lines of text, its windows' state and drawings as data.
 import createPorukanoCore from './porukano-core.mjs';
 
-// Surfaces whose drawing the core keeps.
-export const MAIN_CANVAS = 0;
-export const CONVERSION_CANVAS = 1;
-export const PRINTED_PAGE = 2;
-export const SCREEN1_PAGE = 3;
-
-// The lines of the mouse events on a window's client area, with the window's own word before them
-// ('' for the main window, 'conv ' for the conversion window); buttons by their names ('left').
-export function mouseLines(window) {
-  return {
-    press: (button, x, y) => `${window}press ${x} ${y} ${button}`,
-    move: (x, y) => `${window}move ${x} ${y}`,
-    release: (button, x, y) => `${window}release ${x} ${y} ${button}`,
-  };
-}
-
 // Loads the module; `shell` receives the core's calls to the outside world (setTimer(tick, ms) and
 // postFinalDieTick(tick) with the line that plays the tick, ask, tell, print, endProgram).
 export async function loadCore(shell) {
@@ -59,6 +43,8 @@ export async function loadCore(shell) {
     // The start words ('learning-aids', or none); returns why they were refused, or ''.
     splashLoad: (words) => module.ccall('porukano_splash_load', 'string', ['string'], [words]),
     mainWindowLoad: call('main_window_load'),
+    // Why a line is no event's line as this core reads it, or '' when it is one; nothing happens.
+    checkLine: (line) => module.ccall('porukano_check_line', 'string', ['string'], [line]),
     // Every window's state as JSON (see web/core_bindings.cpp for its fields), read once after an event.
     stateText() {
       stateText ??= module.UTF8ToString(f('state')());
@@ -77,17 +63,19 @@ export async function loadCore(shell) {
         transform.offsetX, transform.offsetY, penTwips) / 4;
       return module.HEAP32.slice(at, at + 21);
     },
-    // Where the shape controls stand, as text: [shown, left, top, width, height] of the main window's
-    // preview square, [shown, opaque, left, top, width, height] of the conversion window's shape.
+    // All that a move of the pointer changes, as text: [shown, left, top, width, height] of the main
+    // window's preview square, [shown, opaque, left, top, width, height] of the conversion window's
+    // shape, and [column, row] of the cell the pointer was over last on the board.
     shapes() {
       const at = f('shapes')() / 8;
-      return Array.from(module.HEAPF64.subarray(at, at + 11)).join();
+      return Array.from(module.HEAPF64.subarray(at, at + 13)).join();
     },
     // A window's design (its name as the core has it, "Form1", ...) at `scale` CSS pixels per twip.
     layout: (window, scale) => JSON.parse(module.UTF8ToString(
       module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
     fontPixels: call('font_pixels'),
-    // The page 印刷 画面１ would print now, as surface SCREEN1_PAGE: {title, width, height} in twips.
+    // The page 印刷 画面１ would print now, as surface constants.surfaces.screen1Page: {title, width,
+    // height} in twips.
     screen1Page: () => JSON.parse(module.UTF8ToString(f('screen1_page')())),
   };
   for (const [name, event] of Object.entries({ ...events, splashLoad: core.splashLoad, mainWindowLoad: core.mainWindowLoad })) {

@@ -199,7 +199,7 @@ export class Keyboard {
     const { main, conversion, popup } = state;
     const c = this.core.constants;
     const [mainCanvas, conversionCanvas] = this.canvases();
-    mainCanvas.showCursor(cellBox(main.keyCursor, c.boardFrame.left, c.cellTwips), c.keyCursor, c.keyCursorPenTwips);
+    mainCanvas.showCursor(main.keyCursorPlace, c.keyCursor, c.keyCursorPenTwips);
     this.boardCursor.say(main.cursorText);
     [main.image1Face, main.image2Face].forEach((face, i) => {
       const name = `${this.spoken[`Image${i + 1}`]} ${face}`;
@@ -207,8 +207,7 @@ export class Keyboard {
     });
     if (conversion.visible) {
       this.placeGrid(conversion.focusFrame);
-      const { origin, pitch } = c.conversionArea;
-      conversionCanvas.showCursor(cellBox(conversion.keyCursor, origin, pitch), c.keyCursor, c.keyCursorPenTwips);
+      conversionCanvas.showCursor(conversion.keyCursorPlace, c.keyCursor, c.keyCursorPenTwips);
       this.gridCursor.say(conversion.cursorText);
     }
     this.showPopupEntry(popup.visible ? popup.focusedEntry : '');
@@ -246,11 +245,4 @@ export class Keyboard {
     const inside = active && active !== document.body && top.contains(active) && shown(active);
     if (!inside || (started && top === this.windows.main)) focus(this.focusFor(top));
   }
-}
-
-// The twips of cell [column, row] (counted from 1) of a grid whose lines start at `origin`, or null.
-function cellBox(cell, origin, pitch) {
-  if (!cell) return null;
-  const [column, row] = cell;
-  return { left: origin + pitch * (column - 1), top: origin + pitch * (row - 1), width: pitch, height: pitch };
 }

@@ -1,16 +1,19 @@
-// Mouse, pen and touch on a window's client area, as the core's press, move and release.
-// A mouse is itself. While something waits to be put down (the preview square, a carried block), a
-// finger or pen that touches shows it where it would go, a finger's above its tip so that the finger
-// does not hide it; the drag moves it and the lift puts it down there, as a click would. Otherwise a
-// finger or pen touching down is a press where it went down, its drag moves, its lift releases; held
-// still it stands for the right button. Until one of these shows, the press waits.
-export const LONG_PRESS_MS = 500;
+// Mouse, pen and touch on a window's client area, as the core's lines. A mouse is itself: its press,
+// move and release. A finger or a pen is the core's finger (`finger down`, `move`, `hold`, `lift`,
+// `cancel`), and the core decides what it means there: what waits to be put down shows round a tap or
+// above a drag and goes down where the finger lifts; otherwise the finger is the mouse. The page only
+// tells a drag from a finger that holds still, a hold by its time, and how far above its tip a finger
+// hides nothing.
+const LONG_PRESS_MS = 500;
 const SLOP_PX = 10;  // a finger that moves less is holding still
-const ABOVE_FINGER_PX = 32;  // what a finger carries shows this far above its tip, clear of the finger
+const CLEAR_OF_FINGER_PX = 32;  // what a finger drags shows this far above its tip
 // The buttons by the names that the lines of the core's mouse events give them.
 const LEFT = 'left';
 const RIGHT = 'right';
 const MIDDLE = 'middle';
+
+// For tests: the holds sent so far, so that a test waits for one rather than for a time.
+export const gestures = { holds: 0 };
 
 // The core's name for a DOM mouse button.
 export function mouseButton(button) {
@@ -19,57 +22,28 @@ export function mouseButton(button) {
   return LEFT;
 }
 
-// handlers: {press(button, x, y), move(x, y), release(button, x, y)} in twips, buttons by name; and placing(p, finger):
-// null while nothing waits to be put down, else the pointer's place in twips that shows it by the
-// finger's point p (already lifted above the tip), or by a pen's p itself. options: toTwips(clientX,
-// clientY) gives {x, y}; accepts(event) tells whether the event is on the surface itself (not on a
-// control); after() runs after every call on the core, or afterMove() after a move alone;
-// turnWhileCarrying: a finger held still turns what it carries (the conversion window); refused(): a
-// lift could not put it down.
-export function attachPointer(element, handlers, options) {
-  const { toTwips, accepts, after } = options;
-  let touch = null;  // {id, x, y, p, timer, button, finger, shown}: a finger or pen down
+// The lines of the pointer's events on a window's client area, with the window's own word before them
+// ('' for the main window, 'conv ' for the conversion window).
+function linesOf(window) {
+  return {
+    press: (button, { x, y }) => `${window}press ${x} ${y} ${button}`,
+    move: ({ x, y }) => `${window}move ${x} ${y}`,
+    release: (button, { x, y }) => `${window}release ${x} ${y} ${button}`,
+    finger: (action, p, clear) => `${window}finger ${action}${p ? ` ${p.x} ${p.y}` : ''}${clear === undefined ? '' : ` ${clear}`}`,
+  };
+}
+
+// options: window, the word of its lines; toTwips(clientX, clientY) gives {x, y} and twipsPerPixel()
+// the scale; accepts(event) tells whether the event is on the surface itself (not on a control);
+// send(line) runs a line on the core and shows what it changed, sendMove(line) a move after which only
+// the shape controls and the pointer's cell can have changed.
+export function attachPointer(element, options) {
+  const { toTwips, accepts, send, sendMove } = options;
+  const lines = linesOf(options.window);
+  let touch = null;  // {id, x, y, moved, timer, clear}: the finger or pen down
   let mouseDown = false;  // a mouse button went down on the surface: its release belongs here
 
   const at = (event) => toTwips(event.clientX, event.clientY);
-  const send = (f) => {
-    f();
-    after();
-  };
-  // A move alone, after which only the shape controls can have changed.
-  const moveTo = (p) => {
-    handlers.move(p.x, p.y);
-    (options.afterMove ?? after)();
-  };
-  // The pointer's place for the shape carried by the finger or pen of `event`.
-  const placeFor = (event) => handlers.placing(
-    touch.finger ? toTwips(event.clientX, event.clientY - ABOVE_FINGER_PX) : at(event), touch.finger);
-  // The waiting press becomes a press of `button` where the finger went down, which the pointer
-  // reaches first, as a mouse would have.
-  const commit = (button) => {
-    clearTimeout(touch.timer);
-    touch.button = button;
-    send(() => {
-      handlers.move(touch.p.x, touch.p.y);
-      handlers.press(button, touch.p.x, touch.p.y);
-    });
-  };
-  // Held still while carrying: the right button turns what is carried, and it follows the finger again.
-  const turn = () => {
-    touch.button = RIGHT;
-    const q = touch.shown;
-    send(() => {
-      handlers.press(RIGHT, q.x, q.y);
-      handlers.release(RIGHT, q.x, q.y);
-      handlers.move(q.x, q.y);
-    });
-    navigator.vibrate?.(15);
-  };
-  const holdStill = (onHold) => {
-    touch.timer = setTimeout(() => {
-      if (touch && touch.button === null) onHold();
-    }, LONG_PRESS_MS);
-  };
 
   element.addEventListener('contextmenu', (event) => event.preventDefault());
   element.addEventListener('pointerdown', (event) => {
@@ -77,84 +51,48 @@ export function attachPointer(element, handlers, options) {
     element.setPointerCapture?.(event.pointerId);
     if (event.pointerType === 'mouse' || (event.pointerType === 'pen' && event.button !== 0)) {
       mouseDown = true;
-      const p = at(event);
-      send(() => handlers.press(mouseButton(event.button), p.x, p.y));
+      send(lines.press(mouseButton(event.button), at(event)));
       return;
     }
     event.preventDefault();
-    touch = {
-      id: event.pointerId, x: event.clientX, y: event.clientY, p: at(event), button: null,
-      finger: event.pointerType !== 'pen', shown: null,
-    };
-    touch.shown = placeFor(event);
-    if (touch.shown) {
-      moveTo(touch.shown);
-      if (options.turnWhileCarrying && touch.finger) holdStill(turn);
-      return;
-    }
-    holdStill(() => {
-      commit(RIGHT);
-      navigator.vibrate?.(15);
-    });
+    // A pen points at its tip; a finger hides what lies under it.
+    const clear = event.pointerType === 'pen' ? 0 : CLEAR_OF_FINGER_PX * options.twipsPerPixel();
+    touch = { id: event.pointerId, x: event.clientX, y: event.clientY, moved: false, clear };
+    touch.timer = setTimeout(() => {
+      if (!touch || touch.moved) return;
+      gestures.holds++;
+      send(lines.finger('hold'));
+    }, LONG_PRESS_MS);
+    send(lines.finger('down', at(event)));
   });
   element.addEventListener('pointermove', (event) => {
     if (touch && event.pointerId === touch.id) {
-      const moved = Math.hypot(event.clientX - touch.x, event.clientY - touch.y) >= SLOP_PX;
-      if (touch.shown) {
-        if (moved) clearTimeout(touch.timer);
-        const q = placeFor(event);
-        if (!q) return;
-        touch.shown = q;
-        moveTo(q);
-        return;
+      if (!touch.moved && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) < SLOP_PX) return;
+      // The first move may press where the finger went down: the rest can only move the shapes.
+      const line = lines.finger('move', at(event), touch.clear);
+      if (touch.moved) {
+        sendMove(line);
+      } else {
+        touch.moved = true;
+        clearTimeout(touch.timer);
+        send(line);
       }
-      if (touch.button === null) {
-        if (!moved) return;
-        commit(LEFT);
-      }
-    } else if (touch || (event.pointerType !== 'mouse' && event.pointerType !== 'pen') || !accepts(event)) {
       return;
     }
-    moveTo(at(event));
+    if (touch || (event.pointerType !== 'mouse' && event.pointerType !== 'pen') || !accepts(event)) return;
+    sendMove(lines.move(at(event)));
   });
-  // The lift puts down what was shown, unless holding still turned it; where it cannot go it waits.
-  const putDown = () => {
-    const q = touch.shown;
-    touch = null;
-    send(() => {
-      handlers.press(LEFT, q.x, q.y);
-      handlers.release(LEFT, q.x, q.y);
-    });
-    // Still something to put down: it could not go there.
-    if (handlers.placing(q, false)) options.refused?.();
-  };
+  // A gesture that the browser takes over (a pinch) is the finger's cancel.
   const up = (event) => {
     if (touch && event.pointerId === touch.id) {
       clearTimeout(touch.timer);
-      if (touch.shown) {
-        if (touch.button === null && event.type === 'pointerup') {
-          putDown();
-        } else {
-          touch = null;
-        }
-        return;
-      }
-      // A gesture taken over by the browser (a pinch) before it began sends nothing.
-      if (touch.button === null && event.type === 'pointercancel') {
-        touch = null;
-        return;
-      }
-      if (touch.button === null) commit(LEFT);
-      const button = touch.button;
       touch = null;
-      const p = at(event);
-      send(() => handlers.release(button, p.x, p.y));
+      send(lines.finger(event.type === 'pointerup' ? 'lift' : 'cancel'));
       return;
     }
     if (mouseDown) {
       mouseDown = false;
-      const p = at(event);
-      send(() => handlers.release(mouseButton(event.button), p.x, p.y));
+      send(lines.release(mouseButton(event.button), at(event)));
     }
   };
   element.addEventListener('pointerup', up);

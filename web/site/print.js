@@ -1,6 +1,5 @@
 // A printed page: the page's drawing as a vector picture at its true size (1440 twips to the inch),
 // shown on paper only, then the browser's print. Nothing in the game changes.
-import { PRINTED_PAGE, SCREEN1_PAGE } from './core.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 // The core snaps the page to whole twips: one unit of the picture is one twip.
@@ -52,7 +51,7 @@ let pageTitle = document.title;
 function showOnPaper(core, surface, { title, width, height }) {
   const holder = document.getElementById('print-page');
   const picture = pagePicture(core.pixels(surface, 0, TWIPS), width, height, core.palette);
-  if (surface === PRINTED_PAGE) addPageTexts(picture, core.state().lastPageTexts);
+  if (surface === core.constants.surfaces.printedPage) addPageTexts(picture, core.state().lastPageTexts);
   holder.replaceChildren(picture);
   holder.dataset.title = title;
   pageTitle = document.title;
@@ -62,7 +61,7 @@ function showOnPaper(core, surface, { title, width, height }) {
 // Puts the core's last page on paper and prints it once the present event is over; the print dialog
 // holds the page, the game's timers wait meanwhile.
 export function printPage(core, title, width, height) {
-  showOnPaper(core, PRINTED_PAGE, { title, width, height });
+  showOnPaper(core, core.constants.surfaces.printedPage, { title, width, height });
   gamePrinting = true;
   setTimeout(() => window.print(), 0);
 }
@@ -70,7 +69,7 @@ export function printPage(core, title, width, height) {
 // The browser's own print (Ctrl+P, share → print) puts 画面１ on paper as 印刷 画面１ does.
 export function printWithBrowser(core) {
   window.addEventListener('beforeprint', () => {
-    if (!gamePrinting) showOnPaper(core, SCREEN1_PAGE, core.screen1Page());
+    if (!gamePrinting) showOnPaper(core, core.constants.surfaces.screen1Page, core.screen1Page());
     gamePrinting = false;
   });
   window.addEventListener('afterprint', () => { document.title = pageTitle; });

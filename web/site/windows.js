@@ -1,20 +1,15 @@
 // The modal windows as overlays of the page: the settings, the popup, the conversion window and the
 // message boxes. Each shows what the core's state says and forwards its events; a backdrop keeps the
 // windows beneath from taking input, as a modal window does.
-import { CONVERSION_CANVAS, mouseLines } from './core.js';
-import { CARRIED_CELLS, ConversionAids, designName } from './aids.js';
+import { ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
-  applyChromeFonts, applyFont, designOf, fillTexts, placeWindow, setHidden, setPhrases, setText, TITLE_BAR_TWIPS,
-  windowSize,
+  applyChromeFonts, designOf, fillTexts, placeWindow, setHidden, setPhrases, setText, TITLE_BAR_TWIPS, windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
 import { arrangeForFingers } from './conversion_layout.js';
 
-const LIMITS = ['1', '2', '3', '4', '5', '6'];
-// The conversion window's "90°回転" of a touch page, beside 印刷, in twips of its client area.
-const TURN_BUTTON_TWIPS = { left: 3840, top: 8040, width: 1095, height: 375 };
 const FIT_SHARE = 0.96;  // of the browser's window that a dialog may take at most
 // The conversion window's selection on a touch page: black, 45 twips wide (5 CSS pixels on a tablet).
 const TOUCH_SELECTION = { border: '#000000', penTwips: 45 };
@@ -128,7 +123,7 @@ export class Dialogs {
     list.style.fontSize = getComputedStyle(combo).fontSize;
     const box = combo.getBoundingClientRect();
     Object.assign(list.style, { left: box.left + 'px', top: box.bottom + 'px', minWidth: box.width + 'px' });
-    for (const value of LIMITS) {
+    for (const value of this.core.constants.limitChoices) {
       const item = document.createElement('button');
       item.type = 'button';
       item.textContent = value;
@@ -173,43 +168,24 @@ export class Dialogs {
 
   wireConversion() {
     const client = this.conversion.querySelector('.client');
-    this.conversionCanvas = new SurfaceCanvas(client, client.firstChild, this.core, CONVERSION_CANVAS);
-    const toTwips = (clientX, clientY) => {
-      const scale = this.conversionScale;
-      return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
-    };
-    const lines = mouseLines('conv ');
+    this.conversionCanvas = new SurfaceCanvas(client, client.firstChild, this.core, this.core.constants.surfaces.conversion);
     attachPointer(client, {
-      press: (button, x, y) => this.core.send(lines.press(button, x, y)),
-      move: (x, y) => this.core.send(lines.move(x, y)),
-      release: (button, x, y) => this.core.send(lines.release(button, x, y)),
-      // A carried block is centred on the pointer: for a finger, its lower edge stands above the tip.
-      placing: (p, finger) => {
-        const c = this.state?.conversion;
-        if (!c?.shape1Visible || !c.shape1Opaque) return null;
-        return finger ? { x: p.x, y: p.y - c.shape1.height / 2 } : p;
+      window: 'conv ',
+      toTwips: (clientX, clientY) => {
+        const scale = this.conversionScale;
+        return { x: (clientX - this.conversionOrigin.x) / scale, y: (clientY - this.conversionOrigin.y) / scale };
       },
-    }, {
-      toTwips, accepts: (event) => event.target === client, after: () => this.after(), afterMove: () => this.afterMove(),
-      turnWhileCarrying: true,
+      twipsPerPixel: () => 1 / this.conversionScale,
+      accepts: (event) => event.target === client,
+      send: (line) => this.send(line),
+      sendMove: (line) => {
+        this.core.send(line);
+        this.afterMove();
+      },
     });
-    // A finger has no right button: "90°回転" turns the carried block as a right press inside the area
-    // would, and it stays centred where it was.
+    // A finger has no right button: "90°回転" turns the carried block round its middle.
     this.turnButton = document.getElementById('conv-turn');
-    this.turnButton.addEventListener('click', () => {
-      const { conversion } = this.core.state();
-      const { left, top, width, height } = conversion.shape1;
-      const centre = { x: left + width / 2, y: top + height / 2 };
-      const { origin, pitch } = this.core.constants.conversionArea;
-      const end = origin + pitch * conversion.areaCells;
-      const x = clamp(centre.x, origin + 1, end - 1);
-      const y = clamp(centre.y, origin + 1, end - 1);
-      this.forward(() => {
-        this.core.send(lines.press('right', x, y));
-        this.core.send(lines.release('right', x, y));
-        this.core.send(lines.move(centre.x, centre.y));
-      });
-    });
+    this.turnButton.addEventListener('click', () => this.send('conv turn'));
     this.aids = new ConversionAids(this.core, this.conversion, (line) => this.send(line));
     this.hint = this.conversion.querySelector('[data-control="Label1"]');
     this.hintText = this.hint.textContent;
@@ -330,22 +306,9 @@ export class Dialogs {
   showConversionShape(opaque, place) {
     const look = this.state.conversion.shape1Look;
     const [left, top, width, height] = place ?? [];
-    const cells = opaque && this.state.conversion.aids.shown ? CARRIED_CELLS : null;
+    const cells = opaque && this.state.conversion.aids.shown ? this.core.constants.surfaces.carriedCells : null;
     const { border, penTwips } = !opaque && isTouchPage() ? TOUCH_SELECTION : look;
     this.conversionCanvas.showShape(place && { left, top, width, height }, border, look.interior || null, cells, penTwips);
-  }
-
-  // The page's own button beside 印刷, in the font of the window's buttons.
-  placeTurnButton(scale) {
-    if (this.turnButtonScale === scale) return;
-    this.turnButtonScale = scale;
-    const t = TURN_BUTTON_TWIPS;
-    Object.assign(this.turnButton.style, {
-      left: Math.round(t.left * scale) + 'px', top: Math.round(t.top * scale) + 'px',
-      width: Math.round((t.left + t.width) * scale) - Math.round(t.left * scale) + 'px',
-      height: Math.round((t.top + t.height) * scale) - Math.round(t.top * scale) + 'px',
-    });
-    applyFont(this.turnButton, designOf(this.conversion, this.core, scale).controls.Command2);
   }
 
   // On a small screen the window opens smaller, in its proportions, rather than running off it; on a
@@ -360,7 +323,6 @@ export class Dialogs {
     } else {
       this.conversionScale = this.dialogScale(this.conversion, base, true);
       this.conversionOrigin = this.centred(this.conversion, this.conversionScale, true);
-      this.placeTurnButton(this.conversionScale);
       const judgement = this.conversion.querySelector('.judgement');
       judgement.parentElement.style.setProperty('--judgement-room', judgement.style.height);
     }
@@ -392,9 +354,8 @@ export class Dialogs {
     const key = ['fingers', window.innerWidth, window.innerHeight, c.areaCells, this.conversion.dataset.design, c.aids.label3].join();
     if (this.placed.get(this.conversion)?.key === key) return;
     this.conversion.style.removeProperty('--row-pitch');
-    this.turnButtonScale = null;
     const viewport = { width: window.innerWidth, height: window.innerHeight };
-    const laid = arrangeForFingers(this.conversion, this.core, c.areaCells, viewport, (scale) => this.placeTurnButton(scale));
+    const laid = arrangeForFingers(this.conversion, this.core, c.areaCells, viewport);
     this.conversionScale = laid.areaScale;
     this.conversionOrigin = laid.origin;
     this.placed.set(this.conversion, { key, origin: laid.origin });

@@ -8,7 +8,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  assertTargets, cell, conversionAt, conversionPixel, fingerUnder, openConversion, openGame, roll, SITE, start,
+  assertTargets, cell, cellCentre, conversionAt, conversionPixel, fingerPointingAt, openConversion, openGame, roll, SITE,
+  start,
 } from './harness.mjs';
 
 let env;
@@ -75,7 +76,8 @@ test('with ?aids=1 たしかめる, ヒント, a single cell, もどす and は�
 
   // A block of 3 x 2 lifted: the count keeps it, the block shows its cells (pink, not the red of the
   // cells put down), and it goes down apart.
-  await finger.drag(await conversionAt(page, ...cell(11, 1)), await conversionAt(page, ...cell(13, 2)));
+  // The drag's far end is the cell the finger points at, above its tip.
+  await finger.drag(await conversionAt(page, ...cell(11, 1)), await fingerPointingAt(page, ...cell(13, 2)));
   let c = (await game.state()).conversion;
   assert.deepEqual([c.shape1Opaque, c.shape1.width, c.shape1.height], [true, 910, 610]);
   assert.equal(await game.text('#conv-count'), '赤のます 36');
@@ -84,7 +86,9 @@ test('with ?aids=1 たしかめる, ヒント, a single cell, もどす and は�
   await game.press('#command3');
   assert.equal(await judgement(game), '運んでいるブロックを、先においてください');
   shownTexts.add(await judgement(game));
-  await finger.drag(await conversionAt(page, ...cell(3, 12)), await conversionAt(page, ...cell(3, 12)));
+  // A tap puts it down round the tapped cell.
+  const elsewhere = await conversionAt(page, ...cell(3, 12));
+  await finger.tap(elsewhere.x, elsewhere.y);
   c = (await game.state()).conversion;
   assert.equal(c.shape1Visible, false);
   const moved = await redCells(game, areaCells);
@@ -114,7 +118,8 @@ test('with ?aids=1 たしかめる, ヒント, a single cell, もどす and は�
   shownTexts.add(await game.text('#conv-count'));
 
   // Put down elsewhere, then はじめから: the opening again at once, with nothing left to take back.
-  await finger.drag(await conversionAt(page, ...cell(2, 2)), await conversionAt(page, ...cell(2, 2)));
+  const free = await conversionAt(page, ...cell(2, 2));
+  await finger.tap(free.x, free.y);
   assert.notDeepEqual(await redCells(game, areaCells), opening);
   assert.equal(await page.locator('#command6').isDisabled(), false);
   await game.press('#command6');
@@ -135,7 +140,8 @@ test('with ?aids=1 the record and the equations follow the board, and 記録 pri
   await game.queueRandom('0.2x5000');
   await roll(game);
   await roll(game);
-  const at = await fingerUnder(game, 13, 1, 2);
+  // A tap in cell (13, 1) puts the square of 2 down from it, beside red.
+  const at = await game.at(...cellCentre(13, 1));
   await finger.tap(at.x, at.y);
   await page.waitForFunction(() => window.porukano.state().main.label6 === '8');
 
@@ -208,7 +214,7 @@ test('without ?aids=1 the page shows no aid, and the settings\' box switches the
     assert.equal(await page.locator(selector).isVisible(), false, selector);
   }
   // A carried block is plain, as designed.
-  await game.finger.drag(await conversionAt(page, ...cell(11, 1)), await conversionAt(page, ...cell(13, 2)));
+  await game.finger.drag(await conversionAt(page, ...cell(11, 1)), await fingerPointingAt(page, ...cell(13, 2)));
   const c = (await game.state()).conversion;
   assert.deepEqual(await conversionPixel(page, c.shape1.left + 150, c.shape1.top + 150, { shown: true }), [255, 255, 255, 255]);
   await game.press('#conv-cancel');

@@ -80,7 +80,7 @@ for (const screen of SCREENS) {
         for (const other of names.filter((n) => n !== name)) assert.ok(gap(b, boxes[other]) >= 0, `${name} clear of ${other}`);
       }
       // キャンセル stands 8 mm from every other button, もどす and はじめから among them.
-      const buttons = names.filter((n) => /^(Command[2-6]|conv-turn)$/.test(n));
+      const buttons = names.filter((n) => /^(Command[2-6]|Turn)$/.test(n));
       assert.equal(buttons.length, query === AIDS ? 6 : 2, buttons.join());
       for (const name of buttons) {
         assert.ok(gap(boxes.Command1, boxes[name]) >= 8 * MM, `キャンセル ${gap(boxes.Command1, boxes[name]).toFixed(1)} pixels from ${name}`);

@@ -203,17 +203,43 @@ export async function openConversion(game) {
 }
 
 // Where a finger touches so that a square of `side` cells shows from cell (column, row) of the main
-// board: centred above the fingertip, its lower edge 32 CSS pixels above it.
+// board: centred above the fingertip, its lower edge where the finger points, above it.
 export async function fingerUnder(game, column, row, side) {
   const left = 100 + 300 * (column - 1);
   const bottom = 100 + 300 * (row - 1 + side);
   const p = await game.at(left + (300 * side) / 2, bottom);
-  return { x: p.x, y: p.y + 32 };
+  return { x: p.x, y: p.y + CLEAR_OF_FINGER };
+}
+
+// A finger points this far above its tip, where what it drags shows (web/site/pointer.js).
+export const CLEAR_OF_FINGER = 32;
+
+// Where a finger's tip stands so that it points at twips (x, y) of the conversion window's client area.
+export async function fingerPointingAt(page, x, y) {
+  const p = await conversionAt(page, x, y);
+  return { x: p.x, y: p.y + CLEAR_OF_FINGER };
+}
+
+// Where a finger's tip stands so that a carried block of `size` ({width, height} in twips) shows with
+// its top-left corner on that of cell (column, row) of the conversion area: centred above the point
+// the finger points at, its lower edge there.
+export function fingerCarrying(page, column, row, size) {
+  const left = 300 * column - 200;
+  const top = 300 * row - 200;
+  return fingerPointingAt(page, left + size.width / 2, top + size.height);
 }
 
 // The centre of cell (column, row) of the main board, in twips.
 export function cellCentre(column, row) {
   return [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
+}
+
+// The twips that a finger taps so that a square of `side` goes down from cell (column, row): the cell
+// that a tap puts in the square's middle (the left or upper one of two), where the board does not move
+// the square in from its edge.
+export function tapFor(column, row, side) {
+  const middle = Math.floor((side - 1) / 2);
+  return cellCentre(column + middle, row + middle);
 }
 
 // A finger's target: a square of SIDE CSS pixels.

@@ -4,7 +4,7 @@
 // the aids clipped at the end of a game. On a touch page the menu's targets stay off the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertTargets, clippedTexts, fingerUnder, openGame, roll, start } from './harness.mjs';
+import { assertTargets, clippedTexts, openGame, roll, start, tapFor } from './harness.mjs';
 
 let env;
 // A tablet's screen, two device pixels to the CSS pixel as its browser has them; a phone's has three.
@@ -51,7 +51,7 @@ async function gameToItsEnd(game) {
   await roll(game);
   for (const [column, row] of [[5, 1], [11, 7], [5, 7]]) {
     await roll(game);
-    const at = await fingerUnder(game, column, row, 6);
+    const at = await game.at(...tapFor(column, row, 6));
     await game.finger.tap(at.x, at.y);
   }
   await roll(game);

@@ -58,27 +58,90 @@ test('a reload of the tab continues where it was, and a new tab starts afresh', 
   await game.close();
 });
 
-test('a stored line that this core refuses is passed over, and the rest played', async (t) => {
+// A reload while the rolled square waits for the keys: the pointer's last cell, left by a move while
+// nothing showed, is where the keys take the square first, after the reload as before it.
+test('a reload in the middle of keyboard play goes on from the same cell', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env);
   await game.menu('ニューゲーム', 'レベル１');
-  await game.queueRandom('0.99x5000');
+  await game.queueRandom('0.2x5000');
   await roll(game);
-  const before = await shown(game);
-  // As the next page starts, before it reads its session: lines that no core takes among the stored.
-  await game.page.addInitScript(() => {
-    const head = JSON.parse(sessionStorage.getItem('porukano.session'));
-    const lines = JSON.parse(sessionStorage.getItem('porukano.session.0'));
-    lines.splice(1, 0, 'menu l3', 'caption 9 0 0 left', '', 'tick timer5');
-    lines.push('conv paint 1 2', 'die -1');
-    sessionStorage.setItem('porukano.session.0', JSON.stringify(lines));
-    sessionStorage.setItem('porukano.session', JSON.stringify({ ...head, lines: head.lines + 6 }));
-  });
+  // The die at rest, no square shown: the move changes only the cell where keyboard play starts.
+  await game.move(...cellCentre(5, 10));
+  await roll(game);
   await game.page.reload();
   await game.page.evaluate(() => window.porukano.ready);
-  assert.deepEqual(await shown(game), before);
+  await game.page.keyboard.press('ArrowRight');
+  const { shape1 } = (await game.state()).main;
+  assert.deepEqual([shape1.left, shape1.top], [100 + 300 * 4, 100 + 300 * 9]);
+  await game.page.keyboard.press('ArrowRight');
+  assert.equal((await game.state()).main.shape1.left, 100 + 300 * 5);
   assert.deepEqual(game.errors, []);
   await game.close();
+});
+
+// What a tab may hold that cannot be continued exactly, written over its stored session as the next
+// page starts, once, before the page reads it: {head, lines} of the session stored (its head and its
+// first chunk) become what each kind gives; `text` is a chunk's text as stored, `lost` marks a play of
+// the session that failed on the way.
+function spoilStore(kind) {
+  const key = 'porukano.session';
+  if (sessionStorage.getItem('spoiled')) return;
+  sessionStorage.setItem('spoiled', kind);
+  const head = JSON.parse(sessionStorage.getItem(key));
+  const lines = JSON.parse(sessionStorage.getItem(`${key}.0`));
+  const spoiled = {
+    'an unknown event': { head: { ...head, lines: head.lines + 1 }, lines: [...lines, 'menu l3'] },
+    'a line the core refuses': { head, lines: ['die -1', ...lines.slice(1)] },
+    'a value for chance outside 0..1': { head, lines: ['rand 2', ...lines.slice(1)] },
+    'lines of the wrong type': { head, lines: [null, 42, ...lines.slice(2)] },
+    'a chunk that is no list': { head, lines: { menu: 'l1' } },
+    'a head that is no object': { head: 42 },
+    'a session of another build': { head: { ...head, version: 'an older build' } },
+    'a session of another form': { head: { ...head, format: 1 } },
+    'a store cut short: fewer lines than its head says': { head, lines: lines.slice(0, -1) },
+    'a store cut short: a chunk missing': { head: { ...head, chunks: head.chunks + 1 } },
+    'a store cut short: a chunk cut in the middle': { text: '["menu l1", "die 1' },
+    'a play that failed on the way': { lost: true },
+  }[kind];
+  if (spoiled.lost) sessionStorage.setItem(`${key}.lost`, '');
+  if ('head' in spoiled) sessionStorage.setItem(key, JSON.stringify(spoiled.head));
+  if ('lines' in spoiled) sessionStorage.setItem(`${key}.0`, JSON.stringify(spoiled.lines));
+  if ('text' in spoiled) sessionStorage.setItem(`${key}.0`, spoiled.text);
+}
+const BAD_STORES = [
+  'an unknown event', 'a line the core refuses', 'a value for chance outside 0..1', 'lines of the wrong type',
+  'a chunk that is no list', 'a head that is no object', 'a session of another build', 'a session of another form',
+  'a store cut short: fewer lines than its head says', 'a store cut short: a chunk missing',
+  'a store cut short: a chunk cut in the middle', 'a play that failed on the way',
+];
+
+test('whatever the tab holds that cannot be continued, the page starts afresh and says so once', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  for (const kind of BAD_STORES) {
+    const game = await openGame(env);
+    // Something to lose: a Level 1 game with its first square.
+    await game.menu('ニューゲーム', 'レベル１');
+    await game.queueRandom('0.99x5000');
+    await roll(game);
+    await game.page.addInitScript(spoilStore, kind);
+    await game.page.reload();
+    await game.page.evaluate(() => window.porukano.ready);
+    const state = await game.state();
+    assert.deepEqual([state.main.gameUnderWay, state.keptScreens, state.main.label1],
+      [false, 0, 'ニューゲームを押してゲームを始めましょう！'], kind);
+    assert.equal(await game.text('#message-box .message-text'), '前のつづきを読みこめなかったので、はじめから始めます。', kind);
+    await game.page.locator('#message-box [data-answer="ok"]').click();
+    assert.equal(await game.page.locator('#message-box').isVisible(), false, kind);
+    // The page plays on, and what it stores from now on continues at the next reload, silently.
+    await game.menu('ニューゲーム', 'レベル１');
+    await game.page.reload();
+    await game.page.evaluate(() => window.porukano.ready);
+    assert.equal((await game.state()).main.label1, 'ひとりでできる練習モードです', kind);
+    assert.equal(await game.page.locator('#message-box').isVisible(), false, kind);
+    assert.deepEqual(game.errors, [], kind);
+    await game.close();
+  }
 });
 
 // Whether closing the page asks first; a question is answered "stay".

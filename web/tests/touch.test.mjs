@@ -1,10 +1,13 @@
-// Fingers on a tablet: the rolled square shows above the fingertip, follows the drag and goes down where
-// the finger lifts; a tap on a caption opens its popup next to the finger; in the conversion window a
-// drag selects red cells, the lift carries them, and a carried block goes down where the finger lifts.
+// Fingers on a tablet, through the browser's real touch events: a tap puts the rolled square down round
+// the tapped cell, a drag shows it above the fingertip and puts it down where the finger lifts, a
+// finger held still only rests; a tap on a caption opens its popup next to the finger; in the
+// conversion window a drag selects red cells up to where the finger points, the lift carries them, and
+// the carried block goes down round a tap or where a drag lifts, never turned by a finger held still.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  cell, conversionAt, conversionPixel, fingerUnder, keepOneGame, nextFrame, openGame, roll, start,
+  cell, cellCentre, conversionAt, conversionPixel, fingerCarrying, fingerPointingAt, fingerUnder, keepOneGame,
+  nextFrame, openGame, roll, start,
 } from './harness.mjs';
 
 let env;
@@ -16,60 +19,76 @@ const RED = [255, 0, 0, 255];
 const GREY = [192, 192, 192, 255];
 const NOTHING = [0, 0, 0, 0];
 
-// The shakes so far that said a square or block cannot go where the finger lifted.
+// The shakes so far that said a square or block cannot go where the finger put it.
 function refusals(page) {
   return page.evaluate(() => window.porukano.refusals.shown);
 }
 
-const cellOfBoard = (column, row) => [100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150];
+// Down at `p`, held until the page has told the core of the hold, and lifted.
+async function holdAt(game, p) {
+  const holds = await game.page.evaluate(() => window.porukano.gestures.holds);
+  await game.finger.down(p.x, p.y);
+  await game.page.waitForFunction((n) => window.porukano.gestures.holds > n, holds);
+  await game.finger.up();
+}
 
-test('a finger shows the square above its tip, drags it and places it where it lifts', async (t) => {
+async function assertCells(game, cells, colour, pixel = (c, r) => game.pixel(...cellCentre(c, r))) {
+  for (const [column, row] of cells) assert.deepEqual(await pixel(column, row), colour, `cell ${column}, ${row}`);
+}
+
+test('a tap puts the square down round the tapped cell, a drag where it lifts, a hold only rests', async (t) => {
   if (env.skip) return t.skip(env.skip);
   const game = await openGame(env, { touch: true });
   const { page, finger } = game;
   await game.menu('ニューゲーム', 'レベル１');
-  // Every roll is a 2: the first goes into the top-right corner, columns 15..16, rows 1..2.
-  await game.queueRandom('0.2x5000');
+  // Every roll is a 3: the first goes into the top-right corner, columns 14..16, rows 1..3.
+  await game.queueRandom('0.4x5000');
   await roll(game);
   await roll(game);
   assert.equal(await game.text('#label1'), '正方形をおいてください');
 
-  // Down: the square shows above the finger, at columns 13..14 of rows 1..2, a free place beside red.
-  const first = await fingerUnder(game, 13, 1, 2);
-  await finger.down(first.x, first.y);
-  let preview = (await game.state()).main.shape1;
-  assert.deepEqual([preview.left, preview.top, preview.width], [3700, 100, 600]);
-  const lowerEdge = await game.at(0, preview.top + preview.height);
-  assert.ok(lowerEdge.y < first.y - 20, `the square's lower edge ${lowerEdge.y} is clear of the finger at ${first.y}`);
-  // The drag takes it to columns 15..16 of rows 3..4, another free place; the lift places it there.
-  const second = await fingerUnder(game, 15, 3, 2);
-  await finger.move((first.x + second.x) / 2, (first.y + second.y) / 2);
-  await finger.move(second.x, second.y);
-  await nextFrame(page);
-  preview = (await game.state()).main.shape1;
-  assert.deepEqual([preview.left, preview.top], [4300, 700]);
-  await finger.up();
+  // A tap in cell (12, 2) puts the square down with that cell in its middle: columns 11..13, rows 1..3.
+  const tapped = await game.at(...cellCentre(12, 2));
+  await finger.tap(tapped.x, tapped.y);
   assert.equal((await game.state()).main.shape1Visible, false);
-  assert.deepEqual(await game.pixel(...cellOfBoard(16, 4)), RED);
-  assert.deepEqual(await game.pixel(...cellOfBoard(13, 1)), NOTHING);
-  assert.equal((await game.state()).main.label6, '8');
+  await assertCells(game, [[11, 1], [12, 2], [13, 3]], RED);
+  await assertCells(game, [[10, 2], [12, 4]], NOTHING);
+  assert.equal((await game.state()).main.label6, '18');
 
-  // A lift where the square cannot go (touching no red) leaves it waiting there, with a shake.
+  // A drag shows the square above the finger, and the lift puts it down where it shows: columns 11..13
+  // of rows 4..6, while the finger lifts further down, from where nothing is placed.
   await roll(game);
-  const nowhere = await fingerUnder(game, 5, 8, 2);
+  const from = await fingerUnder(game, 4, 11, 3);
+  const to = await fingerUnder(game, 11, 4, 3);
+  await finger.down(from.x, from.y);
+  await finger.move((from.x + to.x) / 2, (from.y + to.y) / 2);
+  await finger.move(to.x, to.y);
+  await nextFrame(page);
+  const preview = (await game.state()).main.shape1;
+  assert.deepEqual([preview.left, preview.top], [3100, 1000]);
+  const lowerEdge = await game.at(0, preview.top + preview.height);
+  assert.ok(lowerEdge.y < to.y - 20, `the square's lower edge ${lowerEdge.y} is clear of the finger at ${to.y}`);
+  await finger.up();
+  await assertCells(game, [[11, 4], [13, 6]], RED);
+  await assertCells(game, [[12, 7], [12, 8]], NOTHING);
+  assert.equal((await game.state()).main.label6, '27');
+
+  // Held still, the finger only rests: its lift puts the square down round the held cell (9, 5),
+  // columns 8..10 of rows 4..6, touching red along column 11.
+  await roll(game);
+  await holdAt(game, await game.at(...cellCentre(9, 5)));
+  await assertCells(game, [[8, 4], [10, 6]], RED);
+  assert.equal((await game.state()).main.label6, '36');
+
+  // A tap where the square cannot go (round (4, 12), touching no red) leaves it waiting there, with a
+  // shake.
+  await roll(game);
+  const nowhere = await game.at(...cellCentre(4, 12));
   await finger.tap(nowhere.x, nowhere.y);
-  let state = await game.state();
+  const state = await game.state();
   assert.equal(state.main.shape1Visible, true);
-  assert.deepEqual([state.main.shape1.left, state.main.shape1.top], [1300, 2200]);
-  assert.equal(state.main.label6, '8');
-  assert.equal(await refusals(page), 1);
-  // Down where it cannot go, slid to where it can: one lift places it.
-  const beside = await fingerUnder(game, 13, 3, 2);
-  await finger.drag(nowhere, beside);
-  state = await game.state();
-  assert.equal(state.main.shape1Visible, false);
-  assert.equal(state.main.label6, '12');
-  assert.deepEqual(await game.pixel(...cellOfBoard(13, 3)), RED);
+  assert.deepEqual([state.main.shape1.left, state.main.shape1.top], [700, 3100]);
+  assert.equal(state.main.label6, '36');
   assert.equal(await refusals(page), 1);
   assert.deepEqual(game.errors, []);
   await game.close();
@@ -94,17 +113,19 @@ test('a block selected, carried, turned and put down in the conversion window wi
   const entry = await page.locator('#popup .entry[data-entry="convert"]').boundingBox();
   await finger.tap(entry.x + entry.width / 2, entry.y + entry.height / 2);
   assert.equal(await page.locator('#conversion .client').isVisible(), true);
-  assert.deepEqual(await conversionPixel(page, ...cell(11, 1)), RED);
+  const pixel = (c, r) => conversionPixel(page, ...cell(c, r));
+  assert.deepEqual(await pixel(11, 1), RED);
 
-  // A drag from cell (11, 1) to (13, 2) selects 3 x 2 red cells; the lift carries them.
-  await finger.drag(await conversionAt(page, ...cell(11, 1)), await conversionAt(page, ...cell(13, 2)));
+  // A drag from cell (11, 1), the finger pointing at (13, 2) above its tip, selects 3 x 2 red cells;
+  // the lift carries them.
+  await finger.drag(await conversionAt(page, ...cell(11, 1)), await fingerPointingAt(page, ...cell(13, 2)));
   let shape = (await game.state()).conversion;
   assert.deepEqual([shape.shape1Opaque, shape.shape1.width, shape.shape1.height], [true, 910, 610]);
-  assert.deepEqual(await conversionPixel(page, ...cell(12, 2)), GREY);
+  await assertCells(game, [[12, 2]], GREY, pixel);
+  await assertCells(game, [[12, 3]], RED, pixel);
 
-  // The hint speaks of fingers, and 90°回転 turns the carried block where it stands, as the right
-  // button does; it turns back the same way.
-  assert.equal(await game.text('#conversion [data-control="Label1"]'), 'なぞって選択・長押しで９０度回転');
+  // The hint speaks of fingers, and 90°回転 turns the carried block round its middle, and back.
+  assert.equal(await game.text('#conversion [data-control="Label1"]'), 'なぞって選択・「90°回転」ボタンで回転');
   const centre = (s) => [s.shape1.left + s.shape1.width / 2, s.shape1.top + s.shape1.height / 2];
   const carried = (await game.state()).conversion;
   await page.locator('#conv-turn').tap();
@@ -115,38 +136,33 @@ test('a block selected, carried, turned and put down in the conversion window wi
   shape = (await game.state()).conversion;
   assert.deepEqual([shape.shape1.width, shape.shape1.height, ...centre(shape)], [910, 610, ...centre(carried)]);
 
-  // Held still, a finger turns the block by 90 degrees; the lift after it puts nothing down.
-  const hold = await conversionAt(page, ...cell(5, 14));
-  await finger.down(hold.x, hold.y);
-  await page.waitForFunction(() => window.porukano.state().conversion.shape1.width === 610);
-  await finger.up();
+  // Held still while carrying, a finger only rests: the block does not turn, and the lift puts it
+  // down round the held cell (5, 14), columns 4..6 of rows 14..15.
+  await holdAt(game, await conversionAt(page, ...cell(5, 14)));
   shape = (await game.state()).conversion;
-  assert.deepEqual([shape.shape1Visible, shape.shape1.width, shape.shape1.height], [true, 610, 910]);
+  assert.equal(shape.shape1Visible, false);
+  await assertCells(game, [[4, 14], [5, 14], [6, 15]], RED, pixel);
+  await assertCells(game, [[3, 14], [7, 14], [5, 16]], GREY, pixel);
 
-  // Down, the block shows above the fingertip; dragged onto red cells and lifted, it stays carried.
-  const onRed = await conversionAt(page, ...cell(13, 6));
-  const toRed = await conversionAt(page, ...cell(12, 9));
-  await finger.down(onRed.x, onRed.y);
+  // Two by two from (11, 3), pointing at (12, 4); a tap round red (14, 5) leaves it carried, with a
+  // shake.
+  await finger.drag(await conversionAt(page, ...cell(11, 3)), await fingerPointingAt(page, ...cell(12, 4)));
   shape = (await game.state()).conversion;
-  const blockBottom = await conversionAt(page, 0, shape.shape1.top + shape.shape1.height);
-  assert.ok(blockBottom.y < onRed.y - 20, `the block's lower edge ${blockBottom.y} is clear of the finger at ${onRed.y}`);
-  await finger.move(toRed.x, toRed.y);
-  await finger.up();
+  assert.deepEqual([shape.shape1Opaque, shape.shape1.width, shape.shape1.height], [true, 610, 610]);
+  const onRed = await conversionAt(page, ...cell(14, 5));
+  await finger.tap(onRed.x, onRed.y);
   shape = (await game.state()).conversion;
   assert.equal(shape.shape1Visible, true);
   assert.equal(await refusals(page), 1);
 
-  // Dragged to a free place and lifted, it goes down there, snapped to the grid: columns 2..3 and
-  // rows 7..9, the three rows above the finger at row 10 (the 32 pixels above the finger are 284
-  // twips at this window's scale).
-  const drop = await conversionAt(page, ...cell(3, 10));
-  await finger.drag(toRed, drop);
+  // A drag carries the block above the finger and puts it down where it lifts: columns 8..9 of rows
+  // 16..17, the finger lifting below them.
+  const lift = await fingerCarrying(page, 8, 16, shape.shape1);
+  await finger.drag(await conversionAt(page, ...cell(2, 19)), lift);
   shape = (await game.state()).conversion;
   assert.equal(shape.shape1Visible, false);
-  for (const [column, row] of [[2, 7], [3, 9]]) assert.deepEqual(await conversionPixel(page, ...cell(column, row)), RED);
-  for (const [column, row] of [[1, 7], [4, 8], [2, 10], [3, 6]]) {
-    assert.deepEqual(await conversionPixel(page, ...cell(column, row)), GREY, `cell ${column}, ${row}`);
-  }
+  await assertCells(game, [[8, 16], [9, 17]], RED, pixel);
+  await assertCells(game, [[10, 16], [8, 18], [7, 17]], GREY, pixel);
   assert.equal(await refusals(page), 1);
 
   // キャンセル closes the window and the popup behind it.

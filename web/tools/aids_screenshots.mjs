@@ -3,7 +3,7 @@
 // and on the tablet the conversion window of a kept game with a block carried and たしかめる pressed.
 // `node aids_screenshots.mjs OUT_FOLDER`.
 import { resolve } from 'node:path';
-import { cell, conversionAt, fingerUnder, openGame, roll, start } from '../tests/harness.mjs';
+import { cell, conversionAt, fingerPointingAt, openGame, roll, start, tapFor } from '../tests/harness.mjs';
 
 const out = resolve(process.argv[2] ?? '.');
 const PLAYERS_TURN = 'プレイヤーの番です。サイコロをふってください。';
@@ -32,7 +32,7 @@ for (const [name, width, height, deviceScale, conversion] of SCREENS) {
   await settle();
   for (const [column, row] of [[9, 1], [13, 5], [9, 5]]) {
     await roll(game);
-    const at = await fingerUnder(game, column, row, 4);
+    const at = await game.at(...tapFor(column, row, 4));
     await finger.tap(at.x, at.y);
     await settle();
   }
@@ -45,11 +45,12 @@ for (const [name, width, height, deviceScale, conversion] of SCREENS) {
     const caption = await page.locator('.caption[data-caption="0"]').boundingBox();
     await finger.tap(caption.x + 10, caption.y + 5);
     await game.press('#popup .entry[data-entry="convert"]');
-    await finger.drag(await conversionAt(page, ...cell(9, 5)), await conversionAt(page, ...cell(12, 8)));
+    await finger.drag(await conversionAt(page, ...cell(9, 5)), await fingerPointingAt(page, ...cell(12, 8)));
     await game.press('#command3');
-    // A finger down in the free part holds the block above its tip, its cells showing.
+    // A finger dragged in the free part holds the block above its tip, its cells showing.
     const free = await conversionAt(page, ...cell(5, 15));
-    await finger.down(free.x, free.y);
+    await finger.down(free.x, free.y + 20);
+    await finger.move(free.x, free.y);
     await page.screenshot({ path: resolve(out, 'web-aids-conversion.png') });
     console.log(`web-aids-conversion.png: ${(await game.state()).conversion.aids.label3}`);
   }

@@ -2,7 +2,7 @@
 // and the used dice shown, the next square held under a finger and a Level 1 game kept in 画面２, on a
 // tablet lying and upright and on a phone upright, each at its screen's own device pixels. `node screenshots.mjs OUT_FOLDER`.
 import { resolve } from 'node:path';
-import { fingerUnder, openGame, roll, start } from '../tests/harness.mjs';
+import { fingerUnder, openGame, roll, start, tapFor } from '../tests/harness.mjs';
 
 const out = resolve(process.argv[2] ?? '.');
 
@@ -30,7 +30,7 @@ for (const [name, width, height, deviceScale] of SCREENS) {
   await roll(game);
   for (const [column, row] of [[9, 1], [13, 5]]) {
     await roll(game);
-    const at = await fingerUnder(game, column, row, 4);
+    const at = await game.at(...tapFor(column, row, 4));
     await game.finger.tap(at.x, at.y);
   }
   await game.press('#command1');
@@ -43,13 +43,14 @@ for (const [name, width, height, deviceScale] of SCREENS) {
   await roll(game);
   await settle(game);
   await roll(game);
-  const first = await fingerUnder(game, 9, 1, 4);
+  const first = await game.at(...tapFor(9, 1, 4));
   await game.finger.tap(first.x, first.y);
   await settle(game);
   await roll(game);
-  // A finger on the board holds the next square above its tip, beside red.
+  // A finger dragged on the board holds the next square above its tip, beside red.
   const finger = await fingerUnder(game, 13, 5, 4);
-  await game.finger.down(finger.x, finger.y);
+  await game.finger.down(finger.x - 20, finger.y + 20);
+  await game.finger.move(finger.x, finger.y);
   await game.page.waitForFunction(() => window.porukano.state().main.shape1.top === 1300);
   await game.page.screenshot({ path: resolve(out, name + '.png') });
   console.log(`${name}.png: ${width} x ${height} at ${deviceScale ?? 1}, ${(await game.state()).main.label1}`);

@@ -4,6 +4,7 @@
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
 #include "base/event.h"
+#include "base/ruby.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     // as an event of its own.
     virtual void ask() = 0;
     // A message box with OK alone, for what a teacher must know; nothing waits for it.
-    virtual void tell(const std::string& text) = 0;
+    virtual void tell(const Sentence& text) = 0;
     // Sends one page to the default printer, or where it can go without one, and returns at once:
     // what became of it comes back later as a PrintFinished event (Program::handle).
     virtual void print(const Page& page) = 0;

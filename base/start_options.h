@@ -11,6 +11,7 @@ namespace porukano {
 
 struct StartOptions {
     bool learningAids = false;  // 学習サポート is on from the start, as if checked in the settings
+    bool furigana = false;      // ふりがな likewise
 
     bool operator==(const StartOptions&) const = default;
 };

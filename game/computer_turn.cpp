@@ -35,7 +35,7 @@ void placeFirstYellowSquare(Game& g) {
     recordSquare(g, kYellow, 1, top);
     s.turn = kPlayersTurn;
     ++s.phase;
-    g.view.label1 = statusSentence(Status::PlayersTurn).text;
+    g.view.label1 = statusSentence(Status::PlayersTurn);
 }
 
 void placeYellowSquare(Game& g, const Place& place) {
@@ -51,7 +51,7 @@ void handBack(Game& g) {
     s.rollvalue = 0;
     drawFrame(g.canvas);
     showYellowArea(g);
-    g.view.label1 = statusSentence(Status::PlayersTurn).text;
+    g.view.label1 = statusSentence(Status::PlayersTurn);
     g.view.command1Enabled = true;
 }
 
@@ -59,7 +59,7 @@ void handBack(Game& g) {
 
 void handOverToComputer(Game& g) {
     GameState& s = g.state;
-    g.view.label1 = statusSentence(s.phase == kOpening ? Status::ComputersOpening : Status::ComputerThinking).text;
+    g.view.label1 = statusSentence(s.phase == kOpening ? Status::ComputersOpening : Status::ComputerThinking);
     g.setTimer(TimerId::Timer1, kDieTickMs);
     s.countdown = kComputerRollTicks;
     s.turn = kComputersTurn;
@@ -69,7 +69,7 @@ void commentOnComputersRoll(Game& g) {
     GameState& s = g.state;
     s.countdown = s.side < 4 ? kLongPause : kShortPause;
     g.setTimer(TimerId::Timer2, kPauseTickMs);
-    g.view.label1 = computersComment(s.side).text;
+    g.view.label1 = computersComment(s.side);
 }
 
 void computersPauseTick(Game& g) {
@@ -82,7 +82,7 @@ void computersPauseTick(Game& g) {
         return;
     }
     if (countValidPlaces(s.board, s.side, kYellow) == kNoPlace) {
-        g.view.label1 = statusSentence(Status::NoPlaceForYellow).text;
+        g.view.label1 = statusSentence(Status::NoPlaceForYellow);
         noteNoPlace(g, kYellow);
         s.countdown = kNoPlaceCountdown;
         g.setTimer(TimerId::Timer3, kCountdownTickMs);

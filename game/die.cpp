@@ -22,7 +22,7 @@ void postRollStep(Game& g) {
         placeFirstRedSquare(g);
         if (s.playmode == kLevel1) {
             s.phase = kNormalPlay;
-            v.label1 = statusSentence(Status::PlaceAndRoll).text;
+            v.label1 = statusSentence(Status::PlaceAndRoll);
         } else {
             handOverToComputer(g);
         }
@@ -32,7 +32,7 @@ void postRollStep(Game& g) {
     }
 
     v.command1Enabled = true;
-    v.label1 = statusSentence(Status::Place).text;
+    v.label1 = statusSentence(Status::Place);
     v.shape1.place.width = kCellTwips * s.side;
     v.shape1.place.height = kCellTwips * s.side;
     v.shape1.visible = true;
@@ -41,7 +41,7 @@ void postRollStep(Game& g) {
     v.image2Face = v.image1Face;
     if (countValidPlaces(s.board, s.side, kRed) != kNoPlace) return;
 
-    v.label1 = statusSentence(Status::NoPlaceForRed).text;
+    v.label1 = statusSentence(Status::NoPlaceForRed);
     noteNoPlace(g, kRed);
     g.setTimer(TimerId::Timer4, kCountdownTickMs);
     s.countdown = kNoPlaceCountdown;
@@ -58,7 +58,7 @@ void clickDie(Game& g, long long timeOfDay) {
     // show a preview square that no press can place, and keep the die from answering again.
     if (s.turn != kPlayersTurn || g.view.shape1.visible || s.playmode == kBonus) return;
     if (s.rollvalue == 0) {
-        g.view.label1 = statusSentence(Status::StopTheDie).text;
+        g.view.label1 = statusSentence(Status::StopTheDie);
         g.setTimer(TimerId::Timer1, kDieTickMs);
         g.random.reseed(static_cast<std::uint64_t>(timeOfDay));
         return;

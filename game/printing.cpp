@@ -86,7 +86,7 @@ void Form1::askToPrintRecord() {
 void Form1::printRecordAnswered(bool ok) {
     if (!ok) return;
     std::vector<std::string> heading{recordHeading(state_.playmode).text()};
-    const std::vector<std::string> why = linesOf(view_.aids.label8);
+    const std::vector<std::string> why = linesOf(view_.aids.label8.text());
     heading.insert(heading.end(), why.begin(), why.end());
     sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
 }
@@ -104,7 +104,7 @@ void Form1::printFinished(const PrintOutcome& outcome) {
     }
     if (outcome.kind == PrintOutcome::Kind::Printed) return;
     view_.printNote = {printOutcomeMessage(outcome).text()};
-    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome).text();
+    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome);
 }
 
 }  // namespace porukano

@@ -65,7 +65,7 @@ public:
             say("stopped " + std::to_string(game.view().image2Face));
         }
         if (word == "quit") return false;
-        say("status " + game.view().label1);
+        say("status " + game.view().label1.text());
         if (!game.view().aids.list1.empty()) say("record " + game.view().aids.list1.back().text);
         say("ok");
         return true;

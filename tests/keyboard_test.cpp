@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window().surface()));
         QVERIFY(frameShown());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(game().view().label1, std::string("サイコロをとめてください。"));
+        QCOMPARE(game().view().label1.text(), std::string("サイコロをとめてください。"));
         QVERIFY(game().state().turn != kNoGame);
         QVERIFY(!shell_->program().form2().view().visible);
     }

@@ -956,7 +956,7 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     printFromMenu(shell, "gamen1");
     printFromMenu(shell, "gamen2");
     // The Print menu came back at once: neither page is done with.
-    EXPECT_EQ(game.view().label1, "ひとりでできる練習モードです");
+    EXPECT_EQ(game.view().label1.text(), "ひとりでできる練習モードです");
     EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty());
 
     shell.send(DieClick{0});
@@ -969,8 +969,8 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     const std::string nextStep = "正方形をおいてサイコロをふってください";
     const bool told = runWindowsUntil([&] { return !game.view().printNote.message.empty(); });
     kill(server, SIGCONT);
-    ASSERT_TRUE(told) << game.view().label1;
-    EXPECT_EQ(game.view().label1, nextStep);
+    ASSERT_TRUE(told) << game.view().label1.text();
+    EXPECT_EQ(game.view().label1.text(), nextStep);
     const QStringList saved = QDir(home).entryList(ourPdfs, QDir::Files);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.front().startsWith("ポルカノ_画面１_")) << saved.front().toStdString();
@@ -980,7 +980,7 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     const QString printed = waitForPdf("paused");
     EXPECT_FALSE(printed.isEmpty()) << "画面２ did not reach the printer\n" << serverLog().toStdString();
     EXPECT_EQ(QDir(home).entryList(ourPdfs, QDir::Files).size(), 1) << "画面２ went into a PDF file too";
-    EXPECT_EQ(game.view().label1, nextStep) << "a printed page says nothing";
+    EXPECT_EQ(game.view().label1.text(), nextStep) << "a printed page says nothing";
 }
 
 // The program ends while the stopped server holds up two pages: neither is lost, both go into PDF

@@ -167,7 +167,7 @@ private slots:
                               Case{"omake", kBonus, "このモードは好きなところに好きな広さがとれます"}}) {
             window().menuAction(c.item)->trigger();
             QCOMPARE(game().state().playmode, c.playmode);
-            QCOMPARE(game().view().label1, std::string(c.status));
+            QCOMPARE(game().view().label1.text(), std::string(c.status));
             QCOMPARE(game().state().board[0][0], kBorder);
         }
     }
@@ -234,7 +234,7 @@ private slots:
         QString text, title;
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().menuAction("gamen1")->trigger();
-        QTRY_COMPARE(game().view().label1, std::string("プリンターがないので、PDF に保存しました"));
+        QTRY_COMPARE(game().view().label1.text(), std::string("プリンターがないので、PDF に保存しました"));
         qputenv("HOME", realHome);
         QCOMPARE(text, QString("印刷をしていいですか？"));
         const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
@@ -683,7 +683,7 @@ private slots:
             SetUp(shell_->program()).board(board);
             roll();
             const std::string sentence = "赤の 6 の正方形をおく場所がもうありません\n赤 176 ます";
-            QTRY_COMPARE_WITH_TIMEOUT(game().view().aids.label8, sentence, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(game().view().aids.label8.text(), sentence, 30000);
             QLabel* label = window().endSentence();
             QCOMPARE(shownText(label), QString::fromStdString(sentence));
             const QStringList lines = wrappedLines(label);

@@ -40,7 +40,7 @@ public:
     void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
     // The state says that a question waits, and its text; the page shows the box after the event.
     void ask() override {}
-    void tell(const std::string& text) override { pageTell(text.c_str()); }
+    void tell(const Sentence& text) override { pageTell(text.text().c_str()); }
     // The page prints after this event, from the page kept here; a browser reports no failure, so no
     // outcome comes back to say anything.
     void print(const Page& page) override {
@@ -227,8 +227,8 @@ const char* topWindowName(TopWindow window) {
 void writeMainAids(Json& json, const MainAids& aids) {
     json.open("aids")
         .field("shown", aids.shown)
-        .field("label8", aids.label8)
-        .phrases("label8Phrases", aids.label8)
+        .field("label8", aids.label8.text())
+        .phrases("label8Phrases", aids.label8.text())
         .objects("equations", aids.equations,
                  [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
         .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("red", l.code == kRed).field("text", l.text); })
@@ -239,7 +239,7 @@ void writeMainView(Json& json, const Form1& form1) {
     const MainView& v = form1.view();
     json.open("main")
         .field("gameUnderWay", form1.state().turn != kNoGame)
-        .field("label1", v.label1)
+        .field("label1", v.label1.text())
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)

@@ -6,6 +6,7 @@
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
 #include "base/qt/phrase_text.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
@@ -285,9 +286,10 @@ void MainWindow::showAids(const MainAids& aids) {
     surface_->setTexts(std::move(equations));
     showRecord(aids.list1);
     // Why the game ended wraps between its phrases; a screen reader is told the sentence itself, once.
-    const QString ended = QString::fromStdString(aids.label8);
+    const QString ended = QString::fromStdString(aids.label8.text());
     if (ended != label8_->accessibleName()) announce(label8_, ended);
-    label8_->setText(wrappingAtPhrases(aids.label8));
+    keepReadings(aids.label8.ruby());
+    label8_->setText(wrappingAtPhrases(aids.label8.text()));
 }
 
 // The list is made again only when the record changed, and shows its newest line.
@@ -307,8 +309,9 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
 // much smaller as that needs; the tool tip shows it whole, or the whole sentence the game gives for it
 // (a PDF's path).
 void MainWindow::showStatus() {
-    const QString text = QString::fromStdString(form1_.view().label1);
-    const QString shown = wrappingAtPhrases(form1_.view().label1);
+    keepReadings(form1_.view().label1.ruby());
+    const QString text = QString::fromStdString(form1_.view().label1.text());
+    const QString shown = wrappingAtPhrases(form1_.view().label1.text());
     const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);

@@ -4,6 +4,7 @@
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
+#include "base/qt/ruby_text.h"
 #include "game/qt/main_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/twips_surface.h"
@@ -86,7 +87,7 @@ double takeScaleFactorBelowOne() {
 
 // Only the splash is made here: the other windows are built once it is on the screen.
 QtShell::QtShell(double windowShare)
-    : program_((installAccessibleRoles(), std::make_unique<Program>(*this))),
+    : program_((installAccessibleRoles(), useReadingsStyle(), std::make_unique<Program>(*this))),
       splash_(std::make_unique<SplashWindow>()),
       printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })),
       windowShare_(windowShare) {
@@ -136,7 +137,7 @@ void QtShell::showMainWindow() {
     mainWindow_->openAtScale(kDesignPixelsPerTwip * windowShare_);
     mainWindow_->show();
     splash_->close();
-    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(faces.toStdString());
+    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(Sentence(rubyLiteral(faces.toStdString())));
 }
 
 void QtShell::send(const Event& event) {
@@ -224,8 +225,9 @@ void QtShell::postFinalDieTick() {
 
 // Nothing waits for the answer: the box closes itself when OK is pressed. Pages that time out one
 // after another would otherwise stack a box each over the window.
-void QtShell::tell(const std::string& text) {
-    told_.push_back(QString::fromStdString(text));
+void QtShell::tell(const Sentence& text) {
+    keepReadings(text.ruby());
+    told_.push_back(QString::fromStdString(text.text()));
     showNextTold();
 }
 

@@ -69,7 +69,7 @@ public:
     // The message box opens once the event is done.
     void ask() override {}
     // One box at a time: what comes while one is shown waits for it to close.
-    void tell(const std::string& text) override;
+    void tell(const Sentence& text) override;
     // The box of tell() shown now, if any.
     QMessageBox* toldBox() const { return toldBox_; }
     void print(const Page& page) override;

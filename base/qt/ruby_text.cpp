@@ -1,0 +1,172 @@
+// The readings kept for the texts the windows show, and their layout above the bases.
+#include "base/qt/ruby_text.h"
+
+#include "base/phrases.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace porukano {
+
+namespace {
+
+bool gShown = false;
+
+// The shown text of each text given with readings, and that text.
+std::unordered_map<std::string, std::string>& keptReadings() {
+    static std::unordered_map<std::string, std::string> kept;
+    return kept;
+}
+
+// A wrapping label's text holds invisible joiners and break opportunities between its characters.
+std::string withoutJoiners(const QString& shown) {
+    QString text = shown;
+    text.remove(QChar(0x2060));
+    text.remove(QChar(0x200B));
+    return text.toStdString();
+}
+
+// Where a line may break: after each phrase but the last.
+std::set<std::size_t> phraseEnds(const std::string& plain) {
+    std::set<std::size_t> ends;
+    std::size_t at = 0;
+    for (const std::string& phrase : phrasesOf(plain)) ends.insert(at += phrase.size());
+    return ends;
+}
+
+// A piece that a line may not break before, unless it starts a phrase; a line break is a piece of its own.
+struct Atom {
+    RubySegment segment;
+    bool startsPhrase = false;
+};
+
+// The plain pieces cut at the phrases' ends and at line breaks; a base with its reading stays whole.
+std::vector<Atom> atomsOf(const std::string& withReadings) {
+    const std::string plain = plainText(withReadings);
+    const std::set<std::size_t> ends = phraseEnds(plain);
+    std::vector<Atom> atoms;
+    std::size_t at = 0;
+    for (const RubySegment& segment : rubySegments(withReadings)) {
+        if (!segment.reading.empty()) {
+            atoms.push_back({segment, ends.count(at) > 0});
+            at += segment.base.size();
+            continue;
+        }
+        std::size_t from = 0;
+        for (std::size_t i = 1; i <= segment.base.size(); ++i) {
+            const bool cut = i == segment.base.size() || ends.count(at + i) || segment.base[i] == '\n' || segment.base[i - 1] == '\n';
+            if (!cut) continue;
+            atoms.push_back({{segment.base.substr(from, i - from), ""}, ends.count(at + from) > 0});
+            from = i;
+        }
+        at += segment.base.size();
+    }
+    return atoms;
+}
+
+}  // namespace
+
+void setReadingsShown(bool shown) { gShown = shown; }
+bool readingsShown() { return gShown; }
+
+void keepReadings(std::string_view withReadings) {
+    std::string plain = plainText(withReadings);
+    if (plain == withReadings) return;
+    keptReadings().insert_or_assign(std::move(plain), std::string(withReadings));
+}
+
+void keepReadings(const Wording& wording) { keepReadings(wording.withReadings()); }
+
+QFont readingFont(const QFont& base) {
+    QFont font = base;
+    if (base.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, base.pixelSize() / 2));
+    } else {
+        font.setPointSizeF(std::max(1.0, base.pointSizeF() / 2));
+    }
+    font.setBold(false);
+    return font;
+}
+
+int readingsHeight(const QFont& base) { return static_cast<int>(std::ceil(QFontMetricsF(readingFont(base)).height())); }
+
+std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal width, bool wrap) {
+    const auto kept = keptReadings().find(withoutJoiners(shown));
+    if (kept == keptReadings().end()) return {};
+    const QFontMetricsF baseMetrics(font);
+    const QFontMetricsF readingMetrics(readingFont(font));
+    const qreal readingRow = std::ceil(readingMetrics.height());
+    const qreal lineHeight = readingRow + std::ceil(baseMetrics.height());
+    std::vector<RubyLine> lines(1, RubyLine{{}, 0, lineHeight});
+    std::vector<RubyPiece> phrase;  // the pieces since the last place a line may break
+    qreal phraseWidth = 0;
+    const auto endPhrase = [&] {
+        RubyLine& line = lines.back();
+        if (wrap && !line.pieces.empty() && line.width + phraseWidth > width) lines.push_back({{}, 0, lineHeight});
+        for (RubyPiece& piece : phrase) {
+            piece.baseBox.translate(lines.back().width, 0);
+            piece.readingBox.translate(lines.back().width, 0);
+            lines.back().pieces.push_back(piece);
+        }
+        lines.back().width += phraseWidth;
+        phrase.clear();
+        phraseWidth = 0;
+    };
+    for (const Atom& atom : atomsOf(kept->second)) {
+        if (atom.startsPhrase) endPhrase();
+        if (atom.segment.base == "\n") {
+            endPhrase();
+            lines.push_back({{}, 0, lineHeight});
+            continue;
+        }
+        const QString base = QString::fromStdString(atom.segment.base);
+        const QString reading = QString::fromStdString(atom.segment.reading);
+        const qreal baseWidth = baseMetrics.horizontalAdvance(base);
+        const qreal readingWidth = reading.isEmpty() ? 0 : readingMetrics.horizontalAdvance(reading);
+        // A reading longer than its base spreads the base rather than running over its neighbours.
+        const qreal pieceWidth = std::max(baseWidth, readingWidth);
+        RubyPiece piece{base, reading,
+                        QRectF(phraseWidth + (pieceWidth - baseWidth) / 2, readingRow, baseWidth, lineHeight - readingRow),
+                        reading.isEmpty() ? QRectF() : QRectF(phraseWidth + (pieceWidth - readingWidth) / 2, 0, readingWidth, readingRow)};
+        phrase.push_back(piece);
+        phraseWidth += pieceWidth;
+    }
+    endPhrase();
+    return lines;
+}
+
+bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QString& shown) {
+    const std::vector<RubyLine> lines = rubyLines(shown, painter.font(), rect.width(), (flags & Qt::TextWordWrap) != 0);
+    if (lines.empty()) return false;
+    qreal height = 0;
+    for (const RubyLine& line : lines) height += line.height;
+    qreal top = rect.top();
+    if (flags & Qt::AlignBottom) top = rect.bottom() + 1 - height;
+    if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - height) / 2;
+    const QFont baseFont = painter.font();
+    const QFont smallFont = readingFont(baseFont);
+    painter.save();
+    for (const RubyLine& line : lines) {
+        qreal left = rect.left();
+        if (flags & Qt::AlignRight) left = rect.right() + 1 - line.width;
+        if (flags & Qt::AlignHCenter) left = rect.left() + (rect.width() - line.width) / 2;
+        for (const RubyPiece& piece : line.pieces) {
+            painter.setFont(baseFont);
+            painter.drawText(piece.baseBox.translated(left, top), Qt::AlignCenter | Qt::TextSingleLine, piece.base);
+            if (piece.reading.isEmpty()) continue;
+            painter.setFont(smallFont);
+            painter.drawText(piece.readingBox.translated(left, top), Qt::AlignCenter | Qt::TextSingleLine, piece.reading);
+        }
+        top += line.height;
+    }
+    painter.restore();
+    return true;
+}
+
+}  // namespace porukano

@@ -200,10 +200,15 @@ constexpr std::array kBrowserPageTexts{
 
 }  // namespace
 
-const Control& WindowDesign::control(std::string_view controlName) const {
+const Control* WindowDesign::find(std::string_view controlName) const {
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [&](const Control& c) { return c.name == controlName; });
-    if (found == controls.end()) std::abort();  // a name the windows ask for is missing from the table
+    return found == controls.end() ? nullptr : &*found;
+}
+
+const Control& WindowDesign::control(std::string_view controlName) const {
+    const Control* found = find(controlName);
+    if (!found) std::abort();  // a name the windows ask for is missing from the table
     return *found;
 }
 

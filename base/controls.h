@@ -69,6 +69,8 @@ struct WindowDesign {
 
     // The control of that name; every name asked for is in the table.
     const Control& control(std::string_view controlName) const;
+    // The same, or none where the window has no control of that name.
+    const Control* find(std::string_view controlName) const;
 };
 
 const WindowDesign& splashDesign();

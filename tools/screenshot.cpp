@@ -90,7 +90,7 @@ void chooseSettings(QtShell& shell, std::vector<CheckBox> ticked, const QDir* pi
     QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder, pictureName] {
         if (pictureFolder) save(&settings, *pictureFolder, pictureName);
         for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5,
-                                   CheckBox::Aids, CheckBox::Marks}) {
+                                   CheckBox::Aids, CheckBox::Marks, CheckBox::Furigana}) {
             settings.checkBox(box)->setChecked(std::find(ticked.begin(), ticked.end(), box) != ticked.end());
         }
         settings.okButton()->click();
@@ -213,7 +213,7 @@ void shootPopup(QtShell& shell, const QDir& folder, const QString& name) {
 }
 
 // The conversion window with the L's foot lifted and carried beside it.
-void shootConversion(QtShell& shell, const QDir& folder) {
+void shootConversion(QtShell& shell, const QDir& folder, const QString& name = "conversion-carrying.png") {
     inNextModal([&](QWidget*) {
         inNextModal([&](QWidget*) {
             ConversionWindow& conversion = shell.conversionWindow();
@@ -225,7 +225,7 @@ void shootConversion(QtShell& shell, const QDir& folder) {
             sendMouse(surface, QEvent::MouseButtonRelease, at(2950, 2050), Qt::LeftButton);
             sendMouse(surface, QEvent::MouseMove, at(4900, 1400), Qt::NoButton);
             settle();
-            save(&conversion, folder, "conversion-carrying.png");
+            save(&conversion, folder, name);
             click(conversion.cancelButton(), QPointF(5, 5));
         });
         click(shell.popupWindow().entry(0), QPointF(5, 5));
@@ -354,6 +354,35 @@ void shootAidsInTheConversionWindow(QtShell& shell, const QDir& folder) {
     sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
 }
 
+// --- ふりがな
+
+// The readings over the kanji: the settings window with the switch on, the main window with the aids
+// at design size and at twice it, and below it; the end of a game, the popup and the conversion window.
+void shootFurigana(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    const std::vector<CheckBox> ticked{kGrid, kAreaLabels, CheckBox::Aids, CheckBox::Furigana};
+    chooseSettings(shell, ticked);
+    chooseSettings(shell, ticked, &folder, "furigana-settings.png");
+    window.menuAction("l1")->trigger();
+    rollDie(shell, 4);
+    settle();
+    save(&window, folder, "furigana-main.png");
+    for (const double scale : {2.0, 0.8}) {
+        window.resizeToScale(scale / 15);
+        settle();
+        save(&window, folder, scale > 1 ? "furigana-main-2x.png" : "furigana-main-small.png");
+    }
+    window.resizeToScale(1.0 / 15);
+    settle();
+    click(window.quitButton(), QPointF(10, 10));
+    settle();
+    save(&window, folder, "furigana-end.png");
+    keepAFinishedGame(shell);
+    settle();
+    shootPopup(shell, folder, "furigana-popup.png");
+    shootConversion(shell, folder, "furigana-conversion.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -393,5 +422,6 @@ int main(int argc, char** argv) {
     settle();
     shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
+    shootFurigana(shell, folder);
     return 0;
 }

@@ -37,9 +37,9 @@ double shareOf(const QWidget* widget) {
 
 // How much wider and taller a one-line text grows with its readings above it; nothing without them.
 QSize growthByReadings(const QString& text, const QFont& font) {
-    if (!readingsShown()) return {};
+    if (!readingsShown()) return {0, 0};
     const std::vector<RubyLine> lines = rubyLines(text, font, 0, false);
-    if (lines.empty()) return {};
+    if (lines.empty()) return {0, 0};
     const int plainWidth = QFontMetrics(font).horizontalAdvance(text);
     return {std::max(0, static_cast<int>(std::ceil(lines.front().width)) - plainWidth), readingsHeight(font)};
 }

@@ -4,6 +4,7 @@
 
 #include "base/board_drawing.h"
 #include "base/qt/control_style.h"
+#include "base/qt/ruby_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -43,14 +44,22 @@ std::optional<Key> gameKey(int qtKey) {
 }
 
 TwipsSurface::TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent)
-    : QWidget(parent), design_(&design), background_(background) {
+    : QWidget(parent), plainDesign_(&design), design_(readingsShown() ? &designWithReadings(design) : &design),
+      background_(background) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TwipsSurface::setDesign(const WindowDesign& design) {
-    if (&design == design_) return;
-    design_ = &design;
+    plainDesign_ = &design;
+    const WindowDesign* shown = readingsShown() ? &designWithReadings(design) : &design;
+    if (shown == design_) return;
+    design_ = shown;
+    // The same controls, perhaps at other places; those of the aids, hidden without them, stay where
+    // they were.
+    for (PlacedControl& placed : controls_) {
+        if (const Control* moved = design_->find(placed.control->name)) placed.control = moved;
+    }
     resizeEvent(nullptr);
     update();
 }
@@ -122,6 +131,8 @@ const Control& TwipsSurface::place(QWidget* widget, std::string_view name) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     const Control& control = design_->control(name);
+    keepReadings(control.textWording());
+    keepReadings(control.toolTipWording());
     controls_.push_back({widget, &control});
     layoutControl(controls_.back());
     return control;

@@ -115,7 +115,10 @@ void MainWindow::buildMenus() {
     };
     // A menu of the bar with items opens them; one without is itself chosen. 記録 shows with the aids.
     const std::span<const MenuEntry> entries = mainDesign().menus;
-    const auto text = [](const MenuEntry& entry) { return QString::fromUtf8(entry.text.text); };
+    const auto text = [](const MenuEntry& entry) {
+        keepReadings(entry.text);
+        return QString::fromUtf8(entry.text.text);
+    };
     for (const MenuEntry& bar : entries) {
         if (!bar.parent.empty()) continue;
         const auto itemOf = [&](const MenuEntry& entry) { return entry.parent == bar.name; };
@@ -265,19 +268,25 @@ void MainWindow::showDie(const MainView& v) {
     dieRolling_ = rolling;
 }
 
+// Wider with the aids, or taller with ふりがな, the window keeps its scale where it still fits on the screen.
+void MainWindow::showDesign(const WindowDesign& design) {
+    const double scale = surface_->pixelsPerTwip();
+    surface_->setDesign(design);
+    const double fits = scaleOnScreen(scale);
+    // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
+    layout()->activate();
+    if (!isFullScreen() && !isMaximized()) resizeToScale(fits);
+}
+
+void MainWindow::readingsSwitched() { showDesign(aidsShown_ ? mainDesignWithAids() : mainDesign()); }
+
 void MainWindow::showAids(const MainAids& aids) {
     if (aids.shown != aidsShown_) {
         aidsShown_ = aids.shown;
         frame2_->setVisible(aids.shown);
         label8_->setVisible(aids.shown);
         menuAction("kiroku")->setVisible(aids.shown);
-        const double scale = surface_->pixelsPerTwip();
-        surface_->setDesign(aids.shown ? mainDesignWithAids() : mainDesign());
-        // Wider with the aids, the window keeps its scale where it still fits on the screen.
-        const double fits = scaleOnScreen(scale);
-        // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
-        layout()->activate();
-        if (!isFullScreen() && !isMaximized()) resizeToScale(fits);
+        showDesign(aids.shown ? mainDesignWithAids() : mainDesign());
     }
     std::vector<SurfaceText> equations;
     if (aids.shown) {

@@ -16,6 +16,7 @@
 #include "settings/qt/settings_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,10 +37,21 @@ const QString kTitle = QString::fromUtf8(messageBoxDesign().caption.text);
 
 // The buttons of a box, named as the design names them.
 void nameButtons(QMessageBox& box) {
+    keepReadings(messageBoxDesign().ok);
+    keepReadings(messageBoxDesign().cancel);
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8(messageBoxDesign().ok.text));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
         cancel->setText(QString::fromUtf8(messageBoxDesign().cancel.text));
     }
+}
+
+// With ふりがな the box's text takes the readings' row over each of its lines.
+void leaveRoomForReadings(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!readingsShown() || !label) return;
+    const QFontMetrics metrics(box.font());
+    const int lines = std::max(1, label->sizeHint().height() / std::max(1, metrics.height()));
+    label->setMinimumHeight(lines * (metrics.height() + readingsHeight(box.font())) + metrics.height());
 }
 
 // The scale factors the windows can be shown at: below a quarter their texts are specks, and far
@@ -153,10 +165,25 @@ void QtShell::afterEvent() {
 
 void QtShell::refreshAll(bool dieTicked) {
     buildWindows();
+    if (program_->form4().values().furigana != readingsShown()) switchReadings();
     mainWindow_->refresh(dieTicked);
     settingsWindow_->refresh();
     popupWindow_->refresh();
     conversionWindow_->refresh();
+}
+
+// Every widget measures its text anew and draws it with or without the readings; each window takes
+// its design with them or without, and the settings window, where the switch is, keeps its scale.
+void QtShell::switchReadings() {
+    setReadingsShown(program_->form4().values().furigana);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(widget, &changed);
+        if (auto* surface = qobject_cast<TwipsSurface*>(widget)) surface->readingsSwitched();
+        widget->update();
+    }
+    mainWindow_->readingsSwitched();
+    settingsWindow_->readingsSwitched();
 }
 
 // A window's loop ends when the game hides it; the events inside it come back here for what they ask.
@@ -182,6 +209,7 @@ bool QtShell::openWhatTheGameAsks() {
 }
 
 void QtShell::answerInMessageBox() {
+    keepReadings(program_->questionWording());
     QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromUtf8(program_->questionText()), QMessageBox::Ok | QMessageBox::Cancel,
                     topWindow());
     nameButtons(box);
@@ -190,6 +218,7 @@ void QtShell::answerInMessageBox() {
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    leaveRoomForReadings(box);
     for (QAbstractButton* button : box.buttons()) useControlStyle(button);
     boxOpen_ = true;
     const bool ok = box.exec() == QMessageBox::Ok;
@@ -238,6 +267,7 @@ void QtShell::showNextTold() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     nameButtons(*box);
     box->setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    leaveRoomForReadings(*box);
     // The next box opens once this one has gone, not from inside its closing.
     connect(box, &QMessageBox::finished, this, [this] {
         toldBox_ = nullptr;

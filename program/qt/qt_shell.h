@@ -85,6 +85,7 @@ public:
 private:
     // After every event: the windows show the game's state, then what the game asked for opens.
     void afterEvent();
+    void switchReadings();
     void refreshAll(bool dieTicked = false);
     // Opens the next message box or modal window the game asked for, each in a nested loop of its own;
     // false when there is none.

@@ -31,6 +31,8 @@ public:
     void runModally(double pixelsPerTwip);
     // Hides the window once the game has: its controls show what OK made of the values.
     void refresh();
+    // ふりがな was switched: the window takes its new design's size at its scale.
+    void readingsSwitched();
 
     QComboBox* combo1() const { return combo1_; }
     QComboBox* combo2() const { return combo2_; }
@@ -52,7 +54,7 @@ private:
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
-    std::array<QCheckBox*, 6> checks_{};  // in the order of CheckBox
+    std::array<QCheckBox*, 7> checks_{};  // in the order of CheckBox
     QPushButton* command1_ = nullptr;
 };
 

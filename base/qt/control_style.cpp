@@ -61,12 +61,17 @@ public:
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole role) const override {
-        if (!readingsShown() || text.isEmpty()) return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+        if (!readingsShown() || text.isEmpty()) {
+            noteDrawnText(*painter, rect, flags, text);
+            return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+        }
         painter->save();
         if (role != QPalette::NoRole) painter->setPen(palette.color(enabled ? QPalette::Active : QPalette::Disabled, role));
         const bool drawn = drawWithReadings(*painter, rect, flags, text);
         painter->restore();
-        if (!drawn) QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+        if (drawn) return;
+        noteDrawnText(*painter, rect, flags, text);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
     }
 
     // A text with readings takes their row above it.

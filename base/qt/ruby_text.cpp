@@ -1,6 +1,7 @@
 // The readings kept for the texts the windows show, and their layout above the bases.
 #include "base/qt/ruby_text.h"
 
+#include "base/controls.h"
 #include "base/phrases.h"
 
 #include <QFontMetricsF>
@@ -17,6 +18,18 @@ namespace porukano {
 namespace {
 
 bool gShown = false;
+std::function<void(const DrawnText&)> gWatch;
+
+// The boxes in the painted device's coordinates, with the clip the painter keeps them in.
+void tellDrawn(const QPainter& painter, const QString& text, const std::vector<QRectF>& readings, const std::vector<QRectF>& bases) {
+    if (!gWatch) return;
+    const QTransform& to = painter.combinedTransform();
+    DrawnText drawn{text, {}, {}, {}};
+    for (const QRectF& box : readings) drawn.readings.push_back(to.mapRect(box));
+    for (const QRectF& box : bases) drawn.bases.push_back(to.mapRect(box));
+    drawn.clip = painter.hasClipping() ? to.mapRect(painter.clipBoundingRect()) : QRectF(QPointF(), QSizeF(painter.device()->width(), painter.device()->height()));
+    gWatch(drawn);
+}
 
 // The shown text of each text given with readings, and that text.
 std::unordered_map<std::string, std::string>& keptReadings() {
@@ -82,6 +95,30 @@ void keepReadings(std::string_view withReadings) {
 }
 
 void keepReadings(const Wording& wording) { keepReadings(wording.withReadings()); }
+
+void keepFixedReadings() {
+    for (const WindowDesign* design : {&splashDesign(), &mainDesignWithAids(), &popupDesign(), &conversionDesignWithAids(),
+                                       &settingsDesign()}) {
+        keepReadings(design->caption);
+        for (const MenuEntry& menu : design->menus) keepReadings(menu.text);
+        for (const Control& c : design->controls) {
+            for (const Wording& w : {c.textWording(), c.toolTipWording(), c.spokenWording()}) keepReadings(w);
+        }
+    }
+    const MessageBoxDesign& box = messageBoxDesign();
+    for (const Wording& w : {box.caption, box.ok, box.cancel}) keepReadings(w);
+}
+
+QString shownText(const Sentence& sentence) {
+    keepReadings(sentence.ruby());
+    return QString::fromStdString(sentence.text());
+}
+
+std::string textWithReadings(const QString& shown) {
+    const std::string plain = withoutJoiners(shown);
+    const auto kept = keptReadings().find(plain);
+    return kept == keptReadings().end() ? rubyLiteral(plain) : kept->second;
+}
 
 QFont readingFont(const QFont& base) {
     QFont font = base;
@@ -151,6 +188,8 @@ bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QSt
     if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - height) / 2;
     const QFont baseFont = painter.font();
     const QFont smallFont = readingFont(baseFont);
+    std::vector<QRectF> readingBoxes;
+    std::vector<QRectF> baseBoxes;
     painter.save();
     for (const RubyLine& line : lines) {
         qreal left = rect.left();
@@ -158,15 +197,24 @@ bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QSt
         if (flags & Qt::AlignHCenter) left = rect.left() + (rect.width() - line.width) / 2;
         for (const RubyPiece& piece : line.pieces) {
             painter.setFont(baseFont);
-            painter.drawText(piece.baseBox.translated(left, top), Qt::AlignCenter | Qt::TextSingleLine, piece.base);
+            baseBoxes.push_back(piece.baseBox.translated(left, top));
+            painter.drawText(baseBoxes.back(), Qt::AlignCenter | Qt::TextSingleLine, piece.base);
             if (piece.reading.isEmpty()) continue;
             painter.setFont(smallFont);
-            painter.drawText(piece.readingBox.translated(left, top), Qt::AlignCenter | Qt::TextSingleLine, piece.reading);
+            readingBoxes.push_back(piece.readingBox.translated(left, top));
+            painter.drawText(readingBoxes.back(), Qt::AlignCenter | Qt::TextSingleLine, piece.reading);
         }
         top += line.height;
     }
     painter.restore();
+    tellDrawn(painter, shown, readingBoxes, baseBoxes);
     return true;
+}
+
+void watchDrawnTexts(std::function<void(const DrawnText&)> watch) { gWatch = std::move(watch); }
+
+void noteDrawnText(const QPainter& painter, const QRect& rect, int flags, const QString& text) {
+    if (gWatch) tellDrawn(painter, text, {}, {QFontMetricsF(painter.font()).boundingRect(QRectF(rect), flags, text)});
 }
 
 }  // namespace porukano

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,14 @@ bool readingsShown();
 // can stand over it. A text without readings is not kept.
 void keepReadings(std::string_view withReadings);
 void keepReadings(const Wording& wording);
+// Every fixed text of the design table: the windows', the menus' and the message boxes'. Once, before
+// any window is made.
+void keepFixedReadings();
+// A sentence of the game for a widget: its readings are kept, its text is what the widget shows.
+QString shownText(const Sentence& sentence);
+
+// A shown text with the readings kept for it, or as it is where none were.
+std::string textWithReadings(const QString& shown);
 
 // The readings' font: the same face at half the size.
 QFont readingFont(const QFont& base);
@@ -51,5 +61,19 @@ std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal w
 // Draws the lines inside `rect` as the alignment flags say, in the painter's pen; false where `shown`
 // has no readings kept, and nothing is drawn then.
 bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QString& shown);
+
+// Where a text drawn through the windows' style went, in the coordinates of what is painted on (a
+// window's picture when a window is grabbed): each reading's box, each box of the text itself, and the
+// clip that bounds them. For the tests that measure the readings from the drawing.
+struct DrawnText {
+    QString text;
+    std::vector<QRectF> readings;
+    std::vector<QRectF> bases;
+    QRectF clip;
+};
+// Every text drawn from now on is told to `watch`; none is for no one.
+void watchDrawnTexts(std::function<void(const DrawnText&)> watch);
+// A text drawn without readings, in `rect` with those flags.
+void noteDrawnText(const QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 }  // namespace porukano

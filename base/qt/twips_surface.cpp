@@ -131,8 +131,6 @@ const Control& TwipsSurface::place(QWidget* widget, std::string_view name) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     const Control& control = design_->control(name);
-    keepReadings(control.textWording());
-    keepReadings(control.toolTipWording());
     controls_.push_back({widget, &control});
     layoutControl(controls_.back());
     return control;

@@ -39,7 +39,7 @@ const QColor kYellowLine(255, 250, 190);
 
 // What a screen reader says of a die picture: its name and the number it shows.
 QString spokenFace(std::string_view control, int face) {
-    return QString::fromUtf8(mainDesign().control(control).spoken) + ' ' + QString::number(face);
+    return shownText(Sentence(std::string(mainDesign().control(control).spokenWording().withReadings()) + ' ' + std::to_string(face)));
 }
 
 }  // namespace
@@ -115,10 +115,7 @@ void MainWindow::buildMenus() {
     };
     // A menu of the bar with items opens them; one without is itself chosen. 記録 shows with the aids.
     const std::span<const MenuEntry> entries = mainDesign().menus;
-    const auto text = [](const MenuEntry& entry) {
-        keepReadings(entry.text);
-        return QString::fromUtf8(entry.text.text);
-    };
+    const auto text = [](const MenuEntry& entry) { return QString::fromUtf8(entry.text.text); };
     for (const MenuEntry& bar : entries) {
         if (!bar.parent.empty()) continue;
         const auto itemOf = [&](const MenuEntry& entry) { return entry.parent == bar.name; };
@@ -247,7 +244,7 @@ void MainWindow::refresh(bool dieTicked) {
         shownImage2Face_ = v.image2Face;
     }
     showDie(v);
-    setSpokenDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
+    setSpokenDescription(surface_, shownText(boardCursorText(form1_.state(), v)));
     std::vector<SurfaceShape> shapes;
     if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
     if (v.keyCursor) {
@@ -295,9 +292,8 @@ void MainWindow::showAids(const MainAids& aids) {
     surface_->setTexts(std::move(equations));
     showRecord(aids.list1);
     // Why the game ended wraps between its phrases; a screen reader is told the sentence itself, once.
-    const QString ended = QString::fromStdString(aids.label8.text());
-    if (ended != label8_->accessibleName()) announce(label8_, ended);
-    keepReadings(aids.label8.ruby());
+    const QString ended = shownText(aids.label8);
+    if (spokenForm(ended) != label8_->accessibleName()) announce(label8_, ended);
     label8_->setText(wrappingAtPhrases(aids.label8.text()));
 }
 
@@ -318,8 +314,7 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
 // much smaller as that needs; the tool tip shows it whole, or the whole sentence the game gives for it
 // (a PDF's path).
 void MainWindow::showStatus() {
-    keepReadings(form1_.view().label1.ruby());
-    const QString text = QString::fromStdString(form1_.view().label1.text());
+    const QString text = shownText(form1_.view().label1);
     const QString shown = wrappingAtPhrases(form1_.view().label1.text());
     const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
@@ -333,7 +328,7 @@ void MainWindow::showStatus() {
     while (!oneLine && font.pixelSize() > 6 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     // Said whenever it changes, not when it is only drawn at a new size; named before its text is set,
     // so that the text tells the reader nothing a second time.
-    if (label1_->accessibleName() != text) announce(label1_, text);
+    if (label1_->accessibleName() != spokenForm(text)) announce(label1_, text);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     // On one line the text is drawn as it is: the joiners matter only where it wraps.

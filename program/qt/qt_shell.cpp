@@ -37,8 +37,6 @@ const QString kTitle = QString::fromUtf8(messageBoxDesign().caption.text);
 
 // The buttons of a box, named as the design names them.
 void nameButtons(QMessageBox& box) {
-    keepReadings(messageBoxDesign().ok);
-    keepReadings(messageBoxDesign().cancel);
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8(messageBoxDesign().ok.text));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
         cancel->setText(QString::fromUtf8(messageBoxDesign().cancel.text));
@@ -99,7 +97,7 @@ double takeScaleFactorBelowOne() {
 
 // Only the splash is made here: the other windows are built once it is on the screen.
 QtShell::QtShell(double windowShare)
-    : program_((installAccessibleRoles(), useReadingsStyle(), std::make_unique<Program>(*this))),
+    : program_((installAccessibleRoles(), useReadingsStyle(), keepFixedReadings(), std::make_unique<Program>(*this))),
       splash_(std::make_unique<SplashWindow>()),
       printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })),
       windowShare_(windowShare) {
@@ -255,8 +253,7 @@ void QtShell::postFinalDieTick() {
 // Nothing waits for the answer: the box closes itself when OK is pressed. Pages that time out one
 // after another would otherwise stack a box each over the window.
 void QtShell::tell(const Sentence& text) {
-    keepReadings(text.ruby());
-    told_.push_back(QString::fromStdString(text.text()));
+    told_.push_back(shownText(text));
     showNextTold();
 }
 

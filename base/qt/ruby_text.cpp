@@ -5,6 +5,7 @@
 #include "base/phrases.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,11 +24,19 @@ std::function<void(const DrawnText&)> gWatch;
 // The boxes in the painted device's coordinates, with the clip the painter keeps them in.
 void tellDrawn(const QPainter& painter, const QString& text, const std::vector<QRectF>& readings, const std::vector<QRectF>& bases) {
     if (!gWatch) return;
-    const QTransform& to = painter.combinedTransform();
+    // Logical pixels of what is painted on, wherever a widget lies in it.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QTransform to = painter.deviceTransform() * QTransform::fromScale(1 / ratio, 1 / ratio);
     DrawnText drawn{text, {}, {}, {}};
     for (const QRectF& box : readings) drawn.readings.push_back(to.mapRect(box));
     for (const QRectF& box : bases) drawn.bases.push_back(to.mapRect(box));
-    drawn.clip = painter.hasClipping() ? to.mapRect(painter.clipBoundingRect()) : QRectF(QPointF(), QSizeF(painter.device()->width(), painter.device()->height()));
+    // A widget is painted inside its own rectangle, which the paint engine keeps in device pixels.
+    const QRegion widget = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+    drawn.clip = widget.isEmpty() ? QRectF(QPointF(), QSizeF(painter.device()->width(), painter.device()->height()))
+                                  : QRectF(QRectF(widget.boundingRect()).topLeft() / ratio, QRectF(widget.boundingRect()).size() / ratio);
+    if (painter.hasClipping()) {
+        drawn.clip = drawn.clip.intersected(to.mapRect(painter.clipBoundingRect()));
+    }
     gWatch(drawn);
 }
 
@@ -140,12 +149,13 @@ std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal w
     const QFontMetricsF readingMetrics(readingFont(font));
     const qreal readingRow = std::ceil(readingMetrics.height());
     const qreal lineHeight = readingRow + std::ceil(baseMetrics.height());
-    std::vector<RubyLine> lines(1, RubyLine{{}, 0, lineHeight});
+    const RubyLine blankLine{{}, 0, lineHeight, readingRow};
+    std::vector<RubyLine> lines(1, blankLine);
     std::vector<RubyPiece> phrase;  // the pieces since the last place a line may break
     qreal phraseWidth = 0;
     const auto endPhrase = [&] {
         RubyLine& line = lines.back();
-        if (wrap && !line.pieces.empty() && line.width + phraseWidth > width) lines.push_back({{}, 0, lineHeight});
+        if (wrap && !line.pieces.empty() && line.width + phraseWidth > width) lines.push_back(blankLine);
         for (RubyPiece& piece : phrase) {
             piece.baseBox.translate(lines.back().width, 0);
             piece.readingBox.translate(lines.back().width, 0);
@@ -159,7 +169,7 @@ std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal w
         if (atom.startsPhrase) endPhrase();
         if (atom.segment.base == "\n") {
             endPhrase();
-            lines.push_back({{}, 0, lineHeight});
+            lines.push_back(blankLine);
             continue;
         }
         const QString base = QString::fromStdString(atom.segment.base);
@@ -183,9 +193,16 @@ bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QSt
     if (lines.empty()) return false;
     qreal height = 0;
     for (const RubyLine& line : lines) height += line.height;
+    // Where the place holds the text with its readings, they stand in it as aligned; where it has room
+    // for the text alone (a menu bar's item), the text stays where it would stand and the readings go
+    // above it, into the room the item leaves there.
+    const qreal readingRow = lines.front().readingRow;
+    const bool fits = height <= rect.height();
+    const qreal aligned = fits ? height : height - readingRow;
     qreal top = rect.top();
-    if (flags & Qt::AlignBottom) top = rect.bottom() + 1 - height;
-    if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - height) / 2;
+    if (flags & Qt::AlignBottom) top = rect.bottom() + 1 - aligned;
+    if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - aligned) / 2;
+    if (!fits) top -= readingRow;
     const QFont baseFont = painter.font();
     const QFont smallFont = readingFont(baseFont);
     std::vector<QRectF> readingBoxes;

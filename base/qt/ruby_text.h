@@ -51,6 +51,7 @@ struct RubyLine {
     std::vector<RubyPiece> pieces;
     qreal width = 0;
     qreal height = 0;
+    qreal readingRow = 0;  // the top of its height that the readings take
 };
 
 // The text `shown` (which may carry the invisible joiners of a wrapping label) laid out in `font` into

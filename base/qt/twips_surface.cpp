@@ -183,11 +183,23 @@ int textWidthNeeded(const QWidget* widget) {
     return 0;
 }
 
-// Rounded to whole pixels, a font may come out wider than its share of the design: a text that would
-// then run past its control's place is drawn as much smaller as it needs, never cut.
+// The height a control's text needs with its readings above it; 0 where none are drawn on it.
+int textHeightNeeded(const QWidget* widget) {
+    if (!readingsShown() || qobject_cast<const QGroupBox*>(widget)) return 0;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const std::vector<RubyLine> lines =
+        rubyLines(widget->property("text").toString(), widget->font(), widget->width(), label && label->wordWrap());
+    qreal height = 0;
+    for (const RubyLine& line : lines) height += line.height;
+    return static_cast<int>(std::ceil(height));
+}
+
+// Rounded to whole pixels, a font may come out wider than its share of the design, or taller with the
+// readings over it: a text that would then run past its control's place is drawn as much smaller as it
+// needs, never cut.
 void shrinkTextToFit(QWidget* widget) {
     QFont font = widget->font();
-    while (textWidthNeeded(widget) > widget->width() && font.pixelSize() > 1) {
+    while ((textWidthNeeded(widget) > widget->width() || textHeightNeeded(widget) > widget->height()) && font.pixelSize() > 1) {
         font.setPixelSize(font.pixelSize() - 1);
         widget->setFont(font);
     }

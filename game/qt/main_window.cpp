@@ -275,7 +275,10 @@ void MainWindow::showDesign(const WindowDesign& design) {
     if (!isFullScreen() && !isMaximized()) resizeToScale(fits);
 }
 
-void MainWindow::readingsSwitched() { showDesign(aidsShown_ ? mainDesignWithAids() : mainDesign()); }
+void MainWindow::readingsSwitched() {
+    scaleMenus(surface_->pixelsPerTwip());
+    showDesign(aidsShown_ ? mainDesignWithAids() : mainDesign());
+}
 
 void MainWindow::showAids(const MainAids& aids) {
     if (aids.shown != aidsShown_) {
@@ -342,11 +345,14 @@ void MainWindow::scaleMenus(double pixelsPerTwip) {
     const QFont font = windowFont(FontFace::Gothic, 9, pixelsPerTwip);
     // The gaps between the menus grow with the window too: 6 by 3 pixels at design size.
     const auto gap = [pixelsPerTwip](double twips) { return std::max(1L, std::lround(twips * pixelsPerTwip)); };
-    const QString style = QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
+    // With ふりがな the readings stand in the room above the texts.
+    const long above = gap(45) + (readingsShown() ? readingsHeight(font) : 0);
+    const QString style = QString("QMenuBar::item { padding: %3px %2px %1px %2px; background: transparent; }"
                                   "QMenuBar::item:selected { background: palette(highlight);"
                                   " color: palette(highlighted-text); }")
                               .arg(gap(45))
-                              .arg(gap(90));
+                              .arg(gap(90))
+                              .arg(above);
     if (font == menuBar()->font() && style == menuBar()->styleSheet()) return;
     menuBar()->setFont(font);
     menuBar()->setStyleSheet(style);

@@ -43,10 +43,12 @@ void nameButtons(QMessageBox& box) {
     }
 }
 
-// With ふりがな the box's text takes the readings' row over each of its lines.
+// With ふりがな the box's text takes the readings' row over each of its lines; a text that can be
+// selected is drawn as a document, past the style that draws the readings, so it is only read.
 void leaveRoomForReadings(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     if (!readingsShown() || !label) return;
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     const QFontMetrics metrics(box.font());
     const int lines = std::max(1, label->sizeHint().height() / std::max(1, metrics.height()));
     label->setMinimumHeight(lines * (metrics.height() + readingsHeight(box.font())) + metrics.height());
@@ -127,6 +129,8 @@ void QtShell::start(const StartOptions& options) {
 
 void QtShell::buildWindows() {
     if (mainWindow_) return;
+    // The windows are made with the readings as the program starts them (--furigana).
+    setReadingsShown(program_->form4().values().furigana);
     const auto send = [this](const Event& e) { this->send(e); };
     mainWindow_ = std::make_unique<MainWindow>(program_->form1(), send);
     settingsWindow_ = std::make_unique<SettingsWindow>(program_->form4(), send, mainWindow_.get());

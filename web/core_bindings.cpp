@@ -7,6 +7,7 @@
 #include "base/line_text.h"
 #include "base/phrases.h"
 #include "base/pixels.h"
+#include "base/speech.h"
 #include "game/result_text.h"
 #include "program/program.h"
 
@@ -229,17 +230,37 @@ void writeMainAids(Json& json, const MainAids& aids) {
         .field("shown", aids.shown)
         .field("label8", aids.label8.text())
         .phrases("label8Phrases", aids.label8.text())
+        .field("label8Ruby", rubyPieces(aids.label8.ruby()))
+        .field("label8Said", spokenText(aids.label8.ruby()))
         .objects("equations", aids.equations,
                  [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
         .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("red", l.code == kRed).field("text", l.text); })
         .close();
 }
 
+bool furiganaShown() { return program && program->form4().values().furigana; }
+
+// A text as the page draws it with ふりがな: its pieces, base and reading by turns (an empty reading
+// for plain text); none while ふりがな is off or where the text has no readings, and the page shows the
+// text itself.
+std::vector<std::string> rubyPieces(std::string_view withReadings) {
+    std::vector<std::string> pieces;
+    if (!furiganaShown() || plainText(withReadings) == withReadings) return pieces;
+    for (const RubySegment& segment : rubySegments(withReadings)) {
+        pieces.push_back(segment.base);
+        pieces.push_back(segment.reading);
+    }
+    return pieces;
+}
+
 void writeMainView(Json& json, const Form1& form1) {
     const MainView& v = form1.view();
     json.open("main")
         .field("gameUnderWay", form1.state().turn != kNoGame)
+        .field("furigana", furiganaShown())
         .field("label1", v.label1.text())
+        .field("label1Ruby", rubyPieces(v.label1.ruby()))
+        .field("label1Said", spokenText(v.label1.ruby()))
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)
@@ -315,6 +336,7 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("dankai5", s.dankai5)
         .field("aids", s.aids)
         .field("marks", s.marks)
+        .field("furigana", s.furigana)
         .close();
 }
 
@@ -335,6 +357,8 @@ void writeControl(Json& json, const Control& c, double scale) {
         .field("height", at.bottom - at.top)
         .field("parent", std::string(c.parent))
         .field("text", std::string(c.text))
+        .field("textRuby", rubyPieces(c.textWording().withReadings()))
+        .field("textSaid", spokenText(c.textWording().withReadings()))
         .field("toolTip", std::string(c.toolTip))
         .field("spoken", std::string(c.spoken));
     if (c.font.points > 0) {
@@ -392,6 +416,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("top", topWindowName(program->topWindow()))
         .field("ended", program->hasEnded())
         .field("question", std::string(program->questionText()))
+        .field("questionRuby", rubyPieces(program->questionWording().withReadings()))
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
     json.field("keptScreens", keptScreensHeld(program->module1().game));
@@ -482,18 +507,22 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, d
 // area in twips, and each control's place in whole pixels of its parent (named, or empty for the
 // client area), its font, its texts and the name a screen reader gives it.
 EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scale) {
-    const WindowDesign* design = designNamed(window);
+    const WindowDesign* plain = designNamed(window);
+    // With ふりがな each window takes its design with room for the readings.
+    const WindowDesign* design = plain && furiganaShown() ? &designWithReadings(*plain) : plain;
     Json json;
     json.open();
     if (design) {
         json.field("width", design->width)
             .field("height", design->height)
             .field("caption", std::string(design->caption.text))
+            .field("captionRuby", rubyPieces(design->caption.withReadings()))
             .open("menus");
         for (const MenuEntry& menu : design->menus) {
             json.open(std::string(menu.name).c_str())
                 .field("parent", std::string(menu.parent))
                 .field("text", std::string(menu.text.text))
+                .field("textRuby", rubyPieces(menu.text.withReadings()))
                 .close();
         }
         json.close().open("controls");

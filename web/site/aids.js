@@ -1,7 +1,7 @@
 // The teaching aids (学習サポート) in the page: the switch from the address, the main window's record,
 // equations and end sentence, and the conversion window's count, buttons and judgement. The core
 // computes every aid; the page shows what its state says.
-import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
+import { fillTexts, setHidden, setPhrases, setRubyText, setText } from './layout.js';
 
 
 const $ = (id) => document.getElementById(id);
@@ -9,6 +9,13 @@ const $ = (id) => document.getElementById(id);
 // "?aids=1" in the page's address starts with 学習サポート on, for a teacher's bookmark.
 export function aidsRequested(search = location.search) {
   return new URLSearchParams(search).get('aids') === '1';
+}
+
+// The start words of the page's address: ?aids=1 for 学習サポート, ?furigana=1 for ふりがな, as the
+// desktop's --learning-aids and --furigana.
+export function startWordsRequested(search = location.search) {
+  const asked = new URLSearchParams(search);
+  return [['aids', 'learning-aids'], ['furigana', 'furigana']].filter(([key]) => asked.get(key) === '1').map(([, word]) => word);
 }
 
 // The name of a window's design with or without the aids ("Form1", "Form1Aids").
@@ -46,7 +53,8 @@ export class MainAids {
   // originX, originY}).
   render(aids, board) {
     for (const element of [this.frame, this.label8, this.printItem]) setHidden(element, !aids.shown);
-    setPhrases(this.label8, aids.label8Phrases);
+    if (aids.label8Ruby.length) setRubyText(this.label8, aids.label8, aids.label8Ruby, aids.label8Said);
+    else setPhrases(this.label8, aids.label8Phrases);
     this.showRecord(aids.list1);
     this.showEquations(aids.shown ? aids.equations : [], board);
   }

@@ -3,7 +3,7 @@
 // for tests.
 import { loadCore } from './core.js';
 import { refusals } from './canvas.js';
-import { aidsRequested } from './aids.js';
+import { startWordsRequested } from './aids.js';
 import { fitScale } from './arrangement.js';
 import { fillPageTexts, fillTexts, placeWindow, windowSize } from './layout.js';
 import { watchInput } from './input.js';
@@ -20,7 +20,8 @@ import { Dialogs } from './windows.js';
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null };
 // A session continues only in a page that starts as it started, with or without ?aids=1.
-const session = new Session(aidsRequested() ? SITE_VERSION + '+aids' : SITE_VERSION);
+// A session is continued only by a page started with the same words.
+const session = new Session([SITE_VERSION, ...startWordsRequested()].join('+').replace('+learning-aids', '+aids'));
 let core = null;
 let mainWindow = null;
 let dialogs = null;
@@ -188,7 +189,7 @@ function start() {
     session.check(core);
     session.record(core);
     printWithBrowser(core);
-    core.splashLoad(aidsRequested() ? 'learning-aids' : '');
+    core.splashLoad(startWordsRequested().join(' '));
     if (session.restoring) {
       showMainWindow();
       return;

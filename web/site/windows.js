@@ -249,6 +249,14 @@ export class Dialogs {
 
   render(state) {
     this.state = state;
+    // ふりがな switched: the texts take or leave their readings, the windows their designs with room for them.
+    if (state.settings.furigana !== (this.furigana ?? false)) {
+      this.furigana = state.settings.furigana;
+      for (const window of [this.settings, this.popup, this.conversion]) {
+        fillTexts(window, this.core);
+        this.placed.delete(window);
+      }
+    }
     const { scale, dialogScale } = this.arrangement();
     const viewport = { width: window.innerWidth, height: window.innerHeight };
 

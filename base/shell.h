@@ -18,6 +18,7 @@ struct PageText {
     double points;
     std::string text;
     bool centred = false;
+    std::string ruby = {};  // the text with the readings drawn over it (ふりがな), or empty for none
 };
 
 // One page for the printer: its drawing in twips from the top-left of the printable area.

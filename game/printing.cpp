@@ -85,10 +85,10 @@ void Form1::askToPrintRecord() {
 // The game of the board: the one in play, or the last one until the next starts.
 void Form1::printRecordAnswered(bool ok) {
     if (!ok) return;
-    std::vector<std::string> heading{recordHeading(state_.playmode).text()};
-    const std::vector<std::string> why = linesOf(view_.aids.label8.text());
-    heading.insert(heading.end(), why.begin(), why.end());
-    sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
+    std::vector<Sentence> heading{recordHeading(state_.playmode)};
+    for (const std::string& line : linesOf(view_.aids.label8.ruby())) heading.emplace_back(line);
+    sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks,
+                                  game_.settings.furigana));
 }
 
 // The pages come back in the order they went; an outcome that comes when none is awaited is taken for

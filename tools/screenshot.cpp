@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -285,7 +286,7 @@ void shootAidsOnTheMainWindow(QtShell& shell, const QDir& folder) {
 }
 
 // The record sheet of that game as the PDF that a classroom without a printer gets, as a picture.
-void shootRecordSheet(QtShell& shell, const QDir& folder) {
+void shootRecordSheet(QtShell& shell, const QDir& folder, const QString& name = "aids-record-sheet") {
     QTemporaryDir home;
     const QByteArray realHome = qgetenv("HOME");
     const QByteArray realServer = qgetenv("CUPS_SERVER");
@@ -304,7 +305,7 @@ void shootRecordSheet(QtShell& shell, const QDir& folder) {
     qputenv("CUPS_SERVER", realServer);
     const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
     expect(pdfs.size() == 1, "the record sheet did not go into a PDF file");
-    const QString png = folder.filePath("aids-record-sheet");
+    const QString png = folder.filePath(name);
     const int rendered = QProcess::execute("pdftoppm", {"-r", "60", "-png", "-singlefile",
                                                         QDir(home.path()).filePath(pdfs.front()), png});
     expect(rendered == 0, "pdftoppm could not draw the record sheet");
@@ -367,6 +368,14 @@ void shootFurigana(QtShell& shell, const QDir& folder) {
     rollDie(shell, 4);
     settle();
     save(&window, folder, "furigana-main.png");
+    // 強制終了's tool tip, with the reading of 選 in its margin.
+    QPushButton* quit = window.quitButton();
+    QToolTip::showText(quit->mapToGlobal(QPoint(5, 5)), quit->toolTip(), quit);
+    settle();
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->objectName() == "qtooltip_label" && tip->isVisible()) save(tip, folder, "furigana-tooltip.png");
+    }
+    QToolTip::hideText();
     for (const double scale : {2.0, 0.8}) {
         window.resizeToScale(scale / 15);
         settle();
@@ -377,6 +386,7 @@ void shootFurigana(QtShell& shell, const QDir& folder) {
     click(window.quitButton(), QPointF(10, 10));
     settle();
     save(&window, folder, "furigana-end.png");
+    shootRecordSheet(shell, folder, "furigana-record-sheet");
     keepAFinishedGame(shell);
     settle();
     shootPopup(shell, folder, "furigana-popup.png");

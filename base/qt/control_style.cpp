@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 
@@ -131,6 +132,8 @@ public:
     // Above the design size the boxes keep the desktop's size, as every other program's do.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        // A tool tip sizes itself to its text alone: its margin holds the readings' row.
+        if (metric == PM_ToolTipLabelFrameWidth && readingsShown()) return size + readingsHeight(QToolTip::font());
         if (!ownLook_) return size;
         switch (metric) {
             case PM_IndicatorWidth:

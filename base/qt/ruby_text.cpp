@@ -145,6 +145,10 @@ int readingsHeight(const QFont& base) { return static_cast<int>(std::ceil(QFontM
 std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal width, bool wrap) {
     const auto kept = keptReadings().find(withoutJoiners(shown));
     if (kept == keptReadings().end()) return {};
+    return layoutRuby(kept->second, font, width, wrap);
+}
+
+std::vector<RubyLine> layoutRuby(std::string_view withReadings, const QFont& font, qreal width, bool wrap) {
     const QFontMetricsF baseMetrics(font);
     const QFontMetricsF readingMetrics(readingFont(font));
     const qreal readingRow = std::ceil(readingMetrics.height());
@@ -165,7 +169,7 @@ std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal w
         phrase.clear();
         phraseWidth = 0;
     };
-    for (const Atom& atom : atomsOf(kept->second)) {
+    for (const Atom& atom : atomsOf(std::string(withReadings))) {
         if (atom.startsPhrase) endPhrase();
         if (atom.segment.base == "\n") {
             endPhrase();
@@ -189,8 +193,14 @@ std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal w
 }
 
 bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QString& shown) {
-    const std::vector<RubyLine> lines = rubyLines(shown, painter.font(), rect.width(), (flags & Qt::TextWordWrap) != 0);
-    if (lines.empty()) return false;
+    const auto kept = keptReadings().find(withoutJoiners(shown));
+    if (kept == keptReadings().end()) return false;
+    drawRuby(painter, rect, flags, kept->second);
+    return true;
+}
+
+void drawRuby(QPainter& painter, const QRectF& rect, int flags, std::string_view withReadings) {
+    const std::vector<RubyLine> lines = layoutRuby(withReadings, painter.font(), rect.width(), (flags & Qt::TextWordWrap) != 0);
     qreal height = 0;
     for (const RubyLine& line : lines) height += line.height;
     // Where the place holds the text with its readings, they stand in it as aligned; where it has room
@@ -200,7 +210,7 @@ bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QSt
     const bool fits = height <= rect.height();
     const qreal aligned = fits ? height : height - readingRow;
     qreal top = rect.top();
-    if (flags & Qt::AlignBottom) top = rect.bottom() + 1 - aligned;
+    if (flags & Qt::AlignBottom) top = rect.top() + rect.height() - aligned;
     if (flags & Qt::AlignVCenter) top = rect.top() + (rect.height() - aligned) / 2;
     if (!fits) top -= readingRow;
     const QFont baseFont = painter.font();
@@ -210,7 +220,7 @@ bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QSt
     painter.save();
     for (const RubyLine& line : lines) {
         qreal left = rect.left();
-        if (flags & Qt::AlignRight) left = rect.right() + 1 - line.width;
+        if (flags & Qt::AlignRight) left = rect.left() + rect.width() - line.width;
         if (flags & Qt::AlignHCenter) left = rect.left() + (rect.width() - line.width) / 2;
         for (const RubyPiece& piece : line.pieces) {
             painter.setFont(baseFont);
@@ -224,8 +234,7 @@ bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QSt
         top += line.height;
     }
     painter.restore();
-    tellDrawn(painter, shown, readingBoxes, baseBoxes);
-    return true;
+    tellDrawn(painter, QString::fromStdString(plainText(withReadings)), readingBoxes, baseBoxes);
 }
 
 void watchDrawnTexts(std::function<void(const DrawnText&)> watch) { gWatch = std::move(watch); }

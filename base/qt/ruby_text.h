@@ -58,10 +58,14 @@ struct RubyLine {
 // lines no wider than `width` where it may wrap, breaking between phrases; empty where no readings
 // were kept for it.
 std::vector<RubyLine> rubyLines(const QString& shown, const QFont& font, qreal width, bool wrap);
+// The same for a text with its readings given.
+std::vector<RubyLine> layoutRuby(std::string_view withReadings, const QFont& font, qreal width, bool wrap);
 
 // Draws the lines inside `rect` as the alignment flags say, in the painter's pen; false where `shown`
 // has no readings kept, and nothing is drawn then.
 bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QString& shown);
+// The same for a text with its readings given (a printed page's).
+void drawRuby(QPainter& painter, const QRectF& rect, int flags, std::string_view withReadings);
 
 // Where a text drawn through the windows' style went, in the coordinates of what is painted on (a
 // window's picture when a window is grabbed): each reading's box, each box of the text itself, and the

@@ -146,6 +146,7 @@ TEST(EventText, NamesEveryValueOfEveryEnumOnceAndReadsItBack) {
     EXPECT_EQ(namesOf<PrintOutcome::Kind>().size(), static_cast<std::size_t>(kPrintOutcomeKinds));
     EXPECT_EQ(nameOf(MenuItem::Gamen3), "gamen3");
     EXPECT_EQ(nameOf(CheckBox::Marks), "marks");
+    EXPECT_EQ(nameOf(CheckBox::Furigana), "furigana");
 
     for (const Event& event : everyEnumValue()) {
         const std::string line = eventLine(event);
@@ -326,6 +327,8 @@ TEST(StartWords, ReadEveryWordOfTheTableOnceInAnyOrder) {
     EXPECT_EQ(startWordsOf({}), "");
     EXPECT_EQ(startWordsOf({.learningAids = true}), "learning-aids");
     EXPECT_TRUE(readStartWords({"learning-aids"}).options.learningAids);
+    EXPECT_EQ(startWordsOf({.learningAids = true, .furigana = true}), "learning-aids furigana");
+    EXPECT_TRUE(readStartWords({"furigana", "learning-aids"}).options.furigana);
 
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"learning-aid"}, "unknown start option 'learning-aid'"},

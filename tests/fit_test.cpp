@@ -266,7 +266,7 @@ private slots:
             expectReachable(settings.combo1(), "Combo1");
             expectReachable(settings.combo2(), "Combo2");
             for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5,
-                                       CheckBox::Aids, CheckBox::Marks}) {
+                                       CheckBox::Aids, CheckBox::Marks, CheckBox::Furigana}) {
                 expectReachable(settings.checkBox(box), "check box " + QString::number(static_cast<int>(box)));
             }
             expectReachable(settings.okButton(), "OK");

@@ -222,9 +222,6 @@ const char* topWindowName(TopWindow window) {
     return "main";
 }
 
-// 学習サポート on the main window: the equations drawn over the board (centred in their place, in the
-// gothic face at `points` at design size), the record beside it (List1, each line with the cell code of
-// its side) and why the game ended (Label8, lines divided by "\n", and its phrases).
 bool furiganaShown() { return program && program->form4().values().furigana; }
 
 // A text as the page draws it with ふりがな: its pieces, base and reading by turns (an empty reading
@@ -240,6 +237,9 @@ std::vector<std::string> rubyPieces(std::string_view withReadings) {
     return pieces;
 }
 
+// 学習サポート on the main window: the equations drawn over the board (centred in their place, in the
+// gothic face at `points` at design size), the record beside it (List1, each line with the cell code of
+// its side) and why the game ended (Label8, lines divided by "\n", and its phrases).
 void writeMainAids(Json& json, const MainAids& aids) {
     json.open("aids")
         .field("shown", aids.shown)
@@ -248,8 +248,13 @@ void writeMainAids(Json& json, const MainAids& aids) {
         .field("label8Ruby", rubyPieces(aids.label8.ruby()))
         .field("label8Said", spokenText(aids.label8.ruby()))
         .objects("equations", aids.equations,
-                 [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
-        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("red", l.code == kRed).field("text", l.text); })
+                 [](Json& j, const BoardText& e) {
+                     j.rectangle("place", e.place).field("points", e.points).field("text", e.text)
+                         .field("said", spokenText(rubyLiteral(e.text)));
+                 })
+        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) {
+            j.field("red", l.code == kRed).field("text", l.text).field("said", spokenText(rubyLiteral(l.text)));
+        })
         .close();
 }
 

@@ -65,10 +65,12 @@ export class MainAids {
     if (key === this.shownRecord) return;
     this.shownRecord = key;
     // Each line in the colour of its side, as on the desktop.
-    this.list.replaceChildren(...lines.map(({ red, text }) => {
+    this.list.replaceChildren(...lines.map(({ red, text, said }) => {
       const line = document.createElement('div');
       line.className = red ? 'record-line red' : 'record-line yellow';
       line.setAttribute('role', 'listitem');
+      // Read as a pupil says it: 「いち、赤 よん かける よん は じゅうろく、…」.
+      line.setAttribute('aria-label', said);
       line.textContent = text;
       return line;
     }));
@@ -80,9 +82,12 @@ export class MainAids {
     const key = JSON.stringify([equations, board.scale, board.originX, board.originY]);
     if (key === this.shownEquations) return;
     this.shownEquations = key;
-    this.equations.replaceChildren(...equations.map(({ place, points, text }) => {
+    this.equations.replaceChildren(...equations.map(({ place, points, text, said }) => {
       const equation = document.createElement('div');
       equation.className = 'equation';
+      // 「4×4」 is read 「よん かける よん」.
+      equation.setAttribute('role', 'img');
+      equation.setAttribute('aria-label', said);
       const left = Math.round(board.originX + place.left * board.scale);
       const top = Math.round(board.originY + place.top * board.scale);
       Object.assign(equation.style, {

@@ -30,10 +30,16 @@ namespace {
 // due.
 EM_JS(void, pageSetTimer, (const char* tick, int ms), { Module.shell.setTimer(UTF8ToString(tick), ms); });
 EM_JS(void, pagePostFinalDieTick, (const char* tick), { Module.shell.postFinalDieTick(UTF8ToString(tick)); });
-EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
+// A message's text, and with ふりがな its pieces with readings, divided by U+001F.
+EM_JS(void, pageTell, (const char* text, const char* pieces), {
+    const ruby = UTF8ToString(pieces);
+    Module.shell.tell(UTF8ToString(text), ruby ? ruby.split(String.fromCharCode(31)) : null);
+});
 EM_JS(void, pagePrint, (const char* title, double width, double height),
       { Module.shell.print(UTF8ToString(title), width, height); });
 EM_JS(void, pageEndProgram, (), { Module.shell.endProgram(); });
+
+std::vector<std::string> rubyPieces(std::string_view withReadings);
 
 class PageShell : public Shell {
 public:
@@ -41,7 +47,11 @@ public:
     void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
     // The state says that a question waits, and its text; the page shows the box after the event.
     void ask() override {}
-    void tell(const Sentence& text) override { pageTell(text.text().c_str()); }
+    void tell(const Sentence& text) override {
+        std::string pieces;
+        for (const std::string& piece : rubyPieces(text.ruby())) pieces += (pieces.empty() ? "" : "\x1f") + piece;
+        pageTell(text.text().c_str(), pieces.c_str());
+    }
     // The page prints after this event, from the page kept here; a browser reports no failure, so no
     // outcome comes back to say anything.
     void print(const Page& page) override {

@@ -34,7 +34,7 @@ const $ = (id) => document.getElementById(id);
 
 const shell = new PageShell({
   send,
-  tell: (text) => dialogs.tell(text),
+  tell: (text, pieces) => dialogs.tell(text, pieces),
   // Nothing is kept after 終了: a reload starts afresh.
   ended: () => {
     session.end();

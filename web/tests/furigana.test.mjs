@@ -4,7 +4,7 @@
 // readings and the equations in words, with ふりがな and without.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openGame, roll, start } from './harness.mjs';
+import { keepOneGame, openGame, roll, start } from './harness.mjs';
 
 let env;
 before(async () => { env = await start({ deviceScale: 2 }); });
@@ -78,6 +78,33 @@ test('with ?furigana=1 the readings stand inside every window, clear of every te
   assert.ok(await proportion() < withReadings - 0.05, `${await proportion()} against ${withReadings}`);
   assert.equal(await game.text('#settings [data-control="Frame2"] [data-text]'), '制限');
   await game.press('#settings-ok');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('with the mouse, the popup, the conversion window and the question carry their readings too', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { width: 1024, height: 768, query: FURIGANA });
+  await keepOneGame(game);
+  const caption = await game.page.locator('.caption[data-caption="0"]').boundingBox();
+  await game.page.mouse.click(caption.x + 10, caption.y + 5);
+  // 映す.
+  const popup = await misplacedReadings(game.page, '#popup');
+  assert.deepEqual(popup.faults, []);
+  assert.equal(popup.readings, 1);
+  await game.press('#popup .entry[data-entry="convert"]');
+  await game.page.locator('#conversion .client').waitFor();
+  // 変換 of the title, 選択 of the line under the area, 印刷.
+  const conversion = await misplacedReadings(game.page, '#conversion');
+  assert.deepEqual(conversion.faults, []);
+  assert.equal(conversion.readings, 3);
+  await game.press('#conversion [data-control="Command1"]');
+  await game.menu('終了');
+  // 終了します.
+  const question = await misplacedReadings(game.page, '#message-box');
+  assert.deepEqual(question.faults, []);
+  assert.equal(question.readings, 1);
+  await game.press('#message-box [data-answer="cancel"]');
   assert.deepEqual(game.errors, []);
   await game.close();
 });

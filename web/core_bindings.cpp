@@ -237,14 +237,18 @@ bool furiganaShown() { return program && program->form4().values().furigana; }
 // A text as the page draws it with ふりがな: its pieces, base and reading by turns (an empty reading
 // for plain text); none while ふりがな is off or where the text has no readings, and the page shows the
 // text itself.
-std::vector<std::string> rubyPieces(std::string_view withReadings) {
+std::vector<std::string> piecesOf(std::string_view withReadings) {
     std::vector<std::string> pieces;
-    if (!furiganaShown() || plainText(withReadings) == withReadings) return pieces;
+    if (plainText(withReadings) == withReadings) return pieces;
     for (const RubySegment& segment : rubySegments(withReadings)) {
         pieces.push_back(segment.base);
         pieces.push_back(segment.reading);
     }
     return pieces;
+}
+
+std::vector<std::string> rubyPieces(std::string_view withReadings) {
+    return furiganaShown() ? piecesOf(withReadings) : std::vector<std::string>{};
 }
 
 // 学習サポート on the main window: the equations drawn over the board (centred in their place, in the
@@ -592,6 +596,11 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .close()
         .open("pageTexts");
     for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), std::string(text.text.text));
+    // The same with their readings, drawn with ふりがな, and as a screen reader is to say them.
+    json.close().open("pageTextsRuby");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), piecesOf(text.text.withReadings()));
+    json.close().open("pageTextsSaid");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), spokenText(text.text.withReadings()));
     json.close();
     layoutText = json.close().take();
     return layoutText.c_str();

@@ -133,11 +133,15 @@ export function fillTexts(root, core, design = designOf(root, core, 1)) {
 }
 
 // The page's own texts and the names of its controls without a text, from the core's table of them.
-export function fillPageTexts(core) {
-  const texts = core.constants.pageTexts;
-  for (const element of document.querySelectorAll('[data-page-text]')) element.textContent = texts[element.dataset.pageText];
+// With ふりがな (`furigana`) the texts carry their readings; the names are said as their readings say.
+export function fillPageTexts(core, furigana = false) {
+  const { pageTexts: texts, pageTextsRuby: ruby, pageTextsSaid: said } = core.constants;
+  for (const element of document.querySelectorAll('[data-page-text]')) {
+    const name = element.dataset.pageText;
+    setRubyText(element, texts[name], furigana ? ruby[name] : null, said[name]);
+  }
   for (const element of document.querySelectorAll('[data-page-label]')) {
-    element.setAttribute('aria-label', texts[element.dataset.pageLabel]);
+    element.setAttribute('aria-label', said[element.dataset.pageLabel]);
   }
 }
 

@@ -5,7 +5,7 @@ import { ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
-  applyChromeFonts, designOf, fillTexts, placeWindow, setHidden, setPhrases, setRubyText, setText, TITLE_BAR_TWIPS, windowSize,
+  applyChromeFonts, designOf, fillPageTexts, fillTexts, placeWindow, setHidden, setPhrases, setRubyText, setText, TITLE_BAR_TWIPS, windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
 import { arrangeForFingers } from './conversion_layout.js';
@@ -252,6 +252,7 @@ export class Dialogs {
     if (state.settings.furigana !== (this.furigana ?? false)) {
       this.furigana = state.settings.furigana;
       this.mouseHint = null;
+      fillPageTexts(this.core, this.furigana);
       for (const window of [this.settings, this.popup, this.conversion]) {
         fillTexts(window, this.core);
         this.placed.delete(window);
@@ -350,7 +351,9 @@ export class Dialogs {
   // that a narrow panel breaks between: after each "・".
   showHint(touch) {
     if (touch) {
-      setPhrases(this.hint, this.core.constants.pageTexts.touchHint.split(/(?<=・)/));
+      const { pageTexts, pageTextsRuby, pageTextsSaid } = this.core.constants;
+      if (this.furigana) setRubyText(this.hint, pageTexts.touchHint, pageTextsRuby.touchHint, pageTextsSaid.touchHint);
+      else setPhrases(this.hint, pageTexts.touchHint.split(/(?<=・)/));
       return;
     }
     this.hint.shownPhrases = undefined;

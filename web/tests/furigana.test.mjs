@@ -98,6 +98,8 @@ test('with the mouse, the popup, the conversion window and the question carry th
   const conversion = await misplacedReadings(game.page, '#conversion');
   assert.deepEqual(conversion.faults, []);
   assert.equal(conversion.readings, 3);
+  // The close box is named as its reading says: 閉じる, とじる.
+  assert.equal(await game.page.locator('#conversion .close-box').getAttribute('aria-label'), 'とじる');
   await game.press('#conversion [data-control="Command1"]');
   await game.menu('終了');
   // 終了します.

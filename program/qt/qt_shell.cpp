@@ -175,13 +175,16 @@ void QtShell::refreshAll(bool dieTicked) {
 }
 
 // Every widget measures its text anew and draws it with or without the readings; each window takes
-// its design with them or without, and the settings window, where the switch is, keeps its scale.
+// its design with them or without. The main window and the settings window, where the switch is,
+// keep their scale and grow or shrink with their designs; the others take theirs as they open.
 void QtShell::switchReadings() {
     setReadingsShown(program_->form4().values().furigana);
     for (QWidget* widget : QApplication::allWidgets()) {
         QEvent changed(QEvent::StyleChange);
         QApplication::sendEvent(widget, &changed);
-        if (auto* surface = qobject_cast<TwipsSurface*>(widget)) surface->readingsSwitched();
+        auto* surface = qobject_cast<TwipsSurface*>(widget);
+        const bool resizes = surface && (surface->window() == mainWindow_.get() || surface->window() == settingsWindow_.get());
+        if (surface && !resizes) surface->readingsSwitched();
         widget->update();
     }
     mainWindow_->readingsSwitched();

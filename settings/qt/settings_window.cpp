@@ -123,7 +123,9 @@ void SettingsWindow::runModally(double pixelsPerTwip) {
 }
 
 void SettingsWindow::readingsSwitched() {
-    if (isVisible()) resize(surface_->sizeAtScale(surface_->pixelsPerTwip()));
+    const double scale = surface_->pixelsPerTwip();
+    surface_->readingsSwitched();
+    if (isVisible()) resize(surface_->sizeAtScale(scale));
 }
 
 void SettingsWindow::refresh() {

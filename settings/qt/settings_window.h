@@ -31,7 +31,7 @@ public:
     void runModally(double pixelsPerTwip);
     // Hides the window once the game has: its controls show what OK made of the values.
     void refresh();
-    // ふりがな was switched: the window takes its new design's size at its scale.
+    // ふりがな was switched: the window takes its new design, at the scale it had.
     void readingsSwitched();
 
     QComboBox* combo1() const { return combo1_; }

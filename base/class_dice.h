@@ -3,9 +3,20 @@
 // pupil of a class, on any machine or browser, plays with the same luck.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace porukano {
 
 constexpr int kLargestClassCode = 9999;  // a class code has four digits
+
+// A class code as a teacher types it: one to four digits, half- or full-width, with blanks around them
+// allowed; a shorter number is the code with zeros before it ("42" is 0042). None for anything else.
+std::optional<int> readClassCode(std::string_view text);
+
+// A code as the windows show it and the start words write it: four digits, "0042".
+std::string classCodeText(int code);
 
 enum class DieOwner { Red, Yellow };
 

@@ -126,6 +126,7 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
+constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード", "", "", "｜授業《じゅぎょう》コード"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
@@ -222,6 +223,8 @@ Sentence missingFacesSentence(std::string_view missing, std::string_view standIn
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
 
 const Control& conversionTurnButton() { return kConversionTurnButton; }
+
+const Control& classCodeLabel() { return kClassCodeLabel; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

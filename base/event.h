@@ -146,6 +146,12 @@ struct ComboText {
 
     bool operator==(const ComboText&) const = default;
 };
+// The text of the class code's field Text1 (授業コード), as typed.
+struct ClassCodeText {
+    std::string text;
+
+    bool operator==(const ClassCodeText&) const = default;
+};
 struct CheckBoxClick {
     CheckBox box;
     bool checked;
@@ -202,6 +208,6 @@ struct KeyPress {
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
                            SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress, PrintFinished,
-                           FingerEvent, PutDownAt>;
+                           FingerEvent, PutDownAt, ClassCodeText>;
 
 }  // namespace porukano

@@ -277,6 +277,9 @@ EventReading comboText(LineReader& r) {
     return r.result(ComboText{Combo, r.text()});
 }
 
+// classcode TEXT: the rest of the line after one blank, verbatim, as combo1's.
+EventReading classCodeText(LineReader& r) { return r.result(ClassCodeText{r.text()}); }
+
 // check NAME 0|1
 EventReading checkBoxClick(LineReader& r) {
     r.expectWords(3);
@@ -317,7 +320,7 @@ struct Command {
     EventReading (*read)(LineReader&);
 };
 
-constexpr std::array<Command, 22> kCommands{{
+constexpr std::array<Command, 23> kCommands{{
     {"menu", 0, menuChoice},
     {"die", 0, dieClick},
     {"key", 0, keyPress},
@@ -335,6 +338,7 @@ constexpr std::array<Command, 22> kCommands{{
     {"combo1", 1, comboText<1>},
     {"combo2", 1, comboText<2>},
     {"check", 0, checkBoxClick},
+    {"classcode", 1, classCodeText},
     {"ok", 0, bare<SettingsOkClick>},
     {"answer", 0, answer},
     {"tick", 0, timerTick},
@@ -403,6 +407,9 @@ struct LineOf {
     std::string operator()(const ComboText& e) const {
         const std::string command = "combo" + std::to_string(e.combo);
         return e.text.empty() ? command : command + ' ' + e.text;
+    }
+    std::string operator()(const ClassCodeText& e) const {
+        return e.text.empty() ? "classcode" : "classcode " + e.text;
     }
     std::string operator()(const CheckBoxClick& e) const {
         return "check " + std::string(nameOf(e.box)) + (e.checked ? " 1" : " 0");

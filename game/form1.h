@@ -62,6 +62,7 @@ public:
     void showAreaLabels(bool shown) { view_.areaLabelsVisible = shown; }
     void showUsedDicePanel(bool shown) { view_.frame1Visible = shown; }
     void showAids(bool shown) { view_.aids.shown = shown; }
+    void showClassCode(std::optional<int> code);
     // 色に模様をつける confirmed: thumbnails drawn with the other choice are drawn again at once.
     void showMarks(bool marks);
     void showKeptScreen(int k);

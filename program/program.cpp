@@ -6,11 +6,13 @@ namespace porukano {
 void Program::splashLoad(const StartOptions& options) {
     form4_.writeDefaultLimits();
     if (options.learningAids) form4_.setCheck(CheckBox::Aids, true);
+    if (options.classCode) form4_.startWithClassCode(*options.classCode);
 }
 
 void Program::mainWindowLoad() {
     form1_.load();
     form1_.showAids(form4_.values().aids);
+    form1_.showClassCode(form4_.values().classCode);
 }
 
 namespace {
@@ -30,6 +32,7 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const OptionClick&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const ComboText&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const CheckBoxClick&) const { return TopWindow::Settings; }
+    std::optional<TopWindow> operator()(const ClassCodeText&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const SettingsOkClick&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const Answer&) const { return TopWindow::MessageBox; }
     std::optional<TopWindow> operator()(const TimerTick&) const { return std::nullopt; }
@@ -182,6 +185,7 @@ void Program::on(const SettingsOkClick&) {
     form1_.showAids(form4_.values().aids);
     form1_.showMarks(form4_.values().marks);
     form4_.confirm();
+    form1_.showClassCode(form4_.values().classCode);
 }
 
 // The question's continuation reads the state of this moment: timers may have ticked since it was asked.

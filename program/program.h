@@ -65,6 +65,7 @@ private:
     void on(const OptionClick& e) { form4_.setOption1(e.index); }
     void on(const ComboText& e) { form4_.setCombo(e.combo, e.text); }
     void on(const CheckBoxClick& e) { form4_.setCheck(e.box, e.checked); }
+    void on(const ClassCodeText& e) { form4_.setClassCodeText(e.text); }
     void on(const SettingsOkClick&);
     void on(const Answer& e);
     void on(const TimerTick& e) { form1_.tick(e.timer); }

@@ -1,6 +1,7 @@
 // The scenario runner: each line of a script is one event or set-up step played on the game's own code.
 #include "tools/scenario.h"
 
+#include "base/class_dice.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
 #include "support/played_program.h"
@@ -267,6 +268,7 @@ private:
         if (what == "conv-aids") return dumpConversionAids();
         if (what == "conv-refusal") return dumpConversionRefusal();
         if (what == "pointer") return dumpPointer();
+        if (what == "class") return dumpClass();
         throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
@@ -390,6 +392,16 @@ private:
         const std::optional<Cell>& cell = f.state().pointer;
         out_ << "pointer " << (cell ? std::to_string(cell->column) + ' ' + std::to_string(cell->row) : "none")
              << " refusals " << f.view().shape1.refusals << '\n';
+    }
+
+    // The class code that the dice are drawn from, the field's text, what the main window shows, and
+    // how many rolls of each side have stopped in this game.
+    void dumpClass() {
+        const Settings& s = program().form4().values();
+        const Form1& f = program().form1();
+        out_ << "class code " << (s.classCode ? classCodeText(*s.classCode) : "none") << " field \"" << s.text1
+             << "\" shown \"" << f.view().classCodeLabel << "\" rolls red " << f.state().redRolls << " yellow "
+             << f.state().yellowRolls << '\n';
     }
 
     // The switches beside the other settings: the teaching aids and the marks beside the colours.

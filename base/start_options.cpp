@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array<StartWord, 2> kStartWords{{
     {"learning-aids", "学習サポートをオンにして始めます（設定の「学習サポート」）。", &StartOptions::learningAids},
-    {"class-code", "授業コード N（0〜9999）で始めます。同じコードのゲームは、だれでも同じサイコロの目になります（設定の「授業コード」）。",
+    {"class-code", "N（0〜9999）の授業コードで始めます。同じコードのゲームは、だれでも同じサイコロの目になります（設定の「授業コード」）。",
      nullptr, &StartOptions::classCode, "N"},
 }};
 

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -137,6 +138,10 @@ void QtShell::showMainWindow() {
     mainWindow_->show();
     splash_->close();
     if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(faces.toStdString());
+    if (askClassCode_) {
+        settingsWindow_->focusClassCodeWhenShown();
+        QTimer::singleShot(0, this, [this] { send(MenuChoice{MenuItem::Settei}); });
+    }
 }
 
 void QtShell::send(const Event& event) {

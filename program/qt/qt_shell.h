@@ -45,6 +45,9 @@ public:
     // The splash window first, and the other windows built while it stands; 2000 ms later, or at a
     // key, the main window.
     void start(const StartOptions& options = {});
+    // Once the main window shows, the settings window opens with the class code's field to type in:
+    // the desktop entry's action for a lesson with a code.
+    void askForClassCodeAtStart() { askClassCode_ = true; }
     // The main, settings, popup and conversion windows, once: asked for before the splash has been
     // painted, they are built at once.
     void buildWindows();
@@ -106,6 +109,7 @@ private:
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};
     bool endingNow_ = false;
+    bool askClassCode_ = false;
     std::deque<QString> told_;  // what tell() has still to show
     QPointer<QMessageBox> toldBox_;
 };

@@ -72,6 +72,27 @@ std::string classCodeText(int code) {
     return text;
 }
 
+std::string classAddress(std::string_view site, int code, bool aids) {
+    std::string address(site);
+    address += address.find('?') == std::string::npos ? '?' : '&';
+    address += "code=" + classCodeText(code);
+    if (aids) address += "&aids=1";
+    return address;
+}
+
+std::string siteAddressRefusal(std::string_view site) {
+    const bool web = site.starts_with("https://") || site.starts_with("http://");
+    if (!web || site.size() <= std::string_view(site.starts_with("https://") ? "https://" : "http://").size()) {
+        return "the page's address must start with https:// or http://";
+    }
+    for (const char c : site) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == 0x7F) return "the page's address has a blank or a control character";
+        if (c == '#') return "the page's address has a fragment (#)";
+    }
+    return {};
+}
+
 int classRoll(int code, DieOwner owner, int k, int limit) {
     return draw(code, owner == DieOwner::Red ? Sequence::RedDie : Sequence::YellowDie, k, limit);
 }

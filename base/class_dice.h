@@ -18,6 +18,14 @@ std::optional<int> readClassCode(std::string_view text);
 // A code as the windows show it and the start words write it: four digits, "0042".
 std::string classCodeText(int code);
 
+// The address of the school's page that a tablet joins a class by: the page's address given by the
+// teacher with the code and, when the aids are on, aids=1 added to its query ("https://school/porukano/?code=0042&aids=1").
+std::string classAddress(std::string_view site, int code, bool aids);
+
+// Why a page's address given by the teacher cannot be shown as a QR code to join by: only an http or
+// https address without blanks, control characters or a fragment; empty when it can.
+std::string siteAddressRefusal(std::string_view site);
+
 enum class DieOwner { Red, Yellow };
 
 // The value of red's or yellow's k-th roll of a game (k counts from 1), 1..limit for that side's die

@@ -162,5 +162,18 @@ TEST(ClassDice, ReadsATypedCode) {
     EXPECT_EQ(classCodeText(9999), "9999");
 }
 
+// The address a tablet joins by: the code with its four digits, aids=1 with the aids, after a query the
+// address may already have; and the addresses that cannot be given.
+TEST(ClassDice, AddressToJoinTheClass) {
+    EXPECT_EQ(classAddress("https://school.example/porukano/", 42, false), "https://school.example/porukano/?code=0042");
+    EXPECT_EQ(classAddress("https://school.example/porukano/", 1234, true), "https://school.example/porukano/?code=1234&aids=1");
+    EXPECT_EQ(classAddress("http://10.0.0.5:8080/index.html?lang=ja", 0, false), "http://10.0.0.5:8080/index.html?lang=ja&code=0000");
+    EXPECT_EQ(siteAddressRefusal("https://school.example/porukano/"), "");
+    for (const char* refused : {"", "https://", "school.example/porukano", "ftp://school.example/", "javascript:alert(1)",
+                                "https://school.example/a b", "https://school.example/\n", "https://school.example/#top"}) {
+        EXPECT_NE(siteAddressRefusal(refused), "") << refused;
+    }
+}
+
 }  // namespace
 }  // namespace porukano

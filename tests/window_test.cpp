@@ -720,7 +720,58 @@ private slots:
         QVERIFY(checked);
     }
 
+    // The class code typed into its field: OK keeps it with four digits, the main window shows it below the
+    // last kept screen, whole and clear of the other controls, at 1x and 2x; emptied, it goes away.
+    void classCodeFieldShowsTheCodeOnTheMainWindow() {
+        QVERIFY(window().classCode()->isHidden());
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            typeClassCode("12");
+            QCOMPARE(values().classCode, std::optional<int>(12));
+            QLabel* label = window().classCode();
+            QVERIFY(label->isVisible());
+            QCOMPARE(shownText(label), QString("授業コード 0012"));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(QString("cut at %1 x").arg(factor)));
+            for (QWidget* other : {static_cast<QWidget*>(window().quitButton()), static_cast<QWidget*>(window().caption(2))}) {
+                QVERIFY(!label->geometry().intersects(other->geometry()));
+            }
+            QVERIFY(window().surface()->rect().contains(label->geometry()));
+            typeClassCode("");
+            QVERIFY(window().classCode()->isHidden());
+        }
+    }
+
+    // --class-code 1234: the code is there from the start, in the field and on the main window.
+    void startedWithAClassCodeShowsIt() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start({.learningAids = false, .classCode = 1234});
+        shell_->showMainWindow();
+        QCOMPARE(shownText(window().classCode()), QString("授業コード 1234"));
+        QString field;
+        onNextModal([&](QWidget*) {
+            field = shell_->settingsWindow().classCodeField()->text();
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QCOMPARE(field, QString("1234"));
+        QCOMPARE(values().classCode, std::optional<int>(1234));
+    }
+
 private:
+    // Types a text over the class code's field, as a teacher does, and presses OK.
+    void typeClassCode(const QString& typed) {
+        onNextModal([this, typed](QWidget*) {
+            QLineEdit* field = shell_->settingsWindow().classCodeField();
+            QVERIFY(field->isVisible());
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+    }
+
     void useAidsInTheConversionWindow(ConversionWindow& conversion, double factor) {
         TwipsSurface* surface = conversion.surface();
         auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {

@@ -243,6 +243,7 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)
+        .field("classCodeLabel", v.classCodeLabel)
         .field("frame1Visible", v.frame1Visible)
         .field("image1Face", v.image1Face)
         .field("image2Face", v.image2Face)
@@ -315,6 +316,7 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("dankai5", s.dankai5)
         .field("aids", s.aids)
         .field("marks", s.marks)
+        .field("text1", s.text1)
         .close();
 }
 
@@ -502,6 +504,8 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
         if (design == &conversionDesign() || design == &conversionDesignWithAids()) {
             writeControl(json, conversionTurnButton(), scale);
         }
+        // The main window's class code, shown while one is set.
+        if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, classCodeLabel(), scale);
         json.close();
     }
     layoutText = json.close().take();

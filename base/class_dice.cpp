@@ -93,6 +93,12 @@ std::string siteAddressRefusal(std::string_view site) {
     return {};
 }
 
+std::string classJoinSentence(bool siteKnown, int code) {
+    if (siteKnown) return "タブレットのカメラでQRコードを読むか、下のアドレスを開きます。";
+    return "タブレットでは、ポルカノのページのアドレスのあとに ?code=" + classCodeText(code) +
+           " をつけて開きます。（QRコードは、ポルカノを --site-address ページのアドレス で起動すると出ます）";
+}
+
 int classRoll(int code, DieOwner owner, int k, int limit) {
     return draw(code, owner == DieOwner::Red ? Sequence::RedDie : Sequence::YellowDie, k, limit);
 }

@@ -26,6 +26,10 @@ std::string classAddress(std::string_view site, int code, bool aids);
 // https address without blanks, control characters or a fragment; empty when it can.
 std::string siteAddressRefusal(std::string_view site);
 
+// What the class's view of the code says under it: with the page's address, to join by the QR code or
+// the address; without, how a tablet joins and how the desktop is told the page's address.
+std::string classJoinSentence(bool siteKnown, int code);
+
 enum class DieOwner { Red, Yellow };
 
 // The value of red's or yellow's k-th roll of a game (k counts from 1), 1..limit for that side's die

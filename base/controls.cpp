@@ -126,7 +126,9 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
-constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード", "", "", "｜授業《じゅぎょう》コード"};
+constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード",
+                                  "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード", "",
+                                  "｜授業《じゅぎょう》コード"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 

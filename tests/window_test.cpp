@@ -4,6 +4,7 @@
 #include "base/phrases.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
+#include "game/qt/projector_window.h"
 #include "base/qt/picture_box.h"
 #include "program/qt/qt_shell.h"
 #include "game/qt/splash_window.h"
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
@@ -758,7 +760,50 @@ private slots:
         QCOMPARE(values().classCode, std::optional<int>(1234));
     }
 
+    // A press on 授業コード opens the class's view: the QR code decodes (zbarimg) to the page's address
+    // with the code, and aids=1 once the aids are on, at 1x and 2x; without the page's address the view
+    // shows the code and how to join, and no QR code.
+    void projectorViewCarriesTheAddressInItsQrCode() {
+        for (const bool siteGiven : {true, false}) {
+            shell_ = std::make_unique<QtShell>();
+            if (siteGiven) shell_->setSiteAddress("https://school.example/porukano/");
+            shell_->start({.learningAids = false, .classCode = 42});
+            shell_->showMainWindow();
+            QTest::mouseClick(window().classCode(), Qt::LeftButton);
+            ProjectorWindow& view = shell_->projectorWindow();
+            QVERIFY(view.isVisible());
+            QCOMPARE(view.accessibleName(), QString("授業コード 0042"));
+            if (!siteGiven) {
+                QVERIFY(view.address().isEmpty());
+                QVERIFY(view.accessibleDescription().contains("?code=0042"));
+                QCOMPARE(qrCodesIn(view), QStringList());
+                continue;
+            }
+            QCOMPARE(view.address(), QString("https://school.example/porukano/?code=0042"));
+            for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+                view.resize(size);
+                QCOMPARE(qrCodesIn(view), QStringList{"https://school.example/porukano/?code=0042"});
+            }
+            chooseAids(true);
+            QCOMPARE(qrCodesIn(view), QStringList{"https://school.example/porukano/?code=0042&aids=1"});
+            typeClassCode("");
+            QVERIFY(!view.isVisible());
+        }
+    }
+
 private:
+    // What zbarimg reads from the QR codes of a window's picture.
+    QStringList qrCodesIn(QWidget& widget) {
+        QTemporaryDir folder;
+        const QString png = folder.filePath("view.png");
+        QCoreApplication::processEvents();
+        widget.grab().save(png, "PNG");
+        QProcess zbar;
+        zbar.start("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", png});
+        zbar.waitForFinished(60000);
+        return QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
     // Types a text over the class code's field, as a teacher does, and presses OK.
     void typeClassCode(const QString& typed) {
         onNextModal([this, typed](QWidget*) {

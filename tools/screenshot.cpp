@@ -3,6 +3,7 @@
 #include "base/board_drawing.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
+#include "game/qt/projector_window.h"
 #include "base/qt/picture_box.h"
 #include "program/qt/qt_shell.h"
 #include "base/qt/window_fonts.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -354,6 +356,37 @@ void shootAidsInTheConversionWindow(QtShell& shell, const QDir& folder) {
     sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
 }
 
+// A lesson with the class code 1234: typed into the settings, shown on the main window in a game, and
+// the class's view of it with the QR code of the school's page.
+void shootClassCode(QtShell& shell, const QDir& folder) {
+    SettingsWindow& settings = shell.settingsWindow();
+    QTimer::singleShot(300, &settings, [&settings, &folder] {
+        settings.classCodeField()->setText("1234");
+        emit settings.classCodeField()->textEdited("1234");
+        settle();
+        save(&settings, folder, "class-code-settings.png");
+        settings.okButton()->click();
+    });
+    shell.mainWindow().menuAction("settei")->trigger();
+    expect(shell.program().form4().values().classCode == 1234, "the class code was not kept");
+    MainWindow& window = shell.mainWindow();
+    window.menuAction("l2")->trigger();
+    // The class's first roll of 1234 is red's 6, whatever the faces before it.
+    shell.program().random().queueFixed(0.5);
+    PictureBox* die = window.die();
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    shell.send(TimerTick{TimerId::Timer1});
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    QCoreApplication::processEvents();
+    expect(shell.program().form1().state().side == 6, "the class's first roll of 1234 is not 6");
+    settle();
+    save(&window, folder, "class-code-main.png");
+    click(window.classCode(), QPointF(5, 5));
+    settle();
+    save(&shell.projectorWindow(), folder, "class-code-projector.png");
+    shell.projectorWindow().close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,6 +402,7 @@ int main(int argc, char** argv) {
     expect(folder.mkpath("."), std::string("cannot make ") + argv[1]);
 
     QtShell shell;
+    shell.setSiteAddress("https://school.example/porukano/");
     shell.start();
     shell.showMainWindow();
     settle();
@@ -393,5 +427,6 @@ int main(int argc, char** argv) {
     settle();
     shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
+    shootClassCode(shell, folder);
     return 0;
 }

@@ -200,9 +200,13 @@ void MainWindow::buildControls() {
         label3_[n] = addLabel(frame1_, arrayControlName("Label3", n), kRight);
     }
 
-    label9_ = new QLabel(surface_);
+    label9_ = new LabelButton(surface_);
     surface_->place(label9_, classCodeLabel());
     label9_->setAlignment(Qt::AlignCenter);
+    label9_->setToolTip(QString::fromUtf8(classCodeLabel().toolTip));
+    label9_->setFocusPolicy(Qt::TabFocus);
+    setAccessible(label9_, QAccessible::Button, QString::fromUtf8(classCodeLabel().text));
+    connect(label9_, &LabelButton::clicked, this, &MainWindow::classCodeOpened);
     label9_->hide();
 }
 

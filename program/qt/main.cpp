@@ -2,6 +2,7 @@
 // of the command line (--learning-aids starts it with 学習サポート on, as the desktop entry's second
 // action does; --class-code 1234 with a class code; --ask-class-code opens the settings at the class
 // code's field, as the third action does).
+#include "base/class_dice.h"
 #include "base/start_options.h"
 #include "program/qt/qt_shell.h"
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     }
     const QCommandLineOption askClassCode("ask-class-code", "設定の画面を開いて、授業コードを入力してから始めます。");
     parser.addOption(askClassCode);
+    const QCommandLineOption siteAddress("site-address",
+                                         "学校のポルカノのページのアドレス（https://…）。授業コードの大きな表示に、そのコードつきのアドレスのQRコードを出します。",
+                                         "URL");
+    parser.addOption(siteAddress);
     // Help and the version need no display: they are answered before the window system is asked for,
     // and the program ends there.
     if (asksTheTerminal(argc, argv)) {
@@ -64,7 +69,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "porukano: %s\n", start.refusal.c_str());
         return 1;
     }
+    const std::string site = parser.value(siteAddress).toStdString();
+    if (const std::string refusal = porukano::siteAddressRefusal(site); parser.isSet(siteAddress) && !refusal.empty()) {
+        std::fprintf(stderr, "porukano: --site-address: %s\n", refusal.c_str());
+        return 1;
+    }
     porukano::QtShell shell(windowShare);
+    shell.setSiteAddress(site);
     shell.endOnSignals();
     if (parser.isSet(askClassCode)) shell.askForClassCodeAtStart();
     shell.start(start.options);

@@ -29,6 +29,7 @@ double takeScaleFactorBelowOne();
 
 class ConversionWindow;
 class MainWindow;
+class ProjectorWindow;
 class PopupWindow;
 class PrintQueue;
 class SettingsWindow;
@@ -48,6 +49,8 @@ public:
     // Once the main window shows, the settings window opens with the class code's field to type in:
     // the desktop entry's action for a lesson with a code.
     void askForClassCodeAtStart() { askClassCode_ = true; }
+    // The school's page, for the QR code of the class's view of the code (--site-address); before start.
+    void setSiteAddress(std::string address) { siteAddress_ = std::move(address); }
     // The main, settings, popup and conversion windows, once: asked for before the splash has been
     // painted, they are built at once.
     void buildWindows();
@@ -62,6 +65,7 @@ public:
     SettingsWindow& settingsWindow() { return (buildWindows(), *settingsWindow_); }
     PopupWindow& popupWindow() { return (buildWindows(), *popupWindow_); }
     ConversionWindow& conversionWindow() { return (buildWindows(), *conversionWindow_); }
+    ProjectorWindow& projectorWindow() { return (buildWindows(), *projectorWindow_); }
     SplashWindow& splashWindow() { return *splash_; }
 
     // Every event of every window comes in here: the program handles it, then the windows show it.
@@ -102,6 +106,8 @@ private:
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<PopupWindow> popupWindow_;
     std::unique_ptr<ConversionWindow> conversionWindow_;
+    std::unique_ptr<ProjectorWindow> projectorWindow_;
+    std::string siteAddress_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<PrintQueue> printQueue_;
     double windowShare_;

@@ -127,8 +127,8 @@ constexpr std::array kConversionControls{
 };
 constexpr std::size_t kConversionDesignedControls = 4;
 constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード",
-                                  "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード", "",
-                                  "｜授業《じゅぎょう》コード"};
+                                  "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード",
+                                  "クリックすると、クラスに見せる大きな｜表示《ひょうじ》とQRコードを開きます"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 

@@ -2,6 +2,7 @@
 // lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
 #include "assets/die_face.h"
 #include "base/board_drawing.h"
+#include "base/class_dice.h"
 #include "base/controls.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
@@ -386,6 +387,23 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_splash_load(const char* words) {
 EMSCRIPTEN_KEEPALIVE void porukano_main_window_load() { program->mainWindowLoad(); }
 
 // --- what the windows show
+
+// The class's view of the code for the projector, for the page's address `site` (without its query):
+// {"title": "授業コード", "code": "1234", "address": site with the code and the aids, "sentence"}; an
+// empty object while no code is set.
+EMSCRIPTEN_KEEPALIVE const char* porukano_class_view(const char* site) {
+    const Settings& s = program->form4().values();
+    Json json;
+    json.open();
+    if (s.classCode) {
+        json.field("title", std::string(classCodeLabel().text))
+            .field("code", classCodeText(*s.classCode))
+            .field("address", classAddress(site, *s.classCode, s.aids))
+            .field("sentence", classJoinSentence(true, *s.classCode));
+    }
+    layoutText = json.close().take();
+    return layoutText.c_str();
+}
 
 // The state of every window as JSON, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* porukano_state() {

@@ -10,6 +10,7 @@ import { watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { MainWindow } from './main_window.js';
 import { PageShell } from './page_shell.js';
+import { Projector } from './projector.js';
 import { gestures } from './pointer.js';
 import { printWithBrowser } from './print.js';
 import { Session } from './session.js';
@@ -140,6 +141,7 @@ function showMainWindow() {
   });
   dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => mainWindow.layout,
     (popup) => mainWindow.popupPlace(popup));
+  new Projector(core);
   keyboard = new Keyboard(core, {
     run, timeOfDay: millisecondsSinceMidnight, pressCaption: (k, event) => mainWindow.pressCaption(k, event),
     canvases: () => [mainWindow.canvas, dialogs.conversionCanvas], conversionScale: () => dialogs.conversionScale,

@@ -4,6 +4,11 @@
 // of four digits starts the plain game.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
 import { openGame, roll, start } from './harness.mjs';
 
 let env;
@@ -55,4 +60,36 @@ test('the code typed in the settings overlay shows with four digits; a wrong ?co
   assert.equal((await game.state()).settings.aids, true);
   assert.deepEqual(game.errors, []);
   await game.close();
+});
+
+// What zbarimg reads from the QR codes of a PNG picture.
+async function qrCodesIn(png) {
+  const folder = await mkdtemp(join(tmpdir(), 'porukano-qr-'));
+  try {
+    const file = join(folder, 'view.png');
+    await writeFile(file, png);
+    const { stdout } = await promisify(execFile)('zbarimg', ['--quiet', '--raw', '-Sdisable', '-Sqrcode.enable', file])
+      .catch((error) => ({ stdout: error.stdout ?? '' }));
+    return stdout.split('\n').filter(Boolean);
+  } finally {
+    await rm(folder, { recursive: true });
+  }
+}
+
+test("授業コード pressed opens the class's view: the code, and a QR code of this page's address with it", async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  for (const scale of [1, 2]) {
+    const game = await openGame(env, { query: '?nocache&aids=1&code=1234', scale });
+    await game.press('#label9');
+    await game.page.waitForFunction(() => document.getElementById('projector').dataset.address);
+    const expected = new URL(env.url).origin + '/?code=1234&aids=1';
+    assert.equal(await game.page.locator('#projector').getAttribute('data-address'), expected);
+    assert.equal(await game.text('#projector-digits'), '1234');
+    assert.equal(await game.text('#projector-address'), expected);
+    assert.deepEqual(await qrCodesIn(await game.page.locator('#projector').screenshot()), [expected], `at ${scale} x`);
+    await game.page.keyboard.press('Escape');
+    assert.equal(await game.page.locator('#projector').isVisible(), false);
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  }
 });

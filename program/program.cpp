@@ -1,6 +1,8 @@
 // The one entry of every event: which window it reaches, and what one window's event does to another.
 #include "program/program.h"
 
+#include <algorithm>
+
 namespace porukano {
 
 void Program::splashLoad(const StartOptions& options) {
@@ -63,6 +65,34 @@ bool Program::reaches(const Event& event) const {
 void Program::handle(const Event& event) {
     if (!reaches(event)) return;
     std::visit([this](const auto& e) { on(e); }, event);
+    takeResultOfAnEndedGame();
+}
+
+void Program::takeResultOfAnEndedGame() {
+    const GameRecord& record = module1_.game;
+    if (record.gamesKept == gamesSeen_) return;
+    gamesSeen_ = record.gamesKept;
+    const Settings& s = form4_.values();
+    if (!s.classCode && !s.aids) {
+        card_.reset();
+        return;
+    }
+    const KeptScreen& board = record.history[0];
+    const std::vector<PlacedSquare>& squares = form1_.state().squares;
+    const auto red = static_cast<int>(std::count_if(squares.begin(), squares.end(), [](const PlacedSquare& q) { return q.code == kRed; }));
+    ClassResult result;
+    result.classCode = s.classCode;
+    result.red = countCells(form1_.state().board, kRed);
+    result.yellow = countCells(form1_.state().board, kYellow);
+    result.squares = red;
+    card_ = ResultCard{record.gamesKept, result, board};
+}
+
+std::optional<ResultCard> Program::resultCard() const {
+    if (!card_) return std::nullopt;
+    ResultCard card = *card_;
+    card.result.conversion = form3_.record(card.game);
+    return card;
 }
 
 TopWindow Program::topWindow() const {

@@ -43,6 +43,8 @@ public:
     void askToPrintRecord();
     void printRecordAnswered(bool ok);
     void printFinished(const PrintOutcome& outcome);
+    // The result card's picture saved, or not: the status line says so, its tool tip where.
+    void resultCardSaved(bool saved, const std::string& file);
     // The page that printing screen 1..4 puts on paper now: the board of the game or a kept screen.
     Page printedPage(int screen) const;
 

@@ -43,6 +43,8 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const KeyPress&) const { return std::nullopt; }
     // What became of a page reaches the window that printed it whatever covers it, like a tick.
     std::optional<TopWindow> operator()(const PrintFinished&) const { return std::nullopt; }
+    // The card's window stands beside the others: what became of its picture reaches the main window.
+    std::optional<TopWindow> operator()(const ResultCardSaved&) const { return std::nullopt; }
     // The menus, the die, 強制終了 and the captions.
     std::optional<TopWindow> operator()(const auto&) const { return TopWindow::Main; }
 };

@@ -80,6 +80,7 @@ private:
     void on(const ComboText& e) { form4_.setCombo(e.combo, e.text); }
     void on(const CheckBoxClick& e) { form4_.setCheck(e.box, e.checked); }
     void on(const ClassCodeText& e) { form4_.setClassCodeText(e.text); }
+    void on(const ResultCardSaved& e) { form1_.resultCardSaved(e.saved, e.file); }
     void on(const SettingsOkClick&);
     void on(const Answer& e);
     void on(const TimerTick& e) { form1_.tick(e.timer); }

@@ -63,6 +63,9 @@ const std::vector<LineCase>& canonicalLines() {
         {"final-tick", FinalDieTick{}},
         {"key space 86399999", KeyPress{Key::Space, 86399999}},
         {"print-end main printed", PrintFinished{PrintingWindow::Main, {PrintOutcome::Kind::Printed, ""}}},
+        {"card-saved saved /home/先生/Documents/ポルカノ_結果カード_2027-01-02_10-00-00.png",
+         ResultCardSaved{true, "/home/先生/Documents/ポルカノ_結果カード_2027-01-02_10-00-00.png"}},
+        {"card-saved not-saved", ResultCardSaved{false, ""}},
         {"print-end conv no-answer /home/先生/ポルカノ 画面２ #1.pdf",
          PrintFinished{PrintingWindow::Conversion, {PrintOutcome::Kind::NoAnswerSavedPdf, "/home/先生/ポルカノ 画面２ #1.pdf"}}},
     };

@@ -7,6 +7,7 @@
 #include "game/qt/projector_window.h"
 #include "base/qt/picture_box.h"
 #include "program/qt/qt_shell.h"
+#include "program/qt/result_card_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/label_button.h"
 #include "support/set_up.h"
@@ -34,6 +35,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
@@ -791,17 +793,59 @@ private slots:
         }
     }
 
+    // A game ended with a class code shows its result card: its QR code decodes (zbarimg) to the card's
+    // text, which reads back as the game's result with the 出席番号 chosen, at 1x and 2x; the picture
+    // goes into a new PNG file of the folder, and the status line says so.
+    void resultCardCarriesItsTextAndSavesItsPicture() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start({.learningAids = false, .classCode = 1234});
+        shell_->showMainWindow();
+        window().menuAction("l1")->trigger();
+        roll();  // the class's first roll of 1234: red's 6
+        QTest::mouseClick(window().quitButton(), Qt::LeftButton);
+        ResultCardWindow& card = shell_->resultCardWindow();
+        QVERIFY(card.isVisible());
+        card.setDate(QDate(2027, 1, 2));
+        card.numberBox()->setValue(12);
+        const ResultReading read = decodeResult(card.resultText().toStdString());
+        QVERIFY2(read.result, read.refusal.c_str());
+        QCOMPARE(read.result->classCode, std::optional<int>(1234));
+        QCOMPARE(read.result->red, 36);
+        QCOMPARE(read.result->yellow, 0);
+        QCOMPARE(read.result->squares, 1);
+        QCOMPARE(read.result->number, 12);
+        QCOMPARE(read.result->date, std::chrono::year_month_day(std::chrono::year(2027), std::chrono::January, std::chrono::day(2)));
+        for (const int width : {720, 1440}) {
+            QTemporaryDir folder;
+            const QString png = folder.filePath("card.png");
+            card.picture(width).save(png, "PNG");
+            QCOMPARE(qrCodesInFile(png), QStringList{card.resultText()});
+        }
+        QTemporaryDir folder;
+        card.save({folder.path()});
+        const QStringList files = QDir(folder.path()).entryList({"*.png"});
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith("ポルカノ_結果カード_"), qPrintable(files[0]));
+        QCOMPARE(qrCodesInFile(QDir(folder.path()).filePath(files[0])), QStringList{card.resultText()});
+        QCOMPARE(shownText(window().statusLine()), QString("結果カードを画像に保存しました"));
+        QVERIFY(window().statusLine()->toolTip().contains(files[0]));
+    }
+
 private:
+    QStringList qrCodesInFile(const QString& png) {
+        QProcess zbar;
+        zbar.start("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", png});
+        zbar.waitForFinished(60000);
+        return QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
     // What zbarimg reads from the QR codes of a window's picture.
     QStringList qrCodesIn(QWidget& widget) {
         QTemporaryDir folder;
         const QString png = folder.filePath("view.png");
         QCoreApplication::processEvents();
         widget.grab().save(png, "PNG");
-        QProcess zbar;
-        zbar.start("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", png});
-        zbar.waitForFinished(60000);
-        return QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return qrCodesInFile(png);
     }
 
     // Types a text over the class code's field, as a teacher does, and presses OK.

@@ -6,6 +6,7 @@
 #include "game/qt/projector_window.h"
 #include "base/qt/picture_box.h"
 #include "program/qt/qt_shell.h"
+#include "program/qt/result_card_window.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/label_button.h"
 #include "support/set_up.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -385,6 +387,26 @@ void shootClassCode(QtShell& shell, const QDir& folder) {
     settle();
     save(&shell.projectorWindow(), folder, "class-code-projector.png");
     shell.projectorWindow().close();
+    // Once the computer has placed its first square and red rolled again, 強制終了 ends the game: its
+    // result card shows, as saved.
+    QElapsedTimer waited;
+    waited.start();
+    while (shell.program().form1().state().turn != kPlayersTurn && waited.elapsed() < 10000) settle();
+    // 強制終了 answers again once red has rolled: the class's second roll, a 1, waits unplaced.
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    shell.send(TimerTick{TimerId::Timer1});
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    QCoreApplication::processEvents();
+    click(window.quitButton(), QPointF(5, 5));
+    settle();
+    expect(shell.program().resultCard() && shell.program().resultCard()->result.classCode == 1234,
+           "the class game gave no card (turn " + std::to_string(shell.program().form1().state().turn) + ")");
+    ResultCardWindow& card = shell.resultCardWindow();
+    expect(card.isVisible(), "the result card did not show");
+    card.numberBox()->setValue(12);
+    const QString path = folder.filePath("class-code-card.png");
+    expect(card.picture(720).save(path, "PNG"), "cannot write " + path.toStdString());
+    std::cout << path.toStdString() << '\n';
 }
 
 }  // namespace

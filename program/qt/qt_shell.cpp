@@ -6,6 +6,7 @@
 #include "base/qt/control_style.h"
 #include "game/qt/main_window.h"
 #include "game/qt/projector_window.h"
+#include "program/qt/result_card_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
@@ -125,6 +126,7 @@ void QtShell::buildWindows() {
     conversionWindow_ = std::make_unique<ConversionWindow>(program_->form3(), send, popupWindow_.get());
     // A window of its own beside the main window, to be moved onto the projector's screen.
     projectorWindow_ = std::make_unique<ProjectorWindow>(siteAddress_);
+    resultCardWindow_ = std::make_unique<ResultCardWindow>(send);
     connect(mainWindow_.get(), &MainWindow::classCodeOpened, this, [this] {
         projectorWindow_->open(program_->form4().values().classCode, program_->form4().values().aids);
     });
@@ -165,6 +167,9 @@ void QtShell::refreshAll(bool dieTicked) {
     buildWindows();
     mainWindow_->refresh(dieTicked);
     settingsWindow_->refresh();
+    // A game that ended with a class code or the aids shows its card beside the main window, and the card
+    // follows what the conversion window finds on that board.
+    if (const std::optional<ResultCard> card = program_->resultCard()) resultCardWindow_->showCard(*card);
     // An open view of the code follows the settings: another code, the aids, or none.
     if (projectorWindow_->isVisible()) {
         projectorWindow_->follow(program_->form4().values().classCode, program_->form4().values().aids);

@@ -30,6 +30,7 @@ double takeScaleFactorBelowOne();
 class ConversionWindow;
 class MainWindow;
 class ProjectorWindow;
+class ResultCardWindow;
 class PopupWindow;
 class PrintQueue;
 class SettingsWindow;
@@ -66,6 +67,7 @@ public:
     PopupWindow& popupWindow() { return (buildWindows(), *popupWindow_); }
     ConversionWindow& conversionWindow() { return (buildWindows(), *conversionWindow_); }
     ProjectorWindow& projectorWindow() { return (buildWindows(), *projectorWindow_); }
+    ResultCardWindow& resultCardWindow() { return (buildWindows(), *resultCardWindow_); }
     SplashWindow& splashWindow() { return *splash_; }
 
     // Every event of every window comes in here: the program handles it, then the windows show it.
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<PopupWindow> popupWindow_;
     std::unique_ptr<ConversionWindow> conversionWindow_;
     std::unique_ptr<ProjectorWindow> projectorWindow_;
+    std::unique_ptr<ResultCardWindow> resultCardWindow_;
     std::string siteAddress_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<PrintQueue> printQueue_;

@@ -126,6 +126,9 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
+constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード",
+                                  "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード",
+                                  "クリックすると、クラスに見せる大きな｜表示《ひょうじ》とQRコードを開きます"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
@@ -149,16 +152,20 @@ constexpr std::array kSettingsControls{
     Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", "", "", "広さの｜表示《ひょうじ》"},
     Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", "", ""},
     // Beneath the window's own controls, so that none of them moves: the switches of what is added beside them.
-    Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", "", ""},
+    Control{"Frame4", "", {240, 4080, 6495, 1575}, gothic(12), "サポート", "", ""},
     Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します", "",
             "", "ますの数・式・｜記録《きろく》・長方形のたしかめを｜表示《ひょうじ》します"},
     Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける",
             "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", "", "色に｜模様《もよう》をつける",
             "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
+    Control{"Label3", "Frame4", {240, 1125, 1215, 255}, gothic(12), "授業コード", "", "", "｜授業《じゅぎょう》コード"},
+    Control{"Text1", "Frame4", {1560, 1080, 1215, 360}, gothic(12), "",
+            "４けたの数。同じコードのゲームは、だれのゲームでも同じサイコロの目になります。空にするとふだんのゲームです", "授業コード",
+            "", "", "｜授業《じゅぎょう》コード"},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
-// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815). With the
+// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 5655). With the
 // aids the main window reaches past the record (x = 12540) and the conversion window past what its
 // buttons say (y = 9615); their own controls are the same in both.
 constexpr Wording kProgramTitle{"ポルカノ"};
@@ -171,7 +178,7 @@ constexpr WindowDesign kPopup{"Form2", 1350, 1725, kPopupControls};
 constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionDesignedControls),
                                    kConversionTitle};
 constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionControls, kConversionTitle};
-constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls, {"環境設定", "｜環境《かんきょう》｜設定《せってい》"}};
+constexpr WindowDesign kSettings{"Form4", 6975, 5775, kSettingsControls, {"環境設定", "｜環境《かんきょう》｜設定《せってい》"}};
 constexpr MessageBoxDesign kMessageBox{kProgramTitle, {"OK"}, {"キャンセル"}};
 
 constexpr std::array kBrowserPageTexts{
@@ -222,6 +229,8 @@ Sentence missingFacesSentence(std::string_view missing, std::string_view standIn
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
 
 const Control& conversionTurnButton() { return kConversionTurnButton; }
+
+const Control& classCodeLabel() { return kClassCodeLabel; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

@@ -11,6 +11,17 @@ export function aidsRequested(search = location.search) {
   return new URLSearchParams(search).get('aids') === '1';
 }
 
+// "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice; the
+// start words of the address: "learning-aids", "class-code 1234", both or none. A code that is no
+// number of one to four digits is left out, and the main window shows no code.
+export function startWordsRequested(search = location.search) {
+  const code = new URLSearchParams(search).get('code');
+  const words = [];
+  if (aidsRequested(search)) words.push('learning-aids');
+  if (code !== null && /^[0-9]{1,4}$/.test(code)) words.push(`class-code ${code}`);
+  return words.join(' ');
+}
+
 // The name of a window's design with or without the aids ("Form1", "Form1Aids").
 export function designName(window, aidsShown) {
   return aidsShown ? window + 'Aids' : window;

@@ -130,6 +130,9 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
+constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード",
+                                  "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード",
+                                  "クリックすると、クラスに見せる大きな｜表示《ひょうじ》とQRコードを開きます"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
@@ -160,6 +163,10 @@ constexpr std::array kSettingsControls{
             "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", "", "色に｜模様《もよう》をつける",
             "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
     Control{"furigana", "Frame4", {240, 720, 2775, 255}, gothic(12), "ふりがな", "まだ習っていない漢字に、読みがなをつけます", ""},
+    Control{"Label3", "Frame4", {240, 1125, 1215, 255}, gothic(12), "授業コード", "", "", "｜授業《じゅぎょう》コード"},
+    Control{"Text1", "Frame4", {1560, 1080, 1215, 360}, gothic(12), "",
+            "４けたの数。同じコードのゲームは、だれのゲームでも同じサイコロの目になります。空にするとふだんのゲームです", "授業コード",
+            "", "", "｜授業《じゅぎょう》コード"},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
@@ -302,6 +309,8 @@ const WindowDesign& designWithReadings(const WindowDesign& design) {
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
 
 const Control& conversionTurnButton() { return kConversionTurnButton; }
+
+const Control& classCodeLabel() { return kClassCodeLabel; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "base/class_dice.h"
 #include "game/status_sentences.h"
 #include "opponent/strategies.h"
 
@@ -49,6 +50,18 @@ void postRollStep(Game& g) {
     s.turn = kNoPlaceForPlayer;
 }
 
+// The number a tick of the die shows. With a class code the tick that stops a roll shows the class's
+// roll; the faces before it are the game's own chance, as without one.
+int rolledNumber(Game& g, bool stops) {
+    GameState& s = g.state;
+    if (stops && g.settings.classCode) {
+        const bool red = s.turn == kPlayersTurn;
+        const int k = red ? ++s.redRolls : ++s.yellowRolls;
+        return classRoll(*g.settings.classCode, red ? DieOwner::Red : DieOwner::Yellow, k, s.dicelimit);
+    }
+    return static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1));
+}
+
 }  // namespace
 
 void clickDie(Game& g, long long timeOfDay) {
@@ -80,7 +93,9 @@ void dieTick(Game& g) {
     g.view.command1Enabled = false;
     if (s.turn == kPlayersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo1));
     if (s.turn == kComputersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo2));
-    s.rollvalue = static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1));
+    // The player's roll stops at the tick after the stop click; the computer's at its last countdown.
+    const bool stops = s.turn == kPlayersTurn ? s.interval(TimerId::Timer1) == 0 : s.countdown == 1;
+    s.rollvalue = rolledNumber(g, stops);
     g.view.image1Face = s.rollvalue;
     s.side = s.rollvalue;
 

@@ -11,11 +11,17 @@ export function aidsRequested(search = location.search) {
   return new URLSearchParams(search).get('aids') === '1';
 }
 
-// The start words of the page's address: ?aids=1 for 学習サポート, ?furigana=1 for ふりがな, as the
-// desktop's --learning-aids and --furigana.
+// "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice, and
+// "?furigana=1" with ふりがな; the start words of the address: "learning-aids", "furigana",
+// "class-code 1234", any of them or none. A code that is no
+// number of one to four digits is left out, and the main window shows no code.
 export function startWordsRequested(search = location.search) {
-  const asked = new URLSearchParams(search);
-  return [['aids', 'learning-aids'], ['furigana', 'furigana']].filter(([key]) => asked.get(key) === '1').map(([, word]) => word);
+  const code = new URLSearchParams(search).get('code');
+  const words = [];
+  if (aidsRequested(search)) words.push('learning-aids');
+  if (new URLSearchParams(search).get('furigana') === '1') words.push('furigana');
+  if (code !== null && /^[0-9]{1,4}$/.test(code)) words.push(`class-code ${code}`);
+  return words.join(' ');
 }
 
 // The name of a window's design with or without the aids ("Form1", "Form1Aids").

@@ -10,6 +10,7 @@ import { watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { MainWindow } from './main_window.js';
 import { PageShell } from './page_shell.js';
+import { Projector } from './projector.js';
 import { gestures } from './pointer.js';
 import { printWithBrowser } from './print.js';
 import { Session } from './session.js';
@@ -19,9 +20,11 @@ import { Dialogs } from './windows.js';
 
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null };
-// A session continues only in a page that starts as it started, with or without ?aids=1.
-// A session is continued only by a page started with the same words.
-const session = new Session([SITE_VERSION, ...startWordsRequested()].join('+').replace('+learning-aids', '+aids'));
+// A session continues only in a page that starts as it started: with or without ?aids=1 ("+aids") and
+// ?furigana=1, with the same ?code= or none.
+const startWords = startWordsRequested();
+const sessionMarks = startWords.replace('learning-aids', 'aids').split(' ').filter(Boolean);
+const session = new Session([SITE_VERSION, ...sessionMarks].join('+'));
 let core = null;
 let mainWindow = null;
 let dialogs = null;
@@ -138,6 +141,7 @@ function showMainWindow() {
   });
   dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => mainWindow.layout,
     (popup) => mainWindow.popupPlace(popup));
+  new Projector(core);
   keyboard = new Keyboard(core, {
     run, timeOfDay: millisecondsSinceMidnight, pressCaption: (k, event) => mainWindow.pressCaption(k, event),
     canvases: () => [mainWindow.canvas, dialogs.conversionCanvas], conversionScale: () => dialogs.conversionScale,
@@ -189,7 +193,7 @@ function start() {
     session.check(core);
     session.record(core);
     printWithBrowser(core);
-    core.splashLoad(startWordsRequested().join(' '));
+    core.splashLoad(startWords);
     if (session.restoring) {
       showMainWindow();
       return;

@@ -446,6 +446,8 @@ void shootFurigana(QtShell& shell, const QDir& folder) {
     settle();
     shootPopup(shell, folder, "furigana-popup.png");
     shootConversion(shell, folder, "furigana-conversion.png");
+    // Back to the settings the marks' pictures left, for the pictures that follow.
+    chooseSettings(shell, {kGrid, CheckBox::Marks});
 }
 
 }  // namespace
@@ -488,7 +490,7 @@ int main(int argc, char** argv) {
     settle();
     shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
-    shootClassCode(shell, folder);
     shootFurigana(shell, folder);
+    shootClassCode(shell, folder);
     return 0;
 }

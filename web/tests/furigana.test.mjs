@@ -63,8 +63,8 @@ test('with ?furigana=1 the readings stand inside every window, clear of every te
   await game.menu('設定');
   const settings = await misplacedReadings(game.page, '#settings');
   assert.deepEqual(settings.faults, []);
-  // 環境 and 設定 of the title, 理知的, 目的, 制限 three times, 項目, 表示 three times, 幅, 変更, 模様.
-  assert.equal(settings.readings, 14);
+  // 環境 and 設定 of the title, 理知的, 目的, 制限 three times, 項目, 表示 three times, 幅, 変更, 模様, 授業.
+  assert.equal(settings.readings, 15);
   // Unchecked, the readings go at once, before OK, and the window takes its own design again.
   // (It may be fitted to the screen's height either way: its proportions tell the designs apart.)
   const proportion = async () => {

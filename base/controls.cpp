@@ -127,6 +127,11 @@ constexpr std::array kConversionControls{
 };
 constexpr std::size_t kConversionDesignedControls = 4;
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
+
+// A game of rectangles turns the waiting rectangle with a button of its own beside 強制終了, in the row
+// beneath the thumbnails.
+constexpr Control kMainTurnButton{"Turn", "", {6900, 5880, 1455, 375}, gothic(9), "90°回転",
+                                  "まっている長方形のたてとよこを入れかえます（右クリック、Rキー、指で長おしでも）", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
@@ -149,12 +154,14 @@ constexpr std::array kSettingsControls{
     Control{"dankai5", "Frame3", {240, 1560, 1935, 255}, gothic(12), "広さの表示", "", "", "広さの｜表示《ひょうじ》"},
     Control{"Command1", "", {5280, 3480, 1455, 375}, gothic(12), "OK", "", ""},
     // Beneath the window's own controls, so that none of them moves: the switches of what is added beside them.
-    Control{"Frame4", "", {240, 4080, 6495, 735}, gothic(12), "サポート", "", ""},
+    Control{"Frame4", "", {240, 4080, 6495, 1575}, gothic(12), "サポート", "", ""},
     Control{"aids", "Frame4", {240, 360, 2775, 255}, gothic(12), "学習サポート", "ますの数・式・記録・長方形のたしかめを表示します", "",
             "", "ますの数・式・｜記録《きろく》・長方形のたしかめを｜表示《ひょうじ》します"},
     Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける",
             "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", "", "色に｜模様《もよう》をつける",
             "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
+    Control{"rectangles", "Frame4", {3240, 720, 3015, 255}, gothic(12), "長方形サイコロ",
+            "サイコロを２つふって、たてとよこの長方形をおきます（つぎのニューゲームから）", ""},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
@@ -171,7 +178,7 @@ constexpr WindowDesign kPopup{"Form2", 1350, 1725, kPopupControls};
 constexpr WindowDesign kConversion{"Form3", 8010, 8550, std::span(kConversionControls).first(kConversionDesignedControls),
                                    kConversionTitle};
 constexpr WindowDesign kConversionWithAids{"Form3Aids", 8010, 9720, kConversionControls, kConversionTitle};
-constexpr WindowDesign kSettings{"Form4", 6975, 4935, kSettingsControls, {"環境設定", "｜環境《かんきょう》｜設定《せってい》"}};
+constexpr WindowDesign kSettings{"Form4", 6975, 5775, kSettingsControls, {"環境設定", "｜環境《かんきょう》｜設定《せってい》"}};
 constexpr MessageBoxDesign kMessageBox{kProgramTitle, {"OK"}, {"キャンセル"}};
 
 constexpr std::array kBrowserPageTexts{
@@ -222,6 +229,8 @@ Sentence missingFacesSentence(std::string_view missing, std::string_view standIn
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }
 
 const Control& conversionTurnButton() { return kConversionTurnButton; }
+
+const Control& mainTurnButton() { return kMainTurnButton; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

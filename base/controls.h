@@ -107,6 +107,10 @@ const Control& keptScreenCaption(int k);
 // "90°回転" turns a carried block, as a right press does with a mouse.
 const Control& conversionTurnButton();
 
+// The main window's button of a game of rectangles: "90°回転" turns the rectangle that waits, as a
+// right press, the R key and a finger held still do.
+const Control& mainTurnButton();
+
 // The desktop's frame round the main window's client area at design size, in twips: a 4-pixel border
 // left, and the border, the title and the menu bar above. The popup of a caption is placed from the
 // frame's outer corner, so that it lands just below the pointer at every scale as it does at design size.

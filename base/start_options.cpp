@@ -10,8 +10,9 @@ namespace porukano {
 
 namespace {
 
-constexpr std::array<StartWord, 1> kStartWords{{
+constexpr std::array<StartWord, 2> kStartWords{{
     {"learning-aids", "学習サポートをオンにして始めます（設定の「学習サポート」）。", &StartOptions::learningAids},
+    {"rectangles", "長方形サイコロをオンにして始めます（設定の「長方形サイコロ」）。", &StartOptions::rectangles},
 }};
 
 const StartWord* startWordNamed(std::string_view word) {

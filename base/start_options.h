@@ -11,6 +11,7 @@ namespace porukano {
 
 struct StartOptions {
     bool learningAids = false;  // 学習サポート is on from the start, as if checked in the settings
+    bool rectangles = false;    // 長方形サイコロ is on from the start
 
     bool operator==(const StartOptions&) const = default;
 };

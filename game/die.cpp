@@ -17,12 +17,13 @@ void postRollStep(Game& g) {
     GameState& s = g.state;
     MainView& v = g.view;
     s.rollvalue = 0;
+    s.turned = false;
     if (s.phase == kOpening) {
-        v.image2Face = v.image1Face;
+        showLastRoll(v);
         placeFirstRedSquare(g);
         if (s.playmode == kLevel1) {
             s.phase = kNormalPlay;
-            v.label1 = statusSentence(Status::PlaceAndRoll).text;
+            v.label1 = statusSentence(s.rectangles ? Status::PlaceRectangleAndRoll : Status::PlaceAndRoll).text;
         } else {
             handOverToComputer(g);
         }
@@ -32,14 +33,13 @@ void postRollStep(Game& g) {
     }
 
     v.command1Enabled = true;
-    v.label1 = statusSentence(Status::Place).text;
-    v.shape1.place.width = kCellTwips * s.side;
-    v.shape1.place.height = kCellTwips * s.side;
+    v.label1 = placeSentence(s.rectangles, s.waiting()).text();
+    sizePreview(g);
     v.shape1.visible = true;
     v.shape1.movedByKeys = false;
     drawFrame(g.canvas);
-    v.image2Face = v.image1Face;
-    if (countValidPlaces(s.board, s.side, kRed) != kNoPlace) return;
+    showLastRoll(v);
+    if (fitsSomewhere(s.board, s.rolled(), kRed)) return;
 
     v.label1 = statusSentence(Status::NoPlaceForRed).text;
     noteNoPlace(g, kRed);
@@ -50,6 +50,25 @@ void postRollStep(Game& g) {
 }
 
 }  // namespace
+
+// One die gives a square; two dice give たて from the first value drawn and よこ from the second.
+Sides rollDice(Game& g) {
+    const auto face = [&] { return static_cast<int>(std::floor(g.random.next() * g.state.dicelimit + 1)); };
+    const int rows = face();
+    if (!g.state.rectangles) return Sides::square(rows);
+    return {rows, face()};
+}
+
+void showLastRoll(MainView& v) {
+    v.image2Face = v.image1Face;
+    v.image2SecondFace = v.image1SecondFace;
+}
+
+void sizePreview(Game& g) {
+    const Sides sides = g.state.waiting();
+    g.view.shape1.place.width = kCellTwips * sides.columns;
+    g.view.shape1.place.height = kCellTwips * sides.rows;
+}
 
 void clickDie(Game& g, long long timeOfDay) {
     GameState& s = g.state;
@@ -80,14 +99,19 @@ void dieTick(Game& g) {
     g.view.command1Enabled = false;
     if (s.turn == kPlayersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo1));
     if (s.turn == kComputersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo2));
-    s.rollvalue = static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1));
-    g.view.image1Face = s.rollvalue;
-    s.side = s.rollvalue;
+    const Sides roll = rollDice(g);
+    s.rollvalue = roll.rows;
+    s.side = roll.rows;
+    g.view.image1Face = roll.rows;
+    if (s.rectangles) {
+        s.secondSide = roll.columns;
+        g.view.image1SecondFace = roll.columns;
+    }
 
     if (s.turn != kPlayersTurn) {
         if (--s.countdown == 0) {
             g.setTimer(TimerId::Timer1, 0);
-            g.view.image2Face = g.view.image1Face;
+            showLastRoll(g.view);
             commentOnComputersRoll(g);
         }
         return;

@@ -44,6 +44,8 @@ const std::vector<LineCase>& canonicalLines() {
         {"put 3 16", PutDownAt{Main, 3, 16}},
         {"conv put -2 1000000", PutDownAt{Conversion, -2, 1000000}},
         {"quit-button", QuitButtonClick{}},
+        {"turn-button", TurnButtonClick{}},
+        {"check rectangles 1", CheckBoxClick{CheckBox::Rectangles, true}},
         {"caption 2 10 20 left", CaptionPress{2, 10, 20, Left}},
         {"caption 1 0.5 0 right", CaptionPress{1, 0.5, 0, Right}},
         {"popup convert", PopupClick{PopupEntry::Convert}},

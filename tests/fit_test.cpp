@@ -296,7 +296,7 @@ private slots:
         }
         onNextModalChecked([&](QWidget*) {
             SettingsWindow& settings = shell_->settingsWindow();
-            QCOMPARE(settings.size(), QSize(465, 329));  // 6975 x 4935 twips
+            QCOMPARE(settings.size(), QSize(465, 385));  // 6975 x 5775 twips
             const auto at = [](int left, int top, int width, int height) {
                 return QRect(static_cast<int>(std::lround(left / 15.0)), static_cast<int>(std::lround(top / 15.0)),
                              static_cast<int>(std::lround(width / 15.0)), static_cast<int>(std::lround(height / 15.0)));

@@ -118,10 +118,11 @@ void TwipsSurface::drawingChanged() {
     if (!changed.isEmpty()) update(changed);
 }
 
-const Control& TwipsSurface::place(QWidget* widget, std::string_view name) {
+const Control& TwipsSurface::place(QWidget* widget, std::string_view name) { return place(widget, design_->control(name)); }
+
+const Control& TwipsSurface::place(QWidget* widget, const Control& control) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    const Control& control = design_->control(name);
     controls_.push_back({widget, &control});
     layoutControl(controls_.back());
     return control;

@@ -63,6 +63,8 @@ public:
     // Puts a widget (a child of this surface or of another placed control) at the place of the
     // design's control of that name, in its font; returns the control.
     const Control& place(QWidget* widget, std::string_view name);
+    // The same for a control that stands outside the design's table (a switch's own button).
+    const Control& place(QWidget* widget, const Control& control);
 
     double pixelsPerTwip() const { return scale_; }
     QPointF toTwips(QPointF pixels) const;

@@ -52,7 +52,7 @@ private:
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
-    std::array<QCheckBox*, 6> checks_{};  // in the order of CheckBox
+    std::array<QCheckBox*, 7> checks_{};  // in the order of CheckBox
     QPushButton* command1_ = nullptr;
 };
 

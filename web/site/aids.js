@@ -6,9 +6,13 @@ import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
 
 const $ = (id) => document.getElementById(id);
 
-// "?aids=1" in the page's address starts with 学習サポート on, for a teacher's bookmark.
-export function aidsRequested(search = location.search) {
-  return new URLSearchParams(search).get('aids') === '1';
+// The switches that the page's address turns on from the start, for a teacher's bookmark: "?aids=1"
+// 学習サポート, "?rect=1" 長方形サイコロ; each with the start word that the desktop's option names it by.
+const START_SWITCHES = [{ parameter: 'aids', word: 'learning-aids' }, { parameter: 'rect', word: 'rectangles' }];
+
+export function switchesRequested(search = location.search) {
+  const params = new URLSearchParams(search);
+  return START_SWITCHES.filter((s) => params.get(s.parameter) === '1');
 }
 
 // The name of a window's design with or without the aids ("Form1", "Form1Aids").

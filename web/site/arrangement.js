@@ -15,7 +15,7 @@ const GROUPS = {
   die: ['Image1'],
   status: ['Label1'],
   areas: ['Label4', 'Label6', 'Label5', 'Label7'],
-  quit: ['Command1'],
+  quit: ['Command1', 'Turn'],  // 90°回転 only in a game of rectangles
   dice: ['Image2', 'Frame1'],
   kept0: ['Label2(0)'],
   kept1: ['Label2(1)'],

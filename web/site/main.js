@@ -3,7 +3,7 @@
 // for tests.
 import { loadCore } from './core.js';
 import { refusals } from './canvas.js';
-import { aidsRequested } from './aids.js';
+import { switchesRequested } from './aids.js';
 import { fitScale } from './arrangement.js';
 import { fillPageTexts, fillTexts, placeWindow, windowSize } from './layout.js';
 import { watchInput } from './input.js';
@@ -19,8 +19,9 @@ import { Dialogs } from './windows.js';
 
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null };
-// A session continues only in a page that starts as it started, with or without ?aids=1.
-const session = new Session(aidsRequested() ? SITE_VERSION + '+aids' : SITE_VERSION);
+// A session continues only in a page that starts as it started, with or without ?aids=1 and ?rect=1.
+const switches = switchesRequested();
+const session = new Session(SITE_VERSION + switches.map((s) => '+' + s.parameter).join(''));
 let core = null;
 let mainWindow = null;
 let dialogs = null;
@@ -188,7 +189,7 @@ function start() {
     session.check(core);
     session.record(core);
     printWithBrowser(core);
-    core.splashLoad(aidsRequested() ? 'learning-aids' : '');
+    core.splashLoad(switches.map((s) => s.word).join(' '));
     if (session.restoring) {
       showMainWindow();
       return;

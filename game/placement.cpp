@@ -46,6 +46,7 @@ bool placeRedSquare(Game& g, double x, double y) {
     g.view.shape1.visible = false;
     fillCells(s.board, at.column, at.row, sides, kRed);
     recordSquare(g, kRed, {at.column, at.row}, sides);
+    s.turned = false;
     if (s.playmode != kLevel1) {
         s.turn = kComputersTurn;
         handOverToComputer(g);

@@ -318,6 +318,7 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("dankai5", s.dankai5)
         .field("aids", s.aids)
         .field("marks", s.marks)
+        .field("rectangles", s.rectangles)
         .close();
 }
 

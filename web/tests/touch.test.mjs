@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  cell, cellCentre, conversionAt, conversionPixel, fingerCarrying, fingerPointingAt, fingerUnder, keepOneGame,
+  assertTargets, cell, cellCentre, conversionAt, conversionPixel, fingerCarrying, fingerPointingAt, fingerUnder, keepOneGame,
   nextFrame, openGame, roll, start,
 } from './harness.mjs';
 
@@ -201,8 +201,9 @@ test('with ?rect=1 a finger held still turns the waiting rectangle, and a tap pu
   await assertCells(game, [[8, 3], [12, 4], [10, 6]], NOTHING);
   assert.equal((await game.state()).main.label6, '30');
 
-  // 90°回転 by finger turns the next one.
+  // 90°回転 by finger turns the next one; it takes a finger anywhere on it.
   await roll(game);
+  await assertTargets(game.page, '#turn', 1);
   await game.press('#turn');
   main = (await game.state()).main;
   assert.deepEqual([main.shape1.width, main.shape1.height], [900, 1500]);

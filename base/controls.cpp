@@ -126,11 +126,14 @@ constexpr std::array kConversionControls{
     Control{"Label3", "", {480, 9000, 7335, 615}, rounded(10.5), "", "", ""},
 };
 constexpr std::size_t kConversionDesignedControls = 4;
+constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(11.25, true), "授業コード",
+                                  "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード",
+                                  "クリックすると、クラスに見せる大きな｜表示《ひょうじ》とQRコードを開きます"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
 
-// A game of rectangles turns the waiting rectangle with a button of its own beside 強制終了, in the row
-// beneath the thumbnails.
-constexpr Control kMainTurnButton{"Turn", "", {6900, 5880, 1455, 375}, gothic(9), "90°回転",
+// A game of rectangles turns the waiting rectangle with a button of its own under the two dice of the
+// large picture, which fill only the middle of its height.
+constexpr Control kMainTurnButton{"Turn", "", {5235, 1245, 1380, 375}, gothic(9), "90°回転",
                                   "まっている長方形のたてとよこを入れかえます（右クリック、Rキー、指で長おしでも）", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
@@ -162,10 +165,14 @@ constexpr std::array kSettingsControls{
             "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
     Control{"rectangles", "Frame4", {3240, 720, 3015, 255}, gothic(12), "長方形サイコロ",
             "サイコロを２つふって、たてとよこの長方形をおきます（つぎのニューゲームから）", ""},
+    Control{"Label3", "Frame4", {240, 1125, 1215, 255}, gothic(12), "授業コード", "", "", "｜授業《じゅぎょう》コード"},
+    Control{"Text1", "Frame4", {1560, 1080, 1215, 360}, gothic(12), "",
+            "４けたの数。同じコードのゲームは、だれのゲームでも同じサイコロの目になります。空にするとふだんのゲームです", "授業コード",
+            "", "", "｜授業《じゅぎょう》コード"},
 };
 
 // The client areas: the splash and the popup as designed; the main window's holds its controls, the
-// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 4815). With the
+// settings window's its OK button (y = 3855) and the switches' frame beneath (y = 5655). With the
 // aids the main window reaches past the record (x = 12540) and the conversion window past what its
 // buttons say (y = 9615); their own controls are the same in both.
 constexpr Wording kProgramTitle{"ポルカノ"};
@@ -231,6 +238,7 @@ const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName(
 const Control& conversionTurnButton() { return kConversionTurnButton; }
 
 const Control& mainTurnButton() { return kMainTurnButton; }
+const Control& classCodeLabel() { return kClassCodeLabel; }
 
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';

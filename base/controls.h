@@ -111,6 +111,10 @@ const Control& conversionTurnButton();
 // right press, the R key and a finger held still do.
 const Control& mainTurnButton();
 
+// The main window's "授業コード 1234" while a class code is set, below the last kept screen where the
+// class reads it off the projector; its text is the label's, the code follows it.
+const Control& classCodeLabel();
+
 // The desktop's frame round the main window's client area at design size, in twips: a 4-pixel border
 // left, and the border, the title and the menu bar above. The popup of a caption is placed from the
 // frame's outer corner, so that it lands just below the pointer at every scale as it does at design size.

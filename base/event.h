@@ -150,6 +150,12 @@ struct ComboText {
 
     bool operator==(const ComboText&) const = default;
 };
+// The text of the class code's field Text1 (授業コード), as typed.
+struct ClassCodeText {
+    std::string text;
+
+    bool operator==(const ClassCodeText&) const = default;
+};
 struct CheckBoxClick {
     CheckBox box;
     bool checked;
@@ -183,6 +189,14 @@ struct PrintFinished {
     bool operator==(const PrintFinished&) const = default;
 };
 
+// The result card's picture has been saved into a file, or could not be: the status line says where.
+struct ResultCardSaved {
+    bool saved;
+    std::string file;  // the file written, or the one that could not be
+
+    bool operator==(const ResultCardSaved&) const = default;
+};
+
 // The keys of keyboard play: Space and Enter act, the arrows move, R turns a block, Y paints yellow,
 // Delete clears a painted cell, Tab moves through the popup's entries.
 enum class Key { Space, Enter, Left, Right, Up, Down, Tab, R, Y, Delete };
@@ -206,6 +220,6 @@ struct KeyPress {
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
                            SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress, PrintFinished,
-                           FingerEvent, PutDownAt, TurnButtonClick>;
+                           FingerEvent, PutDownAt, TurnButtonClick, ClassCodeText, ResultCardSaved>;
 
 }  // namespace porukano

@@ -278,6 +278,9 @@ EventReading comboText(LineReader& r) {
     return r.result(ComboText{Combo, r.text()});
 }
 
+// classcode TEXT: the rest of the line after one blank, verbatim, as combo1's.
+EventReading classCodeText(LineReader& r) { return r.result(ClassCodeText{r.text()}); }
+
 // check NAME 0|1
 EventReading checkBoxClick(LineReader& r) {
     r.expectWords(3);
@@ -305,6 +308,12 @@ EventReading printFinished(LineReader& r) {
     return r.result(PrintFinished{window, {kind, r.text()}});
 }
 
+// card-saved saved|not-saved FILE: the file is the rest of the line after one blank, verbatim.
+EventReading resultCardSaved(LineReader& r) {
+    r.expectWords(2);
+    return r.result(ResultCardSaved{r.either(1, "saved", "not-saved", "bad card outcome"), r.text()});
+}
+
 // A command of one word.
 template <typename E>
 EventReading bare(LineReader& r) {
@@ -318,7 +327,7 @@ struct Command {
     EventReading (*read)(LineReader&);
 };
 
-constexpr std::array<Command, 23> kCommands{{
+constexpr std::array<Command, 25> kCommands{{
     {"menu", 0, menuChoice},
     {"die", 0, dieClick},
     {"key", 0, keyPress},
@@ -337,11 +346,13 @@ constexpr std::array<Command, 23> kCommands{{
     {"combo1", 1, comboText<1>},
     {"combo2", 1, comboText<2>},
     {"check", 0, checkBoxClick},
+    {"classcode", 1, classCodeText},
     {"ok", 0, bare<SettingsOkClick>},
     {"answer", 0, answer},
     {"tick", 0, timerTick},
     {"final-tick", 0, bare<FinalDieTick>},
     {"print-end", 3, printFinished},
+    {"card-saved", 2, resultCardSaved},
 }};
 
 const Command* commandNamed(std::string_view word) {
@@ -407,6 +418,9 @@ struct LineOf {
         const std::string command = "combo" + std::to_string(e.combo);
         return e.text.empty() ? command : command + ' ' + e.text;
     }
+    std::string operator()(const ClassCodeText& e) const {
+        return e.text.empty() ? "classcode" : "classcode " + e.text;
+    }
     std::string operator()(const CheckBoxClick& e) const {
         return "check " + std::string(nameOf(e.box)) + (e.checked ? " 1" : " 0");
     }
@@ -416,6 +430,10 @@ struct LineOf {
     std::string operator()(const FinalDieTick&) const { return "final-tick"; }
     std::string operator()(const KeyPress& e) const {
         return "key " + std::string(nameOf(e.key)) + ' ' + std::to_string(e.timeOfDay);
+    }
+    std::string operator()(const ResultCardSaved& e) const {
+        const std::string line = e.saved ? "card-saved saved" : "card-saved not-saved";
+        return e.file.empty() ? line : line + ' ' + e.file;
     }
     std::string operator()(const PrintFinished& e) const {
         const std::string line = "print-end " + std::string(nameOf(e.window)) + ' ' + std::string(nameOf(e.outcome.kind));

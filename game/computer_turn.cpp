@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "base/class_dice.h"
 #include "game/status_sentences.h"
 #include "opponent/strategies.h"
 
@@ -61,6 +62,13 @@ void handBack(Game& g) {
     g.view.command1Enabled = true;
 }
 
+// The lot among equally good places: with a class code the class's lot of this move, numbered by
+// yellow's roll that it places, so that pupils who place alike face the same computer.
+DrawLot lotOfThisMove(Game& g) {
+    if (!g.settings.classCode) return lotFrom(g.random);
+    return [code = *g.settings.classCode, move = g.state.yellowRolls](int count) { return classPlaceLot(code, move, count); };
+}
+
 }  // namespace
 
 void handOverToComputer(Game& g) {
@@ -99,7 +107,7 @@ void computersPauseTick(Game& g) {
     std::optional<RectanglePlace> place;
     if (g.settings.option1 == kObstructingStrategy) place = obstructingPlace(s.board, sides, kYellow);
     // Some valid place exists, so the random strategy always finds one.
-    if (!place) place = randomStrategy(s.board, sides, kYellow, g.random);
+    if (!place) place = randomStrategy(s.board, sides, kYellow, lotOfThisMove(g));
     if (place) placeYellowSquare(g, *place);
     handBack(g);
 }

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "base/class_dice.h"
 #include "game/status_sentences.h"
 #include "opponent/strategies.h"
 
@@ -51,11 +52,21 @@ void postRollStep(Game& g) {
 
 }  // namespace
 
-// One die gives a square; two dice give たて from the first value drawn and よこ from the second.
-Sides rollDice(Game& g) {
-    const auto face = [&] { return static_cast<int>(std::floor(g.random.next() * g.state.dicelimit + 1)); };
+// One die gives a square; two dice give たて from the first value drawn and よこ from the second. With
+// a class code the tick that stops a roll shows the class's roll, a game of rectangles the class's
+// draws 2k - 1 and 2k of that side for its k-th roll; the faces before it are the game's own chance.
+Sides rollDice(Game& g, bool stops) {
+    GameState& s = g.state;
+    if (stops && g.settings.classCode) {
+        const bool red = s.turn == kPlayersTurn;
+        const int k = red ? ++s.redRolls : ++s.yellowRolls;
+        const auto draw = [&](int n) { return classRoll(*g.settings.classCode, red ? DieOwner::Red : DieOwner::Yellow, n, s.dicelimit); };
+        if (!s.rectangles) return Sides::square(draw(k));
+        return {draw(2 * k - 1), draw(2 * k)};
+    }
+    const auto face = [&] { return static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1)); };
     const int rows = face();
-    if (!g.state.rectangles) return Sides::square(rows);
+    if (!s.rectangles) return Sides::square(rows);
     return {rows, face()};
 }
 
@@ -99,7 +110,9 @@ void dieTick(Game& g) {
     g.view.command1Enabled = false;
     if (s.turn == kPlayersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo1));
     if (s.turn == kComputersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo2));
-    const Sides roll = rollDice(g);
+    // The player's roll stops at the tick after the stop click; the computer's at its last countdown.
+    const bool stops = s.turn == kPlayersTurn ? s.interval(TimerId::Timer1) == 0 : s.countdown == 1;
+    const Sides roll = rollDice(g, stops);
     s.rollvalue = roll.rows;
     s.side = roll.rows;
     g.view.image1Face = roll.rows;

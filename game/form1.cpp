@@ -3,6 +3,8 @@
 #include "game/form1.h"
 
 #include "base/board_drawing.h"
+#include "base/class_dice.h"
+#include "base/controls.h"
 #include "base/question_box.h"
 #include "screens/kept_screens.h"
 
@@ -37,6 +39,10 @@ void Form1::showMarks(bool marks) {
     if (!view_.keptScreensMarked || *view_.keptScreensMarked == marks) return;
     redrawKeptScreens(canvas_, game_.record.history, marks);
     view_.keptScreensMarked = marks;
+}
+
+void Form1::showClassCode(std::optional<int> code) {
+    view_.classCodeLabel = code ? std::string(classCodeLabel().text) + ' ' + classCodeText(*code) : std::string();
 }
 
 // The board of a running game stays as it is; only its drawing and the die counts change.

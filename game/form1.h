@@ -43,6 +43,8 @@ public:
     void askToPrintRecord();
     void printRecordAnswered(bool ok);
     void printFinished(const PrintOutcome& outcome);
+    // The result card's picture saved, or not: the status line says so, its tool tip where.
+    void resultCardSaved(bool saved, const std::string& file);
     // The page that printing screen 1..4 puts on paper now: the board of the game or a kept screen.
     Page printedPage(int screen) const;
 
@@ -64,6 +66,7 @@ public:
     void showAreaLabels(bool shown) { view_.areaLabelsVisible = shown; }
     void showUsedDicePanel(bool shown) { view_.frame1Visible = shown; }
     void showAids(bool shown) { view_.aids.shown = shown; }
+    void showClassCode(std::optional<int> code);
     // 色に模様をつける confirmed: thumbnails drawn with the other choice are drawn again at once.
     void showMarks(bool marks);
     void showKeptScreen(int k);

@@ -51,9 +51,10 @@ void stopTimersAndDie(Game& game);
 
 // --- the die
 
-// One roll: the die's number, as a square's sides, or with 長方形サイコロ both dice's, たて first, each
-// 1..dicelimit of the side that rolls. Every number of a roll comes from here.
-Sides rollDice(Game& game);
+// One tick's roll: the die's number, as a square's sides, or with 長方形サイコロ both dice's, たて
+// first, each 1..dicelimit of the side that rolls; `stops` for the tick that ends the roll, which a
+// class code decides. Every number of a roll comes from here.
+Sides rollDice(Game& game, bool stops);
 // The die's last roll shows large in Image2, both dice of a game of rectangles.
 void showLastRoll(MainView& view);
 // The preview takes the size of the rectangle that waits, as it stands.

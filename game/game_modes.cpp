@@ -16,6 +16,9 @@ void newGameReset(Game& g) {
     g.drawKeptScreens();
     clearPlayingArea(g.state.board);
     startRecord(g);
+    // A new game with the same class code rolls the same dice again.
+    g.state.redRolls = 0;
+    g.state.yellowRolls = 0;
     // The tool tip of a print's outcome belongs to the game it was printed in.
     g.view.printNote = {};
 }

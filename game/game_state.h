@@ -60,6 +60,10 @@ struct GameState {
     // The cell a pointer was over last, where keyboard play starts; none before any was.
     std::optional<Cell> pointer;
     FingerTouch finger;  // on the board
+    // The rolls of each side that have stopped since the game started: with a class code the next
+    // one is the class's roll after them, and yellow's count numbers the computer's moves.
+    int redRolls = 0;
+    int yellowRolls = 0;
 
     int interval(TimerId timer) const { return intervals[static_cast<std::size_t>(timer)]; }
     // The roll as the dice show it: a square of side with one die.

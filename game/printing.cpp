@@ -107,4 +107,10 @@ void Form1::printFinished(const PrintOutcome& outcome) {
     if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome).text();
 }
 
+// Over a game under way the status line keeps its next step, and the tool tip alone says it.
+void Form1::resultCardSaved(bool saved, const std::string& file) {
+    view_.printNote = {cardSavedMessage(file, saved).text()};
+    if (state_.turn == kNoGame) view_.label1 = cardSavedSummary(saved).text();
+}
+
 }  // namespace porukano

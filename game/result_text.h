@@ -17,15 +17,6 @@ constexpr int kMostLifts = 1023;         // more lifts are written as this many
 constexpr std::chrono::year_month_day kFirstResultDate{std::chrono::year{2024}, std::chrono::January, std::chrono::day{1}};
 constexpr int kResultDays = 16384;
 
-// What the conversion window left on the board: what たしかめる said last (nothing while it has not
-// been pressed) and how many lifts the pupil made.
-struct ConversionRecord {
-    std::optional<ShapeJudgement> judged;
-    int lifts = 0;
-
-    bool operator==(const ConversionRecord&) const = default;
-};
-
 struct ClassResult {
     std::optional<int> classCode;  // 0..9999; none for a game with 学習サポート alone
     std::chrono::year_month_day date = kFirstResultDate;

@@ -1,17 +1,21 @@
 // The one entry of every event: which window it reaches, and what one window's event does to another.
 #include "program/program.h"
 
+#include <algorithm>
+
 namespace porukano {
 
 void Program::splashLoad(const StartOptions& options) {
     form4_.writeDefaultLimits();
     if (options.learningAids) form4_.setCheck(CheckBox::Aids, true);
     if (options.rectangles) form4_.setCheck(CheckBox::Rectangles, true);
+    if (options.classCode) form4_.startWithClassCode(*options.classCode);
 }
 
 void Program::mainWindowLoad() {
     form1_.load();
     form1_.showAids(form4_.values().aids);
+    form1_.showClassCode(form4_.values().classCode);
 }
 
 namespace {
@@ -31,6 +35,7 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const OptionClick&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const ComboText&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const CheckBoxClick&) const { return TopWindow::Settings; }
+    std::optional<TopWindow> operator()(const ClassCodeText&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const SettingsOkClick&) const { return TopWindow::Settings; }
     std::optional<TopWindow> operator()(const Answer&) const { return TopWindow::MessageBox; }
     std::optional<TopWindow> operator()(const TimerTick&) const { return std::nullopt; }
@@ -39,6 +44,8 @@ struct AimedAt {
     std::optional<TopWindow> operator()(const KeyPress&) const { return std::nullopt; }
     // What became of a page reaches the window that printed it whatever covers it, like a tick.
     std::optional<TopWindow> operator()(const PrintFinished&) const { return std::nullopt; }
+    // The card's window stands beside the others: what became of its picture reaches the main window.
+    std::optional<TopWindow> operator()(const ResultCardSaved&) const { return std::nullopt; }
     // The menus, the die, 強制終了 and the captions.
     std::optional<TopWindow> operator()(const auto&) const { return TopWindow::Main; }
 };
@@ -61,6 +68,34 @@ bool Program::reaches(const Event& event) const {
 void Program::handle(const Event& event) {
     if (!reaches(event)) return;
     std::visit([this](const auto& e) { on(e); }, event);
+    takeResultOfAnEndedGame();
+}
+
+void Program::takeResultOfAnEndedGame() {
+    const GameRecord& record = module1_.game;
+    if (record.gamesKept == gamesSeen_) return;
+    gamesSeen_ = record.gamesKept;
+    const Settings& s = form4_.values();
+    if (!s.classCode && !s.aids) {
+        card_.reset();
+        return;
+    }
+    const KeptScreen& board = record.history[0];
+    const std::vector<PlacedSquare>& squares = form1_.state().squares;
+    const auto red = static_cast<int>(std::count_if(squares.begin(), squares.end(), [](const PlacedSquare& q) { return q.code == kRed; }));
+    ClassResult result;
+    result.classCode = s.classCode;
+    result.red = countCells(form1_.state().board, kRed);
+    result.yellow = countCells(form1_.state().board, kYellow);
+    result.squares = red;
+    card_ = ResultCard{record.gamesKept, result, board};
+}
+
+std::optional<ResultCard> Program::resultCard() const {
+    if (!card_) return std::nullopt;
+    ResultCard card = *card_;
+    card.result.conversion = form3_.record(card.game);
+    return card;
 }
 
 TopWindow Program::topWindow() const {
@@ -183,6 +218,7 @@ void Program::on(const SettingsOkClick&) {
     form1_.showAids(form4_.values().aids);
     form1_.showMarks(form4_.values().marks);
     form4_.confirm();
+    form1_.showClassCode(form4_.values().classCode);
 }
 
 // The question's continuation reads the state of this moment: timers may have ticked since it was asked.

@@ -9,11 +9,23 @@
 #include "base/shell.h"
 #include "base/start_options.h"
 #include "game/form1.h"
+#include "game/result_text.h"
 #include "screens/form2.h"
 #include "screens/form3.h"
 #include "settings/settings.h"
 
 namespace porukano {
+
+// The result card of the last game that ended with a class code or with 学習サポート, to hand in to the
+// teacher: all that it says but the date and the pupil's 出席番号, which its window adds, and the board
+// that game ended with.
+struct ResultCard {
+    int game = 0;  // the record's count of games kept at its end
+    ClassResult result;
+    KeptScreen board{};
+
+    bool operator==(const ResultCard&) const = default;
+};
 
 // The window that takes input now: a modal window or message box covers the ones beneath it.
 enum class TopWindow { Main, Settings, Popup, Conversion, MessageBox };
@@ -48,6 +60,8 @@ public:
     std::string_view questionText() const { return questions_.text(); }
     TopWindow topWindow() const;
     bool hasEnded() const { return ended_; }
+    // With what the conversion window has since left on that board; none before such a game ended.
+    std::optional<ResultCard> resultCard() const;
 
 private:
     friend class SetUp;
@@ -66,6 +80,8 @@ private:
     void on(const OptionClick& e) { form4_.setOption1(e.index); }
     void on(const ComboText& e) { form4_.setCombo(e.combo, e.text); }
     void on(const CheckBoxClick& e) { form4_.setCheck(e.box, e.checked); }
+    void on(const ClassCodeText& e) { form4_.setClassCodeText(e.text); }
+    void on(const ResultCardSaved& e) { form1_.resultCardSaved(e.saved, e.file); }
     void on(const SettingsOkClick&);
     void on(const Answer& e);
     void on(const TimerTick& e) { form1_.tick(e.timer); }
@@ -74,6 +90,8 @@ private:
     void on(const PrintFinished& e);
     // The conversion window has ended: the popup beneath it closes too.
     void endConversion();
+    // After every event: a game that has just ended with a class code or the aids gives its card.
+    void takeResultOfAnEndedGame();
 
     Shell& shell_;
     Module1 module1_;
@@ -84,6 +102,8 @@ private:
     Form2 form2_;
     Form3 form3_;
     bool ended_ = false;
+    int gamesSeen_ = 0;  // the games kept when the last card was looked for
+    std::optional<ResultCard> card_;
 };
 
 }  // namespace porukano

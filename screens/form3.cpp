@@ -34,6 +34,7 @@ int Form3::screenGame() const { return record_.gamesKept - pickedscreen_; }
 void Form3::open() {
     aids_ = settings_.aids;
     game_ = screenGame();
+    records_.try_emplace(game_);
     const int widthextra = settings_.dankai4 ? kWideAreaExtra : 0;
     std::optional<KeptArrangement> kept;
     if (aids_) kept = kept_.take(game_);
@@ -214,6 +215,7 @@ void Form3::mouseRelease(double, double) {
 void Form3::lift() {
     const Rectangle place = carry_.shape1().place;
     const CellBlock block = carry_.lift();
+    ++records_[game_].lifts;
     if (aids_) {
         history_.lifted(block, carry_.shapeBeforeSelection());
         view_.aids.label3.clear();
@@ -361,7 +363,16 @@ Sentence Form3::checkText() const {
 }
 
 void Form3::check() {
-    if (aids_) view_.aids.label3 = checkText().text();
+    if (!aids_) return;
+    view_.aids.label3 = checkText().text();
+    // What it says of a carried block is no judgement of the board: the last one stands.
+    if (state() != ConversionState::Carrying) records_[game_].judged = judgeShape(grid_.shapegrid, areaCells());
+}
+
+std::optional<ConversionRecord> Form3::record(int game) const {
+    const auto found = records_.find(game);
+    if (found == records_.end()) return std::nullopt;
+    return found->second;
 }
 
 void Form3::hint() {

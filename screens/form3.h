@@ -15,8 +15,10 @@
 #include "screens/conversion_drawing.h"
 #include "screens/conversion_history.h"
 #include "screens/kept_arrangements.h"
+#include "screens/shape_judgement.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -109,6 +111,9 @@ public:
     // takes back the last lift or put-down, and "はじめから" all of them at once.
     void check();
     void hint();
+    // What the window left on the board of game `game` (the record's count of games kept): none before
+    // it was opened on that board.
+    std::optional<ConversionRecord> record(int game) const;
     void undo();
     void restart();
 
@@ -161,6 +166,7 @@ private:
     ConversionHistory history_;
     KeptArrangements kept_;
     FingerTouch finger_;
+    std::map<int, ConversionRecord> records_;  // by game, for the result card
 
     friend class AreaFinger;
 };

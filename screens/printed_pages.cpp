@@ -194,6 +194,15 @@ Sentence printOutcomeMessage(const PrintOutcome& outcome) {
 
 Sentence printOutcomeSummary(const PrintOutcome& outcome) { return Sentence(std::string(wordsOf(outcome.kind).summary)); }
 
+Sentence cardSavedMessage(const std::string& file, bool saved) {
+    return Sentence("結果カードを｜画像《がぞう》ファイル「" + rubyLiteral(fileName(file)) + "」（" + rubyLiteral(folderOf(file)) + "）" +
+                    (saved ? "に｜保存《ほぞん》しました。" : "に｜保存《ほぞん》できませんでした。"));
+}
+
+Sentence cardSavedSummary(bool saved) {
+    return Sentence(saved ? "結果カードを｜画像《がぞう》に｜保存《ほぞん》しました" : "結果カードを｜保存《ほぞん》できませんでした");
+}
+
 Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines, bool marks) {
     return drawPage(title, PrintingWindow::Main, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
 }

@@ -50,4 +50,9 @@ Sentence printOutcomeMessage(const PrintOutcome& outcome);
 // The same in short, without the file, for the status line.
 Sentence printOutcomeSummary(const PrintOutcome& outcome);
 
+// The result card's picture saved into `file`, or not: the whole sentence with the file's name and
+// folder, and in short for the status line.
+Sentence cardSavedMessage(const std::string& file, bool saved);
+Sentence cardSavedSummary(bool saved);
+
 }  // namespace porukano

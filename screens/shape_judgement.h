@@ -7,6 +7,7 @@
 #include "base/ruby.h"
 #include "screens/conversion_carry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct ShapeJudgement {
     int remainder = 0;  // cells of the shorter line beside it
 
     bool operator==(const ShapeJudgement&) const = default;
+};
+
+// What the conversion window left on the board: what たしかめる said last (nothing while it has not
+// been pressed) and how many lifts the pupil made.
+struct ConversionRecord {
+    std::optional<ShapeJudgement> judged;
+    int lifts = 0;
+
+    bool operator==(const ConversionRecord&) const = default;
 };
 
 // What the red cells of columns and rows 1..areaCells make. Of two readings of one shape with a

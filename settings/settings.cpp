@@ -1,6 +1,8 @@
 // Reading the typed die limits and the check that the OK button makes.
 #include "settings/settings.h"
 
+#include "base/class_dice.h"
+
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -79,6 +81,16 @@ void Settings::checkLimits() {
     combo2 = checkedLimit(combo2);
 }
 
+void Settings::checkClassCode() {
+    classCode = readClassCode(text1);
+    text1 = classCode ? classCodeText(*classCode) : std::string();
+}
+
+void Form4::startWithClassCode(int code) {
+    values_.text1 = classCodeText(code);
+    values_.checkClassCode();
+}
+
 void Form4::setOption1(int index) {
     if (index == kRandomStrategy || index == kObstructingStrategy) values_.option1 = index;
 }
@@ -102,6 +114,7 @@ void Form4::setCheck(CheckBox box, bool checked) {
 
 void Form4::confirm() {
     values_.checkLimits();
+    values_.checkClassCode();
     visible_ = false;
 }
 

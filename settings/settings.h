@@ -31,11 +31,18 @@ struct Settings {
     bool aids = false;     // 学習サポート: the teaching aids
     bool marks = false;    // 色に模様をつける: a pattern on yellow beside its colour
     bool rectangles = false;  // 長方形サイコロ: two dice and rectangles, from the next new game on
+    std::string text1;     // 授業コード as typed
+    // The class code that OK kept, or the start gave: the dice and the computer's lots are the class's.
+    // Nothing keeps it between runs.
+    std::optional<int> classCode;
 
     // The splash window presets both limits.
     void writeDefaultLimits();
     // OK's check of both limits: anything that is not a number from 1 to 6 becomes "6".
     void checkLimits();
+    // OK's check of the class code: a code typed with fewer digits shows its four, and a text that is
+    // no code empties the field, so that the class's dice are never taken from a slip of the keys.
+    void checkClassCode();
 };
 
 // Form4 "環境設定", the settings window's core: shown modally from the main window, left only by OK.
@@ -54,6 +61,10 @@ public:
     void setOption1(int index);
     void setCombo(int combo, const std::string& text);
     void setCheck(CheckBox box, bool checked);
+    // The class code's field, as typed; OK keeps the code.
+    void setClassCodeText(const std::string& text) { values_.text1 = text; }
+    // A start with a class code: as if typed, then confirmed.
+    void startWithClassCode(int code);
     // OK: the limits are checked and the window hides; the main window then shows or hides what the
     // check boxes govern.
     void confirm();

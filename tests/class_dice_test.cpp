@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +145,34 @@ TEST(ClassDice, TheComputersLotPicksAmongItsBestPlaces) {
     const auto classLot = [](int move) { return [move](int count) { return classPlaceLot(1234, move, count); }; };
     EXPECT_EQ(randomStrategy(board, two, kYellow, classLot(1)), best[0]);
     EXPECT_EQ(randomStrategy(board, two, kYellow, classLot(2)), best[1]);
+}
+
+// The field and the start words read a code as a teacher types it, and refuse what is no code.
+TEST(ClassDice, ReadsATypedCode) {
+    const std::vector<std::pair<std::string, std::optional<int>>> rows = {
+        {"1234", 1234},     {"0", 0},          {"42", 42},         {"0042", 42},      {"9999", 9999},
+        {" 7\t", 7},        {"\xE3\x80\x80" "12", 12},            {"１２３４", 1234}, {"０", 0},
+        {"", std::nullopt}, {" ", std::nullopt}, {"10000", std::nullopt}, {"00001", std::nullopt},
+        {"-1", std::nullopt}, {"+1", std::nullopt}, {"12 34", std::nullopt}, {"1.0", std::nullopt},
+        {"12a", std::nullopt}, {"\xEF\xBC", std::nullopt}, {"１２３４５", std::nullopt},
+    };
+    for (const auto& [typed, code] : rows) EXPECT_EQ(readClassCode(typed), code) << '"' << typed << '"';
+    EXPECT_EQ(classCodeText(42), "0042");
+    EXPECT_EQ(classCodeText(0), "0000");
+    EXPECT_EQ(classCodeText(9999), "9999");
+}
+
+// The address a tablet joins by: the code with its four digits, aids=1 with the aids, after a query the
+// address may already have; and the addresses that cannot be given.
+TEST(ClassDice, AddressToJoinTheClass) {
+    EXPECT_EQ(classAddress("https://school.example/porukano/", 42, false), "https://school.example/porukano/?code=0042");
+    EXPECT_EQ(classAddress("https://school.example/porukano/", 1234, true), "https://school.example/porukano/?code=1234&aids=1");
+    EXPECT_EQ(classAddress("http://10.0.0.5:8080/index.html?lang=ja", 0, false), "http://10.0.0.5:8080/index.html?lang=ja&code=0000");
+    EXPECT_EQ(siteAddressRefusal("https://school.example/porukano/"), "");
+    for (const char* refused : {"", "https://", "school.example/porukano", "ftp://school.example/", "javascript:alert(1)",
+                                "https://school.example/a b", "https://school.example/\n", "https://school.example/#top"}) {
+        EXPECT_NE(siteAddressRefusal(refused), "") << refused;
+    }
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ const std::vector<LineCase>& canonicalLines() {
         {"combo1  ３ # not a comment ", ComboText{1, " ３ # not a comment "}},
         {"combo2", ComboText{2, ""}},
         {"check aids 1", CheckBoxClick{CheckBox::Aids, true}},
+        {"classcode ０４２ ", ClassCodeText{"０４２ "}},
+        {"classcode", ClassCodeText{""}},
         {"check dankai2 0", CheckBoxClick{CheckBox::Dankai2, false}},
         {"ok", SettingsOkClick{}},
         {"answer cancel", Answer{false}},
@@ -63,6 +65,9 @@ const std::vector<LineCase>& canonicalLines() {
         {"final-tick", FinalDieTick{}},
         {"key space 86399999", KeyPress{Key::Space, 86399999}},
         {"print-end main printed", PrintFinished{PrintingWindow::Main, {PrintOutcome::Kind::Printed, ""}}},
+        {"card-saved saved /home/先生/Documents/ポルカノ_結果カード_2027-01-02_10-00-00.png",
+         ResultCardSaved{true, "/home/先生/Documents/ポルカノ_結果カード_2027-01-02_10-00-00.png"}},
+        {"card-saved not-saved", ResultCardSaved{false, ""}},
         {"print-end conv no-answer /home/先生/ポルカノ 画面２ #1.pdf",
          PrintFinished{PrintingWindow::Conversion, {PrintOutcome::Kind::NoAnswerSavedPdf, "/home/先生/ポルカノ 画面２ #1.pdf"}}},
     };
@@ -317,10 +322,17 @@ TEST(StartWords, ReadEveryWordOfTheTableOnceInAnyOrder) {
     for (unsigned set = 0; set < (1u << words); ++set) {
         StartOptions options;
         for (std::size_t w = 0; w < words; ++w) {
-            if (set & (1u << w)) options.*startWords()[w].option = true;
+            if (set & (1u << w)) startWords()[w].giveTo(options, static_cast<int>(set * 1237 % 10000));
         }
+        // Written in the table's order, read in the reverse: each word with the number it takes.
         std::vector<std::string> written;
-        for (const std::string& word : lineWords(startWordsOf(options))) written.insert(written.begin(), word);
+        for (const StartWord& w : startWords()) {
+            if (!w.givenIn(options)) continue;
+            StartOptions alone;
+            w.giveTo(alone, options.classCode.value_or(0));
+            const std::vector<std::string> itsWords = lineWords(startWordsOf(alone));
+            written.insert(written.begin(), itsWords.begin(), itsWords.end());
+        }
         const StartReading reading = readStartWords(written);
         EXPECT_EQ(reading.refusal, "");
         EXPECT_EQ(reading.options, options) << startWordsOf(options);
@@ -328,11 +340,25 @@ TEST(StartWords, ReadEveryWordOfTheTableOnceInAnyOrder) {
     EXPECT_EQ(startWordsOf({}), "");
     EXPECT_EQ(startWordsOf({.learningAids = true}), "learning-aids");
     EXPECT_TRUE(readStartWords({"learning-aids"}).options.learningAids);
+    // A code is written with its four digits and read back with fewer.
+    EXPECT_EQ(startWordsOf({.learningAids = true, .classCode = 42}), "learning-aids class-code 0042");
+    EXPECT_EQ(readStartWords({"class-code", "42", "learning-aids"}).options, (StartOptions{.learningAids = true, .classCode = 42}));
+    EXPECT_EQ(startWordsOf({.rectangles = true, .classCode = 7}), "class-code 0007 rectangles");
+    EXPECT_TRUE(readStartWords({"rectangles", "learning-aids"}).options.rectangles);
+    EXPECT_EQ(readStartWords({"class-code", "0"}).options.classCode, 0);
+    EXPECT_EQ(readStartWords({"class-code", "9999"}).options.classCode, 9999);
 
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"learning-aid"}, "unknown start option 'learning-aid'"},
         {{"--learning-aids"}, "unknown start option '--learning-aids'"},
         {{"learning-aids", "learning-aids"}, "unexpected argument 'learning-aids'"},
+        {{"class-code"}, "missing argument to 'class-code'"},
+        {{"learning-aids", "class-code"}, "missing argument to 'class-code'"},
+        {{"class-code", "10000"}, "bad class code '10000'"},
+        {{"class-code", "-1"}, "bad class code '-1'"},
+        {{"class-code", "12a"}, "bad class code '12a'"},
+        {{"class-code", "learning-aids"}, "bad class code 'learning-aids'"},
+        {{"class-code", "1", "class-code", "2"}, "unexpected argument 'class-code'"},
     };
     for (const auto& [given, reason] : refused) EXPECT_EQ(readStartWords(given).refusal, reason);
 }

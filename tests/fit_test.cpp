@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -313,6 +314,9 @@ private slots:
             QCOMPARE(settings.option1(0)->parentWidget()->geometry(), at(240, 240, 6495, 1335));
             QCOMPARE(settings.combo1()->parentWidget()->geometry(), at(3600, 1800, 3135, 1455));
             QCOMPARE(settings.checkBox(CheckBox::Dankai2)->parentWidget()->geometry(), at(240, 1800, 3135, 2055));
+            // The switches' frame beneath, grown to hold the class code's field in its second row.
+            QCOMPARE(settings.classCodeField()->parentWidget()->geometry(), at(240, 4080, 6495, 1575));
+            QCOMPARE(settings.classCodeField()->geometry(), at(1560, 1080, 1215, 360));
             for (QWidget* widget : settings.findChildren<QWidget*>()) {
                 if (widget->isVisible() && !widget->property("text").toString().isEmpty()) {
                     QVERIFY2(widget->font().pixelSize() == 16, qPrintable(widget->property("text").toString()));

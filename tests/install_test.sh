@@ -19,6 +19,7 @@ grep -qx 'Categories=Education;Math;' "$desktop" || { echo "the menu entry is no
 grep -q '^Comment\[ja\]=' "$desktop" || { echo "the menu entry has no comment for teachers"; exit 1; }
 grep -qx 'Name\[ja\]=ポルカノ（学習サポート）' "$desktop" && grep -qx 'Exec=porukano --learning-aids' "$desktop" ||
   { echo "the menu entry lacks its action with the teaching aids"; exit 1; }
+grep -qx 'Exec=porukano --ask-class-code' "$desktop" || { echo "the menu entry lacks its action for a class code"; exit 1; }
 
 module="$(find "$prefix" -name libporukano-printing.so)"
 [[ -n "$module" ]] || { echo "not installed: the print module"; exit 1; }

@@ -4,8 +4,10 @@
 #include "base/phrases.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
+#include "game/qt/projector_window.h"
 #include "base/qt/picture_box.h"
 #include "program/qt/qt_shell.h"
+#include "program/qt/result_card_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/label_button.h"
 #include "support/set_up.h"
@@ -32,6 +34,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
@@ -771,7 +775,143 @@ private slots:
         QVERIFY(checked);
     }
 
+    // The class code typed into its field: OK keeps it with four digits, the main window shows it below the
+    // last kept screen, whole and clear of the other controls, at 1x and 2x; emptied, it goes away.
+    void classCodeFieldShowsTheCodeOnTheMainWindow() {
+        QVERIFY(window().classCode()->isHidden());
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            typeClassCode("12");
+            QCOMPARE(values().classCode, std::optional<int>(12));
+            QLabel* label = window().classCode();
+            QVERIFY(label->isVisible());
+            QCOMPARE(shownText(label), QString("授業コード 0012"));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(QString("cut at %1 x").arg(factor)));
+            for (QWidget* other : {static_cast<QWidget*>(window().quitButton()), static_cast<QWidget*>(window().caption(2))}) {
+                QVERIFY(!label->geometry().intersects(other->geometry()));
+            }
+            QVERIFY(window().surface()->rect().contains(label->geometry()));
+            typeClassCode("");
+            QVERIFY(window().classCode()->isHidden());
+        }
+    }
+
+    // --class-code 1234: the code is there from the start, in the field and on the main window.
+    void startedWithAClassCodeShowsIt() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start({.learningAids = false, .classCode = 1234});
+        shell_->showMainWindow();
+        QCOMPARE(shownText(window().classCode()), QString("授業コード 1234"));
+        QString field;
+        onNextModal([&](QWidget*) {
+            field = shell_->settingsWindow().classCodeField()->text();
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QCOMPARE(field, QString("1234"));
+        QCOMPARE(values().classCode, std::optional<int>(1234));
+    }
+
+    // A press on 授業コード opens the class's view: the QR code decodes (zbarimg) to the page's address
+    // with the code, and aids=1 once the aids are on, at 1x and 2x; without the page's address the view
+    // shows the code and how to join, and no QR code.
+    void projectorViewCarriesTheAddressInItsQrCode() {
+        for (const bool siteGiven : {true, false}) {
+            shell_ = std::make_unique<QtShell>();
+            if (siteGiven) shell_->setSiteAddress("https://school.example/porukano/");
+            shell_->start({.learningAids = false, .classCode = 42});
+            shell_->showMainWindow();
+            QTest::mouseClick(window().classCode(), Qt::LeftButton);
+            ProjectorWindow& view = shell_->projectorWindow();
+            QVERIFY(view.isVisible());
+            QCOMPARE(view.accessibleName(), QString("授業コード 0042"));
+            if (!siteGiven) {
+                QVERIFY(view.address().isEmpty());
+                QVERIFY(view.accessibleDescription().contains("?code=0042"));
+                QCOMPARE(qrCodesIn(view), QStringList());
+                continue;
+            }
+            QCOMPARE(view.address(), QString("https://school.example/porukano/?code=0042"));
+            for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+                view.resize(size);
+                QCOMPARE(qrCodesIn(view), QStringList{"https://school.example/porukano/?code=0042"});
+            }
+            chooseAids(true);
+            QCOMPARE(qrCodesIn(view), QStringList{"https://school.example/porukano/?code=0042&aids=1"});
+            typeClassCode("");
+            QVERIFY(!view.isVisible());
+        }
+    }
+
+    // A game ended with a class code shows its result card: its QR code decodes (zbarimg) to the card's
+    // text, which reads back as the game's result with the 出席番号 chosen, at 1x and 2x; the picture
+    // goes into a new PNG file of the folder, and the status line says so.
+    void resultCardCarriesItsTextAndSavesItsPicture() {
+        shell_ = std::make_unique<QtShell>();
+        shell_->start({.learningAids = false, .classCode = 1234});
+        shell_->showMainWindow();
+        window().menuAction("l1")->trigger();
+        roll();  // the class's first roll of 1234: red's 6
+        QTest::mouseClick(window().quitButton(), Qt::LeftButton);
+        ResultCardWindow& card = shell_->resultCardWindow();
+        QVERIFY(card.isVisible());
+        card.setDate(QDate(2027, 1, 2));
+        card.numberBox()->setValue(12);
+        const ResultReading read = decodeResult(card.resultText().toStdString());
+        QVERIFY2(read.result, read.refusal.c_str());
+        QCOMPARE(read.result->classCode, std::optional<int>(1234));
+        QCOMPARE(read.result->red, 36);
+        QCOMPARE(read.result->yellow, 0);
+        QCOMPARE(read.result->squares, 1);
+        QCOMPARE(read.result->number, 12);
+        QCOMPARE(read.result->date, std::chrono::year_month_day(std::chrono::year(2027), std::chrono::January, std::chrono::day(2)));
+        for (const int width : {720, 1440}) {
+            QTemporaryDir folder;
+            const QString png = folder.filePath("card.png");
+            card.picture(width).save(png, "PNG");
+            QCOMPARE(qrCodesInFile(png), QStringList{card.resultText()});
+        }
+        QTemporaryDir folder;
+        card.save({folder.path()});
+        const QStringList files = QDir(folder.path()).entryList({"*.png"});
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith("ポルカノ_結果カード_"), qPrintable(files[0]));
+        QCOMPARE(qrCodesInFile(QDir(folder.path()).filePath(files[0])), QStringList{card.resultText()});
+        QCOMPARE(shownText(window().statusLine()), QString("結果カードを画像に保存しました"));
+        QVERIFY(window().statusLine()->toolTip().contains(files[0]));
+    }
+
 private:
+    QStringList qrCodesInFile(const QString& png) {
+        QProcess zbar;
+        zbar.start("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", png});
+        zbar.waitForFinished(60000);
+        return QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // What zbarimg reads from the QR codes of a window's picture.
+    QStringList qrCodesIn(QWidget& widget) {
+        QTemporaryDir folder;
+        const QString png = folder.filePath("view.png");
+        QCoreApplication::processEvents();
+        widget.grab().save(png, "PNG");
+        return qrCodesInFile(png);
+    }
+
+    // Types a text over the class code's field, as a teacher does, and presses OK.
+    void typeClassCode(const QString& typed) {
+        onNextModal([this, typed](QWidget*) {
+            QLineEdit* field = shell_->settingsWindow().classCodeField();
+            QVERIFY(field->isVisible());
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+    }
+
     void useAidsInTheConversionWindow(ConversionWindow& conversion, double factor) {
         TwipsSurface* surface = conversion.surface();
         auto send = [surface](QEvent::Type type, double x, double y, Qt::MouseButton button = Qt::NoButton) {

@@ -82,7 +82,8 @@ MouseButton button(Bytes& in) { return any<MouseButton>(in); }
 StartOptions startOf(const Bytes& in) {
     StartOptions options;
     for (std::size_t w = 0; w < startWords().size(); ++w) {
-        if (in.last() & (1u << w)) options.*startWords()[w].option = true;
+        // A class code from the byte itself: the same input starts the same way.
+        if (in.last() & (1u << w)) startWords()[w].giveTo(options, in.last() * 37);
     }
     return options;
 }
@@ -364,9 +365,11 @@ private:
         printsArrive();
     }
 
+    // A limit typed into either combo box, or a class code (the same odd texts) into its field.
     void combo(Bytes& in) {
-        const int which = in.below(2) == 0 ? 1 : 2;
-        send(ComboText{which, comboText(in)});
+        const int which = in.below(3);
+        if (which == 2) return send(ClassCodeText{comboText(in)});
+        send(ComboText{which + 1, comboText(in)});
     }
 
     void settingsChoice(Bytes& in) {

@@ -13,13 +13,14 @@ JOBS="${JOBS:-$(nproc)}"
 # the print tests CUPS with its PDF printer and poppler's tools that read PDFs;
 # the benchmark watches the X display through xcb; the readings' test takes the school years of the
 # kanji from kanjidic2, which it reads with zlib; the screen-reader test listens on a private
-# accessibility bus (at-spi2-core, dbus-run-session of dbus-daemon) with Debian's pyatspi.
+# accessibility bus (at-spi2-core, dbus-run-session of dbus-daemon) with Debian's pyatspi; the
+# projector's view of the class code draws its QR code with libqrcodegencpp, read back by zbarimg in the tests.
 # qt6-base-dev already brings the Qt tools and the platform plugins.
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgtest-dev
           fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth
           cups printer-driver-cups-pdf poppler-utils libcups2-dev
           clang libclang-rt-14-dev libxcb1-dev kanjidic-xml zlib1g-dev
-          at-spi2-core dbus-daemon python3-pyatspi)
+          at-spi2-core dbus-daemon python3-pyatspi libqrcodegencpp-dev zbar-tools)
 
 # The benchmark's peer for the start: Debian's sgt-rect, another small game a teacher might install.
 BENCH_PACKAGES=(sgt-puzzles)

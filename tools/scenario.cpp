@@ -1,6 +1,7 @@
 // The scenario runner: each line of a script is one event or set-up step played on the game's own code.
 #include "tools/scenario.h"
 
+#include "base/class_dice.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
 #include "support/played_program.h"
@@ -268,6 +269,8 @@ private:
         if (what == "conv-refusal") return dumpConversionRefusal();
         if (what == "pointer") return dumpPointer();
         if (what == "roll") return dumpRoll();
+        if (what == "class") return dumpClass();
+        if (what == "card") return dumpCard();
         throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
@@ -391,6 +394,41 @@ private:
         const std::optional<Cell>& cell = f.state().pointer;
         out_ << "pointer " << (cell ? std::to_string(cell->column) + ' ' + std::to_string(cell->row) : "none")
              << " refusals " << f.view().shape1.refusals << '\n';
+    }
+
+    // The class code that the dice are drawn from, the field's text, what the main window shows, and
+    // how many rolls of each side have stopped in this game.
+    void dumpClass() {
+        const Settings& s = program().form4().values();
+        const Form1& f = program().form1();
+        out_ << "class code " << (s.classCode ? classCodeText(*s.classCode) : "none") << " field \"" << s.text1
+             << "\" shown \"" << f.view().classCodeLabel << "\" rolls red " << f.state().redRolls << " yellow "
+             << f.state().yellowRolls << '\n';
+    }
+
+    // The result card of the last game that ended with a class code or the aids: what it says but the
+    // date and the pupil's number, and what the conversion window has left on that board.
+    void dumpCard() {
+        const std::optional<ResultCard> card = program().resultCard();
+        if (!card) {
+            out_ << "card none\n";
+            return;
+        }
+        const ClassResult& r = card->result;
+        out_ << "card game " << card->game << " code " << (r.classCode ? classCodeText(*r.classCode) : "none") << " red "
+             << r.red << " yellow " << r.yellow << " squares " << r.squares;
+        if (!r.conversion) {
+            out_ << " conversion none\n";
+            return;
+        }
+        out_ << " conversion lifts " << r.conversion->lifts << " judged ";
+        const std::optional<ShapeJudgement>& j = r.conversion->judged;
+        if (!j) {
+            out_ << "none\n";
+            return;
+        }
+        const char* kinds[] = {"no-cells", "rectangle", "remainder", "not-rectangle"};
+        out_ << kinds[static_cast<int>(j->kind)] << ' ' << j->rows << ' ' << j->columns << ' ' << j->remainder << '\n';
     }
 
     // The switches beside the other settings: the teaching aids and the marks beside the colours.

@@ -3,8 +3,10 @@
 #include "base/board_drawing.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
+#include "game/qt/projector_window.h"
 #include "base/qt/picture_box.h"
 #include "program/qt/qt_shell.h"
+#include "program/qt/result_card_window.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/label_button.h"
 #include "support/set_up.h"
@@ -19,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -378,6 +382,57 @@ void shootAidsInTheConversionWindow(QtShell& shell, const QDir& folder) {
     sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
 }
 
+// A lesson with the class code 1234: typed into the settings, shown on the main window in a game, and
+// the class's view of it with the QR code of the school's page.
+void shootClassCode(QtShell& shell, const QDir& folder) {
+    SettingsWindow& settings = shell.settingsWindow();
+    QTimer::singleShot(300, &settings, [&settings, &folder] {
+        settings.classCodeField()->setText("1234");
+        emit settings.classCodeField()->textEdited("1234");
+        settle();
+        save(&settings, folder, "class-code-settings.png");
+        settings.okButton()->click();
+    });
+    shell.mainWindow().menuAction("settei")->trigger();
+    expect(shell.program().form4().values().classCode == 1234, "the class code was not kept");
+    MainWindow& window = shell.mainWindow();
+    window.menuAction("l2")->trigger();
+    // The class's first roll of 1234 is red's 6, whatever the faces before it.
+    shell.program().random().queueFixed(0.5);
+    PictureBox* die = window.die();
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    shell.send(TimerTick{TimerId::Timer1});
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    QCoreApplication::processEvents();
+    expect(shell.program().form1().state().side == 6, "the class's first roll of 1234 is not 6");
+    settle();
+    save(&window, folder, "class-code-main.png");
+    click(window.classCode(), QPointF(5, 5));
+    settle();
+    save(&shell.projectorWindow(), folder, "class-code-projector.png");
+    shell.projectorWindow().close();
+    // Once the computer has placed its first square and red rolled again, 強制終了 ends the game: its
+    // result card shows, as saved.
+    QElapsedTimer waited;
+    waited.start();
+    while (shell.program().form1().state().turn != kPlayersTurn && waited.elapsed() < 10000) settle();
+    // 強制終了 answers again once red has rolled: the class's second roll, a 1, waits unplaced.
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    shell.send(TimerTick{TimerId::Timer1});
+    click(die, QPointF(die->width() / 2.0, die->height() / 2.0));
+    QCoreApplication::processEvents();
+    click(window.quitButton(), QPointF(5, 5));
+    settle();
+    expect(shell.program().resultCard() && shell.program().resultCard()->result.classCode == 1234,
+           "the class game gave no card (turn " + std::to_string(shell.program().form1().state().turn) + ")");
+    ResultCardWindow& card = shell.resultCardWindow();
+    expect(card.isVisible(), "the result card did not show");
+    card.numberBox()->setValue(12);
+    const QString path = folder.filePath("class-code-card.png");
+    expect(card.picture(720).save(path, "PNG"), "cannot write " + path.toStdString());
+    std::cout << path.toStdString() << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -393,6 +448,7 @@ int main(int argc, char** argv) {
     expect(folder.mkpath("."), std::string("cannot make ") + argv[1]);
 
     QtShell shell;
+    shell.setSiteAddress("https://school.example/porukano/");
     shell.start();
     shell.showMainWindow();
     settle();
@@ -417,6 +473,7 @@ int main(int argc, char** argv) {
     settle();
     shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
+    shootClassCode(shell, folder);
     shootRectangles(shell, folder);
     return 0;
 }

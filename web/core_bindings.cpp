@@ -2,6 +2,7 @@
 // lists (packed numbers) out, and a shell whose timers, message boxes, printer and end the page provides.
 #include "assets/die_face.h"
 #include "base/board_drawing.h"
+#include "base/class_dice.h"
 #include "base/controls.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
@@ -243,6 +244,7 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)
+        .field("classCodeLabel", v.classCodeLabel)
         .field("frame1Visible", v.frame1Visible)
         .field("image1Face", v.image1Face)
         .field("image2Face", v.image2Face)
@@ -319,6 +321,7 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("aids", s.aids)
         .field("marks", s.marks)
         .field("rectangles", s.rectangles)
+        .field("text1", s.text1)
         .close();
 }
 
@@ -388,6 +391,23 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_splash_load(const char* words) {
 EMSCRIPTEN_KEEPALIVE void porukano_main_window_load() { program->mainWindowLoad(); }
 
 // --- what the windows show
+
+// The class's view of the code for the projector, for the page's address `site` (without its query):
+// {"title": "授業コード", "code": "1234", "address": site with the code and the aids, "sentence"}; an
+// empty object while no code is set.
+EMSCRIPTEN_KEEPALIVE const char* porukano_class_view(const char* site) {
+    const Settings& s = program->form4().values();
+    Json json;
+    json.open();
+    if (s.classCode) {
+        json.field("title", std::string(classCodeLabel().text))
+            .field("code", classCodeText(*s.classCode))
+            .field("address", classAddress(site, *s.classCode, s.aids))
+            .field("sentence", classJoinSentence(true, *s.classCode));
+    }
+    layoutText = json.close().take();
+    return layoutText.c_str();
+}
 
 // The state of every window as JSON, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
@@ -508,6 +528,8 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
             writeControl(json, conversionTurnButton(), scale);
         }
         if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, mainTurnButton(), scale);
+        // The main window's class code, shown while one is set.
+        if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, classCodeLabel(), scale);
         json.close();
     }
     layoutText = json.close().take();

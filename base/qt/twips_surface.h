@@ -63,7 +63,7 @@ public:
     // Puts a widget (a child of this surface or of another placed control) at the place of the
     // design's control of that name, in its font; returns the control.
     const Control& place(QWidget* widget, std::string_view name);
-    // The same for a control that stands outside the design's table (a switch's own button).
+    // The same for a control that stands beside the design's table.
     const Control& place(QWidget* widget, const Control& control);
 
     double pixelsPerTwip() const { return scale_; }

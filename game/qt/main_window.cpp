@@ -212,6 +212,15 @@ void MainWindow::buildControls() {
         face->setPicture(storedDieFace(n + 1));
         label3_[n] = addLabel(frame1_, arrayControlName("Label3", n), kRight);
     }
+
+    label9_ = new LabelButton(surface_);
+    surface_->place(label9_, classCodeLabel());
+    label9_->setAlignment(Qt::AlignCenter);
+    label9_->setToolTip(QString::fromUtf8(classCodeLabel().toolTip));
+    label9_->setFocusPolicy(Qt::TabFocus);
+    setAccessible(label9_, QAccessible::Button, QString::fromUtf8(classCodeLabel().text));
+    connect(label9_, &LabelButton::clicked, this, &MainWindow::classCodeOpened);
+    label9_->hide();
 }
 
 void MainWindow::buildAidsControls() {
@@ -246,6 +255,10 @@ void MainWindow::refresh(bool dieTicked) {
     }
     if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
     if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
+    if (changed(&MainView::classCodeLabel)) {
+        label9_->setText(QString::fromStdString(v.classCodeLabel));
+        label9_->setVisible(!v.classCodeLabel.empty());
+    }
     if (changed(&MainView::boardFocusRequests)) surface_->setFocus(Qt::OtherFocusReason);
     if (!shown_ || *shown_ != v) shown_ = v;
     // The face file is looked at on every tick, so a picture put in its place shows at the next roll;

@@ -55,6 +55,13 @@ public:
     QAction* menuAction(const QString& objectName) const;
     QListWidget* record() const { return list1_; }
     QLabel* endSentence() const { return label8_; }
+    LabelButton* classCode() const { return label9_; }
+
+signals:
+    // 授業コード pressed: the class's view of it opens, for the projector.
+    void classCodeOpened();
+
+public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +106,7 @@ private:
     QGroupBox* frame2_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLabel* label8_ = nullptr;
+    LabelButton* label9_ = nullptr;  // 授業コード, while a class code is set
     QLabel* recordNotice_ = nullptr;  // unseen: says each new line of the record
     bool dieRolling_ = false;
     std::vector<RecordLine> shownRecord_;

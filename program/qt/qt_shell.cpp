@@ -5,6 +5,8 @@
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
 #include "game/qt/main_window.h"
+#include "game/qt/projector_window.h"
+#include "program/qt/result_card_window.h"
 #include "game/qt/splash_window.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -121,6 +124,12 @@ void QtShell::buildWindows() {
     settingsWindow_ = std::make_unique<SettingsWindow>(program_->form4(), send, mainWindow_.get());
     popupWindow_ = std::make_unique<PopupWindow>(program_->form2(), send, mainWindow_.get());
     conversionWindow_ = std::make_unique<ConversionWindow>(program_->form3(), send, popupWindow_.get());
+    // A window of its own beside the main window, to be moved onto the projector's screen.
+    projectorWindow_ = std::make_unique<ProjectorWindow>(siteAddress_);
+    resultCardWindow_ = std::make_unique<ResultCardWindow>(send);
+    connect(mainWindow_.get(), &MainWindow::classCodeOpened, this, [this] {
+        projectorWindow_->open(program_->form4().values().classCode, program_->form4().values().aids);
+    });
     // Where the die's pictures come from, for a teacher or a test that asks (QT_LOGGING_RULES).
     for (int face = 1; face <= kDieFaces; ++face) {
         const QString path = findDieFace(face).path;
@@ -137,6 +146,10 @@ void QtShell::showMainWindow() {
     mainWindow_->show();
     splash_->close();
     if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(faces.toStdString());
+    if (askClassCode_) {
+        settingsWindow_->focusClassCodeWhenShown();
+        QTimer::singleShot(0, this, [this] { send(MenuChoice{MenuItem::Settei}); });
+    }
 }
 
 void QtShell::send(const Event& event) {
@@ -154,6 +167,13 @@ void QtShell::refreshAll(bool dieTicked) {
     buildWindows();
     mainWindow_->refresh(dieTicked);
     settingsWindow_->refresh();
+    // A game that ended with a class code or the aids shows its card beside the main window, and the card
+    // follows what the conversion window finds on that board.
+    if (const std::optional<ResultCard> card = program_->resultCard()) resultCardWindow_->showCard(*card);
+    // An open view of the code follows the settings: another code, the aids, or none.
+    if (projectorWindow_->isVisible()) {
+        projectorWindow_->follow(program_->form4().values().classCode, program_->form4().values().aids);
+    }
     popupWindow_->refresh();
     conversionWindow_->refresh();
 }

@@ -29,6 +29,8 @@ double takeScaleFactorBelowOne();
 
 class ConversionWindow;
 class MainWindow;
+class ProjectorWindow;
+class ResultCardWindow;
 class PopupWindow;
 class PrintQueue;
 class SettingsWindow;
@@ -45,6 +47,11 @@ public:
     // The splash window first, and the other windows built while it stands; 2000 ms later, or at a
     // key, the main window.
     void start(const StartOptions& options = {});
+    // Once the main window shows, the settings window opens with the class code's field to type in:
+    // the desktop entry's action for a lesson with a code.
+    void askForClassCodeAtStart() { askClassCode_ = true; }
+    // The school's page, for the QR code of the class's view of the code (--site-address); before start.
+    void setSiteAddress(std::string address) { siteAddress_ = std::move(address); }
     // The main, settings, popup and conversion windows, once: asked for before the splash has been
     // painted, they are built at once.
     void buildWindows();
@@ -59,6 +66,8 @@ public:
     SettingsWindow& settingsWindow() { return (buildWindows(), *settingsWindow_); }
     PopupWindow& popupWindow() { return (buildWindows(), *popupWindow_); }
     ConversionWindow& conversionWindow() { return (buildWindows(), *conversionWindow_); }
+    ProjectorWindow& projectorWindow() { return (buildWindows(), *projectorWindow_); }
+    ResultCardWindow& resultCardWindow() { return (buildWindows(), *resultCardWindow_); }
     SplashWindow& splashWindow() { return *splash_; }
 
     // Every event of every window comes in here: the program handles it, then the windows show it.
@@ -99,6 +108,9 @@ private:
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<PopupWindow> popupWindow_;
     std::unique_ptr<ConversionWindow> conversionWindow_;
+    std::unique_ptr<ProjectorWindow> projectorWindow_;
+    std::unique_ptr<ResultCardWindow> resultCardWindow_;
+    std::string siteAddress_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<PrintQueue> printQueue_;
     double windowShare_;
@@ -106,6 +118,7 @@ private:
     bool boxOpen_ = false;
     std::array<bool, 3> running_{};
     bool endingNow_ = false;
+    bool askClassCode_ = false;
     std::deque<QString> told_;  // what tell() has still to show
     QPointer<QMessageBox> toldBox_;
 };

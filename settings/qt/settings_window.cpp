@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace porukano {
@@ -89,6 +90,19 @@ void SettingsWindow::buildControls() {
         connect(checks_[i], &QCheckBox::toggled, this, [this, box](bool on) { send_(CheckBoxClick{box, on}); });
     }
 
+    auto* codeLabel = new QLabel(switches);
+    codeLabel->setText(textOf(surface_->place(codeLabel, "Label3")));
+    text1_ = new QLineEdit(switches);
+    useControlStyle(text1_);
+    const Control& field = surface_->place(text1_, "Text1");
+    text1_->setToolTip(QString::fromUtf8(field.toolTip));
+    text1_->setAccessibleName(QString::fromUtf8(field.spoken));
+    // Four digits fit; a longer text is no code, and OK empties it.
+    text1_->setMaxLength(8);
+    text1_->setInputMethodHints(Qt::ImhDigitsOnly);
+    codeLabel->setBuddy(text1_);
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& typed) { send_(ClassCodeText{typed.toStdString()}); });
+
     command1_ = new QPushButton(surface_);
     command1_->setText(textOf(surface_->place(command1_, "Command1")));
     // Enter presses OK wherever the focus is, as in every dialog.
@@ -104,6 +118,7 @@ void SettingsWindow::showValues() {
     const Settings& s = form4_.values();
     std::vector<QObject*> controls{options_[0], options_[1], combo1_, combo2_};
     controls.insert(controls.end(), checks_.begin(), checks_.end());
+    controls.push_back(text1_);
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QObject* control : controls) blockers.push_back(std::make_unique<QSignalBlocker>(control));
     options_[s.option1 == kObstructingStrategy ? 1 : 0]->setChecked(true);
@@ -111,6 +126,7 @@ void SettingsWindow::showValues() {
     combo2_->setEditText(QString::fromStdString(s.combo2));
     const std::array<bool, 7> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5, s.aids, s.marks, s.rectangles};
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
+    text1_->setText(QString::fromStdString(s.text1));
 }
 
 // Its texts are read and typed in, not glanced at: however small the main window, the settings window
@@ -119,6 +135,7 @@ void SettingsWindow::runModally(double pixelsPerTwip) {
     showValues();
     const double wanted = std::max(pixelsPerTwip, legibleScale(this));
     resize(surface_->sizeAtScale(scaleThatFits(this, surface_->designTwips(), {}, wanted)));
+    if (std::exchange(focusClassCode_, false)) text1_->setFocus(Qt::OtherFocusReason);
     exec();
     // Closed, the window gives back what the window system keeps of it, as large as the window.
     destroy();

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -29,6 +30,8 @@ public:
     // Shows the window modally at the scale of the main window, or at the legible scale where that is
     // smaller; returns once the game has hidden it.
     void runModally(double pixelsPerTwip);
+    // The next time it shows, the class code's field has the keyboard's focus.
+    void focusClassCodeWhenShown() { focusClassCode_ = true; }
     // Hides the window once the game has: its controls show what OK made of the values.
     void refresh();
 
@@ -37,6 +40,7 @@ public:
     QPushButton* okButton() const { return command1_; }
     QCheckBox* checkBox(CheckBox box) const { return checks_[static_cast<std::size_t>(box)]; }
     QRadioButton* option1(int index) const { return options_[static_cast<std::size_t>(index)]; }
+    QLineEdit* classCodeField() const { return text1_; }
 
 public slots:
     // OK is the only way back: Escape, and the window manager's close, press it.
@@ -53,6 +57,8 @@ private:
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     std::array<QCheckBox*, 7> checks_{};  // in the order of CheckBox
+    QLineEdit* text1_ = nullptr;  // 授業コード
+    bool focusClassCode_ = false;
     QPushButton* command1_ = nullptr;
 };
 

@@ -6,13 +6,23 @@ import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The switches that the page's address turns on from the start, for a teacher's bookmark: "?aids=1"
-// 学習サポート, "?rect=1" 長方形サイコロ; each with the start word that the desktop's option names it by.
-const START_SWITCHES = [{ parameter: 'aids', word: 'learning-aids' }, { parameter: 'rect', word: 'rectangles' }];
+// "?aids=1" in the page's address starts with 学習サポート on, for a teacher's bookmark.
+export function aidsRequested(search = location.search) {
+  return new URLSearchParams(search).get('aids') === '1';
+}
 
-export function switchesRequested(search = location.search) {
+// "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice, and
+// "?rect=1" with 長方形サイコロ on; the start words of the address: "learning-aids", "class-code 1234",
+// "rectangles", any of them or none. A code that is no number of one to four digits is left out, and
+// the main window shows no code.
+export function startWordsRequested(search = location.search) {
   const params = new URLSearchParams(search);
-  return START_SWITCHES.filter((s) => params.get(s.parameter) === '1');
+  const code = params.get('code');
+  const words = [];
+  if (aidsRequested(search)) words.push('learning-aids');
+  if (code !== null && /^[0-9]{1,4}$/.test(code)) words.push(`class-code ${code}`);
+  if (params.get('rect') === '1') words.push('rectangles');
+  return words.join(' ');
 }
 
 // The name of a window's design with or without the aids ("Form1", "Form1Aids").

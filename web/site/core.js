@@ -75,6 +75,9 @@ export async function loadCore(shell) {
     layout: (window, scale) => JSON.parse(module.UTF8ToString(
       module.ccall('porukano_layout', 'number', ['string', 'number'], [window, scale]))),
     fontPixels: call('font_pixels'),
+    // The class's view of the code for the page at `site` (its address without the query): {title, code,
+    // address, sentence}, or {} without a code.
+    classView: (site) => JSON.parse(module.UTF8ToString(module.ccall('porukano_class_view', 'number', ['string'], [site]))),
     // The page 印刷 画面１ would print now, as surface constants.surfaces.screen1Page: {title, width,
     // height} in twips.
     screen1Page: () => JSON.parse(module.UTF8ToString(f('screen1_page')())),

@@ -3,13 +3,14 @@
 // for tests.
 import { loadCore } from './core.js';
 import { refusals } from './canvas.js';
-import { switchesRequested } from './aids.js';
+import { startWordsRequested } from './aids.js';
 import { fitScale } from './arrangement.js';
 import { fillPageTexts, fillTexts, placeWindow, windowSize } from './layout.js';
 import { watchInput } from './input.js';
 import { Keyboard } from './keys.js';
 import { MainWindow } from './main_window.js';
 import { PageShell } from './page_shell.js';
+import { Projector } from './projector.js';
 import { gestures } from './pointer.js';
 import { printWithBrowser } from './print.js';
 import { Session } from './session.js';
@@ -19,9 +20,11 @@ import { Dialogs } from './windows.js';
 
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null };
-// A session continues only in a page that starts as it started, with or without ?aids=1 and ?rect=1.
-const switches = switchesRequested();
-const session = new Session(SITE_VERSION + switches.map((s) => '+' + s.parameter).join(''));
+// A session continues only in a page that starts as it started: with or without ?aids=1 ("+aids"), with
+// the same ?code= or none.
+const startWords = startWordsRequested();
+const sessionMarks = startWords.replace('learning-aids', 'aids').split(' ').filter(Boolean);
+const session = new Session([SITE_VERSION, ...sessionMarks].join('+'));
 let core = null;
 let mainWindow = null;
 let dialogs = null;
@@ -138,6 +141,7 @@ function showMainWindow() {
   });
   dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => mainWindow.layout,
     (popup) => mainWindow.popupPlace(popup));
+  new Projector(core);
   keyboard = new Keyboard(core, {
     run, timeOfDay: millisecondsSinceMidnight, pressCaption: (k, event) => mainWindow.pressCaption(k, event),
     canvases: () => [mainWindow.canvas, dialogs.conversionCanvas], conversionScale: () => dialogs.conversionScale,
@@ -189,7 +193,7 @@ function start() {
     session.check(core);
     session.record(core);
     printWithBrowser(core);
-    core.splashLoad(switches.map((s) => s.word).join(' '));
+    core.splashLoad(startWords);
     if (session.restoring) {
       showMainWindow();
       return;

@@ -61,7 +61,7 @@ export class MainWindow {
   findElements() {
     const all = (selector) => [...document.querySelectorAll(selector)];
     return {
-      label1: $('label1'), label6: $('label6'), label7: $('label7'), areaLabels: all('.area-label'), frame1: $('frame1'),
+      label1: $('label1'), label6: $('label6'), label7: $('label7'), label9: $('label9'), areaLabels: all('.area-label'), frame1: $('frame1'),
       counts: all('.dice-count'), command1: $('command1'), turn: $('turn'),
       faces: [$('image1'), $('image2')].map((e) => e.querySelector('canvas')),
     };
@@ -160,7 +160,7 @@ export class MainWindow {
 
   // What the arrangement depends on: the controls shown, and touch or mouse.
   static arrangementKey(view) {
-    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, isTouchPage(), view.rectangles].join();
+    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, view.classCodeLabel !== '', isTouchPage(), view.rectangles].join();
   }
 
   // The window keeps its proportions in the browser's window, or is arranged for a screen taller than
@@ -169,6 +169,7 @@ export class MainWindow {
     const shown = (name) => {
       if (this.aids.controls.has(name)) return view.aids.shown;
       if (name === 'Turn') return view.rectangles;
+      if (name === 'Label9') return view.classCodeLabel !== '';
       return /^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible;
     };
     this.arrangedFor = MainWindow.arrangementKey(view);
@@ -205,6 +206,8 @@ export class MainWindow {
     setText(e.label6, v.label6);
     setText(e.label7, v.label7);
     for (const label of e.areaLabels) setHidden(label, !v.areaLabelsVisible);
+    setText(e.label9, v.classCodeLabel);
+    setHidden(e.label9, v.classCodeLabel === '');
     setHidden(e.frame1, !v.frame1Visible);
     if (v.frame1Visible && !this.panelPainted) {
       e.frame1.querySelectorAll('.picture canvas').forEach((canvas, n) => paintFace(canvas, n + 1, this.core.faces));

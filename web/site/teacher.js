@@ -288,6 +288,14 @@ load();
 show();
 document.documentElement.dataset.ready = 'true';
 
+// The site's worker keeps the game on every device; this page and its QR reader only on the teacher's,
+// once asked from here. The page says when they are kept (data-teacher-files), for a test to wait on.
 if ('serviceWorker' in navigator && window.isSecureContext && !new URLSearchParams(location.search).has('nocache')) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.addEventListener('message', (event) => {
+    if (event.data === 'teacher files kept') document.documentElement.dataset.teacherFiles = 'kept';
+  });
+  navigator.serviceWorker.register('sw.js')
+    .then(() => navigator.serviceWorker.ready)
+    .then((registration) => registration.active.postMessage('keep teacher files'))
+    .catch(() => {});
 }

@@ -112,6 +112,8 @@ export class Dialogs {
       });
       combo.querySelector('button').addEventListener('click', () => this.openList(combo, input, which));
     }
+    const text1 = document.getElementById('text1');
+    text1.addEventListener('input', () => this.send(`classcode ${text1.value}`));
     document.getElementById('settings-ok').addEventListener('click', () => this.send('ok'));
   }
 
@@ -153,6 +155,7 @@ export class Dialogs {
     s.querySelector('.combo[data-combo="1"] input').value = values.combo1;
     s.querySelector('.combo[data-combo="2"] input').value = values.combo2;
     for (const box of s.querySelectorAll('input[data-box]')) box.checked = values[box.dataset.box];
+    document.getElementById('text1').value = values.text1;
   }
 
   // --- the popup

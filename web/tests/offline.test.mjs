@@ -160,3 +160,36 @@ test('the server of the site keeps to its folder and survives a broken address',
   assert.equal(await statusOf(url, '/%E0%A4%A'), 400);
   assert.equal(await statusOf(url, '/index.html'), 200);
 });
+
+test("a pupil's tablet keeps the game alone; the teacher's page keeps itself and its QR reader, for use offline", async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const school = await schoolServer();
+  t.after(() => school.close());
+  const context = await env.browser.newContext({ viewport: { width: 800, height: 600 } });
+  t.after(() => context.close());
+  const pupil = await openControlled(context, school.url);
+  const stored = () => pupil.evaluate(async () => {
+    const store = await caches.open((await caches.keys())[0]);
+    return (await store.keys()).map((request) => new URL(request.url).pathname.split('/').pop());
+  });
+  const before = await stored();
+  assert.ok(before.includes('index.html') && before.includes('porukano-core.wasm'), before.join(' '));
+  assert.ok(!before.some((file) => file.startsWith('teacher.') || file.startsWith('zxing')), before.join(' '));
+  const teacher = await context.newPage();
+  await teacher.goto(school.url + 'teacher.html');
+  await teacher.waitForFunction(() => document.documentElement.dataset.teacherFiles === 'kept', null, { timeout: 20000 });
+  const kept = await stored();
+  for (const file of ['teacher.html', 'teacher.js', 'zxing_reader.wasm']) assert.ok(kept.includes(file), `${file} not kept`);
+  await teacher.close();
+  // With the server gone the teacher's page opens from the copy, its reader too.
+  await context.setOffline(true);
+  await school.close();
+  const offline = await context.newPage();
+  await offline.goto(school.url + 'teacher.html', { timeout: 10000 });
+  await offline.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  const reader = await offline.evaluate(async () => {
+    const response = await fetch('zxing/reader/zxing_reader.wasm');
+    return response.ok && (await response.arrayBuffer()).byteLength;
+  });
+  assert.ok(reader > 100000, `the reader from the copy: ${reader}`);
+});

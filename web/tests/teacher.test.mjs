@@ -214,6 +214,8 @@ test('the camera reads the cards, offline after the first visit, and flags anoth
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
   });
+  // The teacher's page and its reader are kept only once this page has asked for them.
+  await table.page.waitForFunction(() => document.documentElement.dataset.teacherFiles === 'kept');
   server.closeAllConnections();
   await new Promise((done) => server.close(done));
 

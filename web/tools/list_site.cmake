@@ -1,6 +1,7 @@
 # Names the site's build and lists its files for the service worker: SITE/sw.js receives the list and
 # a version made from every file's contents, so that a new build has a new worker and a cache of its
-# own; SITE/version.js gives the page the same version.
+# own; SITE/version.js gives the page the same version. The teacher's table and its QR reader are
+# listed apart: the worker keeps them only on a device where the teacher's page has been opened.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js version.js site.json)
 list(SORT files)
@@ -13,11 +14,18 @@ string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 version)
 file(WRITE ${SITE}/version.js "// The build of this site, as its service worker names it.\nexport const SITE_VERSION = '${version}';\n")
 list(APPEND files version.js)
-list(TRANSFORM files PREPEND "'")
-list(TRANSFORM files APPEND "'")
-list(JOIN files ",\n  " listed)
+set(teacher_files ${files})
+list(FILTER teacher_files INCLUDE REGEX "^(teacher\\.|zxing/)")
+list(FILTER files EXCLUDE REGEX "^(teacher\\.|zxing/)")
 file(READ ${SITE}/sw.js worker)
 string(REPLACE "'@SITE_VERSION@'" "'${version}'" worker "${worker}")
-string(REPLACE "/* @SITE_FILES@ */" "\n  ${listed},\n" worker "${worker}")
+foreach(list_name IN ITEMS files teacher_files)
+  set(quoted ${${list_name}})
+  list(TRANSFORM quoted PREPEND "'")
+  list(TRANSFORM quoted APPEND "'")
+  list(JOIN quoted ",\n  " listed)
+  string(TOUPPER "${list_name}" marker)
+  string(REPLACE "/* @SITE_${marker}@ */" "\n  ${listed},\n" worker "${worker}")
+endforeach()
 file(WRITE ${SITE}/sw.js "${worker}")
 file(REMOVE ${SITE}/site.json)

@@ -256,8 +256,16 @@ void shootMarks(QtShell& shell, const QDir& folder) {
 // beneath it, and the next roll, 4 and 2, waiting turned beside them; the two dice where the one was.
 void shootRectangles(QtShell& shell, const QDir& folder) {
     MainWindow& window = shell.mainWindow();
-    // The values that the computer's turns of the scenes before left over go first.
+    // The values that the computer's turns of the scenes before left over go first, and the class code
+    // of the scene before goes: these dice are the game's own.
     while (shell.program().random().queuedCount() > 0) shell.program().random().next();
+    SettingsWindow& settings = shell.settingsWindow();
+    QTimer::singleShot(0, &settings, [&settings] {
+        settings.classCodeField()->setText("");
+        emit settings.classCodeField()->textEdited("");
+        settings.okButton()->click();
+    });
+    shell.mainWindow().menuAction("settei")->trigger();
     chooseSettings(shell, {kGrid, kUsedDice, CheckBox::Aids, CheckBox::Rectangles});
     window.menuAction("l1")->trigger();
     rollDie(shell, 3, 5);  // columns 12..16, rows 1..3

@@ -109,6 +109,7 @@ void Form4::setCheck(CheckBox box, bool checked) {
         case CheckBox::Aids: values_.aids = checked; break;
         case CheckBox::Marks: values_.marks = checked; break;
         case CheckBox::Furigana: values_.furigana = checked; break;
+        case CheckBox::Rectangles: values_.rectangles = checked; break;
     }
 }
 

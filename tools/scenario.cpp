@@ -272,6 +272,7 @@ private:
         if (what == "conv-refusal") return dumpConversionRefusal();
         if (what == "pointer") return dumpPointer();
         if (what == "ruby") return dumpRuby();
+        if (what == "roll") return dumpRoll();
         if (what == "class") return dumpClass();
         if (what == "card") return dumpCard();
         throw ScenarioError("unknown dump " + quotedWord(what));
@@ -534,6 +535,14 @@ private:
         if (shell.told.size() == toldBoxes_) return;
         toldBoxes_ = shell.told.size();
         lastBox_ = {shell.lastTold, false};
+    }
+
+    // The last roll as the dice gave it: たて and よこ in a game of rectangles, else the one number.
+    void dumpRoll() {
+        const GameState& g = program().form1().state();
+        out_ << "roll " << g.side;
+        if (g.rectangles) out_ << ' ' << g.secondSide;
+        out_ << '\n';
     }
 
     void dumpPanel() { out_ << (program().form1().view().frame1Visible ? "panel shown\n" : "panel hidden\n"); }

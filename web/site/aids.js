@@ -12,15 +12,17 @@ export function aidsRequested(search = location.search) {
 }
 
 // "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice, and
-// "?furigana=1" with ふりがな; the start words of the address: "learning-aids", "furigana",
-// "class-code 1234", any of them or none. A code that is no
+// "?rect=1" with 長方形サイコロ on and "?furigana=1" with ふりがな; the start words of the address:
+// "learning-aids", "furigana", "class-code 1234", "rectangles", any of them or none. A code that is no
 // number of one to four digits is left out, and the main window shows no code.
 export function startWordsRequested(search = location.search) {
-  const code = new URLSearchParams(search).get('code');
+  const params = new URLSearchParams(search);
+  const code = params.get('code');
   const words = [];
   if (aidsRequested(search)) words.push('learning-aids');
   if (new URLSearchParams(search).get('furigana') === '1') words.push('furigana');
   if (code !== null && /^[0-9]{1,4}$/.test(code)) words.push(`class-code ${code}`);
+  if (params.get('rect') === '1') words.push('rectangles');
   return words.join(' ');
 }
 

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace porukano {
 
@@ -41,7 +45,7 @@ constexpr std::array kSplashControls{
 // The client area holds every control: the thumbnails reach x = 8500, the button row y = 6255.
 constexpr std::array kMainControls{
     Control{"Board", "", {100, 100, 4800, 4800}, kNoText, "", "", "盤", "", "", "｜盤《ばん》"},
-    Control{"Label1", "", {960, 5280, 5655, 375}, rounded(12, true), "", "", ""},
+    Control{"Label1", "", {960, 5280, 5655, 375}, rounded(12, true), "", "", "", "", "", "", true},
     Control{"Image1", "", {240, 5040, 690, 690}, kNoText, "", kDieKeys.text, "サイコロ", "", kDieKeys.ruby},
     Control{"Image2", "", {5160, 120, 1530, 1530}, kNoText, "", "", "最後に出た目", "", "", "｜最後《さいご》に出た目"},
     Control{"Label2(0)", "", {6840, 0, 615, 195}, gothic(9), "画面２", kCaptionKeys.text, "", "", kCaptionKeys.ruby},
@@ -70,7 +74,7 @@ constexpr std::array kMainControls{
     Control{"Frame2", "", {8640, 0, 3900, 5160}, gothic(9), "記録", "", "", "｜記録《きろく》"},
     Control{"List1", "Frame2", {120, 300, 3660, 4740}, gothic(9), "", "置いた正方形の順に、式と、その色のあわせた広さ", "記録",
             "", "｜置《お》いた正方形の｜順《じゅん》に、式と、その色のあわせた広さ", "｜記録《きろく》"},
-    Control{"Label8", "", {8640, 5280, 3900, 975}, rounded(10.5), "", "", ""},
+    Control{"Label8", "", {8640, 5280, 3900, 975}, rounded(10.5), "", "", "", "", "", "", true},
 };
 // The window's own controls come first; the aids' controls follow them.
 constexpr std::size_t kMainDesignedControls = 25;
@@ -163,6 +167,7 @@ constexpr std::array kSettingsControls{
     Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける",
             "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", "", "色に｜模様《もよう》をつける",
             "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
+    Control{"furigana", "Frame4", {240, 720, 2775, 255}, gothic(12), "ふりがな", "まだ習っていない漢字に、読みがなをつけます", ""},
     Control{"rectangles", "Frame4", {3240, 720, 3015, 255}, gothic(12), "長方形サイコロ",
             "サイコロを２つふって、たてとよこの長方形をおきます（つぎのニューゲームから）", ""},
     Control{"Label3", "Frame4", {240, 1125, 1215, 255}, gothic(12), "授業コード", "", "", "｜授業《じゅぎょう》コード"},
@@ -209,10 +214,15 @@ constexpr std::array kBrowserPageTexts{
 
 }  // namespace
 
-const Control& WindowDesign::control(std::string_view controlName) const {
+const Control* WindowDesign::find(std::string_view controlName) const {
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [&](const Control& c) { return c.name == controlName; });
-    if (found == controls.end()) std::abort();  // a name the windows ask for is missing from the table
+    return found == controls.end() ? nullptr : &*found;
+}
+
+const Control& WindowDesign::control(std::string_view controlName) const {
+    const Control* found = find(controlName);
+    if (!found) std::abort();  // a name the windows ask for is missing from the table
     return *found;
 }
 
@@ -231,6 +241,76 @@ Sentence missingFacesSentence(std::string_view missing, std::string_view standIn
     const std::string faces = "日本語の書体 " + rubyLiteral(missing);
     if (standIn.empty()) return Sentence(faces + " が見つからず、日本語の文字を｜表示《ひょうじ》できる書体もありません。");
     return Sentence(faces + " が見つからないので、" + rubyLiteral(standIn) + " で｜表示《ひょうじ》します。");
+}
+
+namespace {
+
+// The bands of room for readings across a window: where each starts, in twips from the client area's
+// top, and how high it is; one band for controls that start at the same height.
+using Bands = std::map<double, double>;
+
+double absoluteTop(const WindowDesign& design, const Control& control) {
+    return control.place.top + (control.parent.empty() ? 0 : absoluteTop(design, design.control(control.parent)));
+}
+
+bool showsReadings(const Control& control) { return !control.textRuby.empty() || control.sentencesWithReadings; }
+
+// Where a height of the design lands with the bands above it; a band at the height itself moves only
+// what lies beneath it.
+double shifted(const Bands& bands, double y) {
+    double shift = 0;
+    for (const auto& [at, room] : bands) {
+        if (at < y) shift += room;
+    }
+    return y + shift;
+}
+
+struct DesignWithReadings {
+    std::vector<Control> controls;
+    WindowDesign design;
+};
+
+std::unique_ptr<DesignWithReadings> makeDesignWithReadings(const WindowDesign& plain) {
+    Bands bands;
+    for (const Control& c : plain.controls) {
+        if (!showsReadings(c)) continue;
+        double& room = bands[absoluteTop(plain, c)];
+        room = std::max(room, readingsRoom(c.font));
+    }
+    auto made = std::make_unique<DesignWithReadings>();
+    for (const Control& c : plain.controls) {
+        const double top = absoluteTop(plain, c);
+        const double parentTop = top - c.place.top;
+        Control moved = c;
+        moved.place.top = shifted(bands, top) - shifted(bands, parentTop);
+        if (c.font.points > 0) moved.place.height = shifted(bands, top + c.place.height) - shifted(bands, top);
+        made->controls.push_back(moved);
+    }
+    made->design = plain;
+    made->design.height = shifted(bands, plain.height);
+    made->design.controls = made->controls;
+    return made;
+}
+
+}  // namespace
+
+double readingsRoom(const ControlFont& font) {
+    // Half the font's size, with two pixels of the design between the readings and the text.
+    constexpr double kTwipsPerPoint = 20;
+    constexpr double kGap = 30;
+    return std::ceil((font.points * kTwipsPerPoint / 2 + kGap) / 15) * 15;
+}
+
+const WindowDesign& designWithReadings(const WindowDesign& design) {
+    static const auto made = [] {
+        std::map<const WindowDesign*, std::unique_ptr<DesignWithReadings>> all;
+        for (const WindowDesign* d : {&kSplash, &kMain, &kMainWithAids, &kPopup, &kConversion, &kConversionWithAids, &kSettings}) {
+            all.emplace(d, makeDesignWithReadings(*d));
+        }
+        return all;
+    }();
+    const auto found = made.find(&design);
+    return found == made.end() ? design : found->second->design;
 }
 
 const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName("Label2", k)); }

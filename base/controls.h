@@ -42,6 +42,8 @@ struct Control {
     std::string_view textRuby = {};
     std::string_view toolTipRuby = {};
     std::string_view spokenRuby = {};
+    // The game writes its own texts into it, with readings where they need them (the status line).
+    bool sentencesWithReadings = false;
 
     Wording textWording() const { return {text, textRuby}; }
     Wording toolTipWording() const { return {toolTip, toolTipRuby}; }
@@ -67,6 +69,8 @@ struct WindowDesign {
 
     // The control of that name; every name asked for is in the table.
     const Control& control(std::string_view controlName) const;
+    // The same, or none where the window has no control of that name.
+    const Control* find(std::string_view controlName) const;
 };
 
 const WindowDesign& splashDesign();
@@ -78,6 +82,14 @@ const WindowDesign& settingsDesign();
 // larger client area.
 const WindowDesign& mainDesignWithAids();
 const WindowDesign& conversionDesignWithAids();
+
+// The window of that design with ふりがな: a band of room for the readings above every row that holds a
+// text with readings, everything beneath moved down by it; a control across the band grows by it, except
+// one without a text (the board, a picture), which keeps its size. Widths stay, so nothing runs past
+// its place sideways; every name of the design is in it.
+const WindowDesign& designWithReadings(const WindowDesign& design);
+// The room a line of that font needs above it for its readings, in twips.
+double readingsRoom(const ControlFont& font);
 
 // The message boxes' title and their two buttons, whose answers are OK and Cancel.
 struct MessageBoxDesign {

@@ -130,9 +130,9 @@ struct CloseBoxClick {
 
     bool operator==(const CloseBoxClick&) const = default;
 };
-// The settings window's check boxes: dankai2..dankai5, and the switches of the teaching aids and of the
-// marks beside the colours.
-enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks, Rectangles };
+// The settings window's check boxes: dankai2..dankai5, and the switches of the teaching aids, of the
+// marks beside the colours, of the readings over the kanji and of the rectangles' dice.
+enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks, Furigana, Rectangles };
 
 // Option1 is a group of two option buttons, Option1(0) and Option1(1).
 constexpr int kOption1Buttons = 2;

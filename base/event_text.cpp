@@ -48,9 +48,10 @@ constexpr Names<ConversionButton, 7> kConversionButtons{{
     {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},     {ConversionButton::Restart, "restart"},
     {ConversionButton::Turn, "turn"},
 }};
-constexpr Names<CheckBox, 7> kCheckBoxes{{
+constexpr Names<CheckBox, 8> kCheckBoxes{{
     {CheckBox::Dankai2, "dankai2"}, {CheckBox::Dankai3, "dankai3"}, {CheckBox::Dankai4, "dankai4"},
     {CheckBox::Dankai5, "dankai5"}, {CheckBox::Aids, "aids"},       {CheckBox::Marks, "marks"},
+    {CheckBox::Furigana, "furigana"},
     {CheckBox::Rectangles, "rectangles"},
 }};
 constexpr Names<TimerId, kTimerCount> kTimerNames{{

@@ -32,7 +32,9 @@ public:
     }
     std::optional<Question> waiting() const { return waiting_; }
     // What the box that waits says; empty while none does.
-    std::string_view text() const { return waiting_ ? questionText(*waiting_).text : std::string_view(); }
+    std::string_view text() const { return wording().text; }
+    // The same with its readings.
+    Wording wording() const { return waiting_ ? questionText(*waiting_) : Wording{}; }
     // The question that an answer belongs to, which no longer waits.
     std::optional<Question> take() {
         const auto question = waiting_;

@@ -43,7 +43,10 @@ struct Wording {
 // the text as shown is what remains without them.
 class Sentence {
 public:
+    Sentence() = default;
     explicit Sentence(std::string withReadings) : ruby_(std::move(withReadings)), text_(plainText(ruby_)) {}
+    // A fixed text is a sentence too.
+    Sentence(const Wording& fixed) : ruby_(fixed.withReadings()), text_(fixed.text) {}  // NOLINT(google-explicit-constructor)
 
     const std::string& text() const { return text_; }
     const std::string& ruby() const { return ruby_; }

@@ -4,6 +4,7 @@
 #include "base/cell_geometry.h"
 #include "base/display_list.h"
 #include "base/event.h"
+#include "base/ruby.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct PageText {
     double points;
     std::string text;
     bool centred = false;
+    std::string ruby = {};  // the text with the readings drawn over it (ふりがな), or empty for none
 };
 
 // One page for the printer: its drawing in twips from the top-left of the printable area.
@@ -43,7 +45,7 @@ public:
     // as an event of its own.
     virtual void ask() = 0;
     // A message box with OK alone, for what a teacher must know; nothing waits for it.
-    virtual void tell(const std::string& text) = 0;
+    virtual void tell(const Sentence& text) = 0;
     // Sends one page to the default printer, or where it can go without one, and returns at once:
     // what became of it comes back later as a PrintFinished event (Program::handle).
     virtual void print(const Page& page) = 0;

@@ -38,7 +38,7 @@ void placeFirstYellowSquare(Game& g) {
     recordSquare(g, kYellow, at, sides);
     s.turn = kPlayersTurn;
     ++s.phase;
-    g.view.label1 = statusSentence(Status::PlayersTurn).text;
+    g.view.label1 = statusSentence(Status::PlayersTurn);
 }
 
 void placeYellowSquare(Game& g, const RectanglePlace& place) {
@@ -58,7 +58,7 @@ void handBack(Game& g) {
     s.rollvalue = 0;
     drawFrame(g.canvas);
     showYellowArea(g);
-    g.view.label1 = statusSentence(Status::PlayersTurn).text;
+    g.view.label1 = statusSentence(Status::PlayersTurn);
     g.view.command1Enabled = true;
 }
 
@@ -73,7 +73,7 @@ DrawLot lotOfThisMove(Game& g) {
 
 void handOverToComputer(Game& g) {
     GameState& s = g.state;
-    g.view.label1 = statusSentence(s.phase == kOpening ? Status::ComputersOpening : Status::ComputerThinking).text;
+    g.view.label1 = statusSentence(s.phase == kOpening ? Status::ComputersOpening : Status::ComputerThinking);
     g.setTimer(TimerId::Timer1, kDieTickMs);
     s.countdown = kComputerRollTicks;
     s.turn = kComputersTurn;
@@ -84,7 +84,7 @@ void commentOnComputersRoll(Game& g) {
     const int die = largerDie(s);
     s.countdown = die < 4 ? kLongPause : kShortPause;
     g.setTimer(TimerId::Timer2, kPauseTickMs);
-    g.view.label1 = computersComment(die).text;
+    g.view.label1 = computersComment(die);
 }
 
 void computersPauseTick(Game& g) {
@@ -98,7 +98,7 @@ void computersPauseTick(Game& g) {
     }
     const Sides sides = s.rolled();
     if (!fitsSomewhere(s.board, sides, kYellow)) {
-        g.view.label1 = statusSentence(Status::NoPlaceForYellow).text;
+        g.view.label1 = statusSentence(Status::NoPlaceForYellow);
         noteNoPlace(g, kYellow);
         s.countdown = kNoPlaceCountdown;
         g.setTimer(TimerId::Timer3, kCountdownTickMs);

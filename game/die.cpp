@@ -24,7 +24,7 @@ void postRollStep(Game& g) {
         placeFirstRedSquare(g);
         if (s.playmode == kLevel1) {
             s.phase = kNormalPlay;
-            v.label1 = statusSentence(s.rectangles ? Status::PlaceRectangleAndRoll : Status::PlaceAndRoll).text;
+            v.label1 = statusSentence(s.rectangles ? Status::PlaceRectangleAndRoll : Status::PlaceAndRoll);
         } else {
             handOverToComputer(g);
         }
@@ -34,7 +34,7 @@ void postRollStep(Game& g) {
     }
 
     v.command1Enabled = true;
-    v.label1 = placeSentence(s.rectangles, s.waiting()).text();
+    v.label1 = placeSentence(s.rectangles, s.waiting());
     sizePreview(g);
     v.shape1.visible = true;
     v.shape1.movedByKeys = false;
@@ -42,7 +42,7 @@ void postRollStep(Game& g) {
     showLastRoll(v);
     if (fitsSomewhere(s.board, s.rolled(), kRed)) return;
 
-    v.label1 = statusSentence(Status::NoPlaceForRed).text;
+    v.label1 = statusSentence(Status::NoPlaceForRed);
     noteNoPlace(g, kRed);
     g.setTimer(TimerId::Timer4, kCountdownTickMs);
     s.countdown = kNoPlaceCountdown;
@@ -88,7 +88,7 @@ void clickDie(Game& g, long long timeOfDay) {
     // show a preview square that no press can place, and keep the die from answering again.
     if (s.turn != kPlayersTurn || g.view.shape1.visible || s.playmode == kBonus) return;
     if (s.rollvalue == 0) {
-        g.view.label1 = statusSentence(Status::StopTheDie).text;
+        g.view.label1 = statusSentence(Status::StopTheDie);
         g.setTimer(TimerId::Timer1, kDieTickMs);
         g.random.reseed(static_cast<std::uint64_t>(timeOfDay));
         return;

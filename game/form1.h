@@ -80,7 +80,7 @@ private:
 
     // What the status line said and where the game stood when a page went off to the printer.
     struct PrintMoment {
-        std::string label1;
+        Sentence label1;
         GameState game;
     };
     void sendToPrinter(const Page& page);

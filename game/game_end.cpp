@@ -33,7 +33,7 @@ void endGame(Game& g) {
         for (int y = 1; y <= kFieldCells; ++y) r.history[0][x][y] = s.board[x][y];
     }
     g.drawKeptScreens();
-    g.view.label1 = statusSentence(result).text;
+    g.view.label1 = statusSentence(result);
     s.turn = kNoGame;
     // The board is kept once: another press would keep it again and push out an earlier game.
     g.view.command1Enabled = false;

@@ -40,7 +40,7 @@ void startLevel1(Game& g) {
     g.record.yellowarea = 0;
     g.record.usedcount[0].fill(0);
     resetField(s.board);
-    g.view.label1 = statusSentence(Status::Level1Greeting).text;
+    g.view.label1 = statusSentence(Status::Level1Greeting);
     s.playmode = kLevel1;
     s.rollvalue = 0;
     s.turn = kPlayersTurn;
@@ -60,13 +60,13 @@ void startLevel2(Game& g) {
     s.phase = kOpening;
     s.turn = kPlayersTurn;
     resetField(s.board);
-    g.view.label1 = statusSentence(Status::Level2Greeting).text;
+    g.view.label1 = statusSentence(Status::Level2Greeting);
     s.rollvalue = 0;
 }
 
 void startBonus(Game& g) {
     g.record.redarea = 0;
-    g.view.label1 = statusSentence(Status::BonusGreeting).text;
+    g.view.label1 = statusSentence(Status::BonusGreeting);
     g.state.playmode = kBonus;
     g.drawGridIfChosen();
     resetField(g.state.board);

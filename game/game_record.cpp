@@ -63,7 +63,7 @@ void startRecord(Game& g) {
     g.state.unplaced = {};
     g.view.aids.equations.clear();
     g.view.aids.list1.clear();
-    g.view.aids.label8.clear();
+    g.view.aids.label8 = {};
 }
 
 void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.rolled()}; }
@@ -79,7 +79,7 @@ Sentence endSentence(const UnplacedSquare& unplaced, int red, int yellow, int pl
 
 // The board's drawing is gone with the end: so are the equations. The counts are those of the tally.
 void tellWhyTheGameEnded(Game& g, const CellCount& count) {
-    g.view.aids.label8 = endSentence(g.state.unplaced, count.red, count.yellow, g.state.playmode).text();
+    g.view.aids.label8 = endSentence(g.state.unplaced, count.red, count.yellow, g.state.playmode);
     g.view.aids.equations.clear();
     g.state.unplaced = {};
 }

@@ -40,7 +40,7 @@ struct MainAids {
     bool shown = false;  // 学習サポート confirmed in the settings, or on from the start
     std::vector<BoardText> equations;  // while the board shows the game's squares
     std::vector<RecordLine> list1;     // the record: every square in order
-    std::string label8;                // why the last game ended, and what each side holds
+    Sentence label8;                   // why the last game ended, and what each side holds
 
     bool operator==(const MainAids&) const = default;
 };
@@ -54,7 +54,7 @@ struct PrintNote {
 };
 
 struct MainView {
-    std::string label1{statusSentence(Status::Welcome).text};  // the status line
+    Sentence label1{statusSentence(Status::Welcome)};  // the status line
     std::string label6 = "0";  // red's area
     std::string label7 = "0";  // yellow's area
     bool areaLabelsVisible = false;  // Label4 to Label7 together

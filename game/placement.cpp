@@ -99,7 +99,7 @@ void turnWaitingRectangle(Game& g) {
     if (!g.state.rectangles || !squareWaits(g)) return;
     g.state.turned = !g.state.turned;
     sizePreview(g);
-    g.view.label1 = placeSentence(true, g.state.waiting()).text();
+    g.view.label1 = placeSentence(true, g.state.waiting());
 }
 
 // The playing area is empty at the opening: nothing is tested, and the rectangle goes as rolled.

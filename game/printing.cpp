@@ -85,10 +85,10 @@ void Form1::askToPrintRecord() {
 // The game of the board: the one in play, or the last one until the next starts.
 void Form1::printRecordAnswered(bool ok) {
     if (!ok) return;
-    std::vector<std::string> heading{recordHeading(state_.playmode).text()};
-    const std::vector<std::string> why = linesOf(view_.aids.label8);
-    heading.insert(heading.end(), why.begin(), why.end());
-    sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks));
+    std::vector<Sentence> heading{recordHeading(state_.playmode)};
+    for (const std::string& line : linesOf(view_.aids.label8.ruby())) heading.emplace_back(line);
+    sendToPrinter(recordSheetPage(playingArea(state_.board), state_.squares, heading, view_.aids.list1, game_.settings.marks,
+                                  game_.settings.furigana));
 }
 
 // The pages come back in the order they went; an outcome that comes when none is awaited is taken for
@@ -104,13 +104,13 @@ void Form1::printFinished(const PrintOutcome& outcome) {
     }
     if (outcome.kind == PrintOutcome::Kind::Printed) return;
     view_.printNote = {printOutcomeMessage(outcome).text()};
-    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome).text();
+    if (sent && sent->label1 == view_.label1 && sameStep(sent->game, state_)) view_.label1 = printOutcomeSummary(outcome);
 }
 
 // Over a game under way the status line keeps its next step, and the tool tip alone says it.
 void Form1::resultCardSaved(bool saved, const std::string& file) {
     view_.printNote = {cardSavedMessage(file, saved).text()};
-    if (state_.turn == kNoGame) view_.label1 = cardSavedSummary(saved).text();
+    if (state_.turn == kNoGame) view_.label1 = cardSavedSummary(saved);
 }
 
 }  // namespace porukano

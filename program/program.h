@@ -58,6 +58,7 @@ public:
     bool questionWaiting() const { return questions_.waiting().has_value(); }
     // The text of the message box that waits, or empty.
     std::string_view questionText() const { return questions_.text(); }
+    Wording questionWording() const { return questions_.wording(); }
     TopWindow topWindow() const;
     bool hasEnded() const { return ended_; }
     // With what the conversion window has since left on that board; none before such a game ended.

@@ -352,7 +352,7 @@ void Form3::printAnswered(bool ok) {
 
 // The box is told also when the window has closed since: the teacher learns where the page is.
 void Form3::printFinished(const PrintOutcome& outcome) {
-    if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome).text());
+    if (outcome.kind != PrintOutcome::Kind::Printed) shell_.tell(printOutcomeMessage(outcome));
 }
 
 // --- what 学習サポート adds

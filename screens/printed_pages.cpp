@@ -3,6 +3,7 @@
 
 #include "base/board_drawing.h"
 #include "base/cell_geometry.h"
+#include "base/controls.h"
 
 #include <algorithm>
 #include <array>
@@ -207,16 +208,20 @@ Page boardPage(const KeptScreen& cells, const std::string& title, bool gridLines
     return drawPage(title, PrintingWindow::Main, kFieldCells, gridLines, marks, [&](int i, int j) { return cells[i][j]; });
 }
 
-Page recordSheetPage(const KeptScreen& cells, const std::vector<PlacedSquare>& squares,
-                     const std::vector<std::string>& heading, const std::vector<RecordLine>& record, bool marks) {
+Page recordSheetPage(const KeptScreen& cells, const std::vector<PlacedSquare>& squares, const std::vector<Sentence>& heading,
+                     const std::vector<RecordLine>& record, bool marks, bool readings) {
     Page page;
     page.title = "記録";
     writeNameAndDate(page);
     drawSheetBoard(page, cells, squares, marks);
-    double top = page.height + kHeadingPitch / 2;
-    for (const std::string& line : heading) {
-        page.texts.push_back({{kPrintedPage.origin, top, kColumnTwips * kRecordColumns, kHeadingPitch}, kHeadingPoints, line});
-        top += kHeadingPitch;
+    // With ふりがな a line of the heading holds its readings above it.
+    const double pitch = kHeadingPitch + (readings ? readingsRoom({FontFace::Gothic, kHeadingPoints}) : 0);
+    double top = page.height + pitch / 2;
+    for (const Sentence& line : heading) {
+        const bool ruby = readings && line.ruby() != line.text();
+        page.texts.push_back({{kPrintedPage.origin, top, kColumnTwips * kRecordColumns, pitch}, kHeadingPoints, line.text(), false,
+                              ruby ? line.ruby() : std::string()});
+        top += pitch;
     }
     page.height = top;
     writeRecord(page, record, top + kRecordPitch / 2);

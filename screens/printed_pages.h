@@ -40,10 +40,10 @@ std::span<const SheetWord> nameAndDateWords();
 // The record sheet, for the class: a line for the pupil's name and one for the date; the board with its
 // grid, drawn as the screen draws it (red in red, each square of the game that still lies whole on the
 // board in one piece with its equation, any other cell alone, yellow marked when `marks`); beneath it
-// the heading's lines and the record in three columns, each line after a square of its side's colour.
+// the heading's lines (with their readings over them when `readings`) and the record in three columns, each line after a square of its side's colour.
 // A long record is written smaller, so that it stays on one A4 page with the board.
-Page recordSheetPage(const KeptScreen& cells, const std::vector<PlacedSquare>& squares,
-                     const std::vector<std::string>& heading, const std::vector<RecordLine>& record, bool marks);
+Page recordSheetPage(const KeptScreen& cells, const std::vector<PlacedSquare>& squares, const std::vector<Sentence>& heading,
+                     const std::vector<RecordLine>& record, bool marks, bool readings = false);
 
 // One sentence naming the PDF file a page went to instead of the printer; empty when it was printed.
 Sentence printOutcomeMessage(const PrintOutcome& outcome);

@@ -21,7 +21,10 @@ public:
         ++finalTicksPosted;
     }
     void ask() override { ++questionsAsked; }
-    void tell(const std::string& text) override { told.push_back(text); }
+    void tell(const Sentence& text) override {
+        told.push_back(text.text());
+        lastTold = text;
+    }
     // A page is done with at once; the driver hands its outcome back to the program.
     void print(const Page& page) override {
         lastPage = page;
@@ -35,6 +38,7 @@ public:
     int finalTicksPosted = 0;
     int questionsAsked = 0;
     std::vector<std::string> told;   // the messages shown with OK alone
+    Sentence lastTold;               // the last of them, with its readings
     std::optional<Page> lastPage;
     int pagesPrinted = 0;
     // What becomes of a page; none: every page is printed.

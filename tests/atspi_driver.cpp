@@ -8,6 +8,7 @@
 //   stop    Space, until the die rests            says: stopped <face>, status <...>, record <newest line>
 //   quit    ends
 // Each answer ends with the line "ok".
+#include "base/speech.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
 #include "program/qt/qt_shell.h"
@@ -62,11 +63,12 @@ public:
             if (!QTest::qWaitFor([&] { return game.state().rollvalue == 0 && !game.state().finalTickPending; })) {
                 say("the die did not stop");
             }
-            say("stopped " + std::to_string(game.view().image2Face));
+            say("stopped " + numberWords(std::to_string(game.view().image2Face)));
         }
         if (word == "quit") return false;
-        say("status " + game.view().label1);
-        if (!game.view().aids.list1.empty()) say("record " + game.view().aids.list1.back().text);
+        // What the reader is to hear: the readings and the numbers as words, worked out by the core.
+        say("status " + spokenText(game.view().label1.ruby()));
+        if (!game.view().aids.list1.empty()) say("record " + spokenText(rubyLiteral(game.view().aids.list1.back().text)));
         say("ok");
         return true;
     }

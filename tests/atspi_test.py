@@ -24,7 +24,7 @@ from gi.repository import GLib
 
 PATIENCE_MS = 60000  # only for a step that never comes: every wait ends as soon as it is heard
 
-DIE_SAID = "最後に出た目 "
+DIE_SAID = "さいごに出た目 "
 DIE_NAMED = "サイコロ "
 
 

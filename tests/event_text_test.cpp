@@ -153,6 +153,7 @@ TEST(EventText, NamesEveryValueOfEveryEnumOnceAndReadsItBack) {
     EXPECT_EQ(namesOf<PrintOutcome::Kind>().size(), static_cast<std::size_t>(kPrintOutcomeKinds));
     EXPECT_EQ(nameOf(MenuItem::Gamen3), "gamen3");
     EXPECT_EQ(nameOf(CheckBox::Marks), "marks");
+    EXPECT_EQ(nameOf(CheckBox::Furigana), "furigana");
 
     for (const Event& event : everyEnumValue()) {
         const std::string line = eventLine(event);
@@ -340,6 +341,8 @@ TEST(StartWords, ReadEveryWordOfTheTableOnceInAnyOrder) {
     EXPECT_EQ(startWordsOf({}), "");
     EXPECT_EQ(startWordsOf({.learningAids = true}), "learning-aids");
     EXPECT_TRUE(readStartWords({"learning-aids"}).options.learningAids);
+    EXPECT_EQ(startWordsOf({.learningAids = true, .furigana = true}), "learning-aids furigana");
+    EXPECT_TRUE(readStartWords({"furigana", "learning-aids"}).options.furigana);
     // A code is written with its four digits and read back with fewer.
     EXPECT_EQ(startWordsOf({.learningAids = true, .classCode = 42}), "learning-aids class-code 0042");
     EXPECT_EQ(readStartWords({"class-code", "42", "learning-aids"}).options, (StartOptions{.learningAids = true, .classCode = 42}));

@@ -5,6 +5,7 @@
 // does what it says when clicked there; the drawing of the board and of the conversion area lies
 // where the window's scale puts it.
 #include "base/qt/label_button.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/picture_box.h"
 #include "base/qt/twips_surface.h"
 #include "game/qt/main_window.h"
@@ -170,6 +171,46 @@ void expectTextsWhole(QWidget* window) {
     }
 }
 
+// Every text the window draws through its style, measured from a drawing of the whole window: each
+// reading lies inside the window and inside what its control may draw on (not cut off), and overlaps no
+// text nor any other reading. Returns how many readings were drawn.
+int expectReadingsLaidOut(QWidget* window, const QString& what) {
+    std::vector<DrawnText> drawn;
+    watchDrawnTexts([&](const DrawnText& text) { drawn.push_back(text); });
+    window->grab();
+    watchDrawnTexts({});
+    const QRectF whole(QPointF(), window->size());
+    const auto overlap = [](const QRectF& a, const QRectF& b) { return a.intersected(b).width() > 0.5 && a.intersected(b).height() > 0.5; };
+    int readings = 0;
+    for (const DrawnText& text : drawn) {
+        for (const QRectF& reading : text.readings) {
+            ++readings;
+            const QString where = QString("%1: a reading of \"%2\" at %3").arg(what, text.text, describe(reading.toAlignedRect()));
+            if (!whole.contains(reading)) {
+                QTest::qFail(qPrintable(where + " runs out of the window"), __FILE__, __LINE__);
+                return readings;
+            }
+            if (!text.clip.adjusted(-0.5, -0.5, 0.5, 0.5).contains(reading)) {
+                QTest::qFail(qPrintable(where + " is cut off at " + describe(text.clip.toAlignedRect())), __FILE__, __LINE__);
+                return readings;
+            }
+            for (const DrawnText& other : drawn) {
+                for (const QRectF& box : other.bases) {
+                    if (!overlap(reading, box)) continue;
+                    QTest::qFail(qPrintable(where + " overlaps the text \"" + other.text + "\""), __FILE__, __LINE__);
+                    return readings;
+                }
+                for (const QRectF& box : other.readings) {
+                    if (&box == &reading || !overlap(reading, box)) continue;
+                    QTest::qFail(qPrintable(where + " overlaps a reading of \"" + other.text + "\""), __FILE__, __LINE__);
+                    return readings;
+                }
+            }
+        }
+    }
+    return readings;
+}
+
 }  // namespace
 
 class FitTest : public QObject {
@@ -226,7 +267,7 @@ private slots:
             expectReachable(settings.combo1(), "Combo1");
             expectReachable(settings.combo2(), "Combo2");
             for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5,
-                                       CheckBox::Aids, CheckBox::Marks}) {
+                                       CheckBox::Aids, CheckBox::Marks, CheckBox::Furigana}) {
                 expectReachable(settings.checkBox(box), "check box " + QString::number(static_cast<int>(box)));
             }
             expectReachable(settings.okButton(), "OK");
@@ -286,6 +327,54 @@ private slots:
         QVERIFY(told);
         QVERIFY(!shell_->conversionWindow().isVisible());
         QVERIFY(!shell_->popupWindow().isVisible());
+    }
+
+    // With ふりがな and the aids from the start, every window's readings lie inside it and clear of every
+    // text: the main window before and after a game's end, the settings window, the question, the popup
+    // and the conversion window.
+    void readingsLieInsideTheirWindowsAndClearOfEveryText() {
+        shell_ = std::make_unique<QtShell>(windowShare_);
+        StartOptions options;
+        options.furigana = true;
+        options.learningAids = true;
+        shell_->start(options);
+        showMain();
+        // ニューゲームを押して…, 赤色保有面積 (hidden until 広さの表示), 強制終了, 記録, and the menus' 印刷, 設定, 終了.
+        QVERIFY(expectReadingsLaidOut(&window(), "the main window") >= 6);
+        window().menuAction("l1")->trigger();
+        clickAtCentre(window().quitButton());
+        // 「強制終了」でおわりました beneath the record.
+        QVERIFY(expectReadingsLaidOut(&window(), "the main window at the end") >= 6);
+        int settingsReadings = 0;
+        onNextModalChecked([&](QWidget* settings) {
+            settingsReadings = expectReadingsLaidOut(settings, "the settings window");
+            clickAtCentre(shell_->settingsWindow().checkBox(CheckBox::Dankai5));
+            clickAtCentre(shell_->settingsWindow().okButton());
+        });
+        window().menuAction("settei")->trigger();
+        // 理知的, 目的, 制限 three times, 項目, 表示 three times, 幅変更, 模様.
+        QVERIFY2(settingsReadings >= 12, qPrintable(QString::number(settingsReadings)));
+        QVERIFY(expectReadingsLaidOut(&window(), "the main window with the areas") >= 8);
+        int questionReadings = 0;
+        onNextModalChecked([&](QWidget* box) {
+            questionReadings = expectReadingsLaidOut(box, "the quit box");
+            answerBox(box, QMessageBox::Cancel, "the quit box");
+        });
+        window().menuAction("gameend")->trigger();
+        QCOMPARE(questionReadings, 1);  // 終了します
+        int popupReadings = 0;
+        int conversionReadings = 0;
+        onNextModalChecked([&](QWidget* popup) {
+            popupReadings = expectReadingsLaidOut(popup, "the popup");
+            onNextModalChecked([&](QWidget* conversion) {
+                conversionReadings = expectReadingsLaidOut(conversion, "the conversion window");
+                clickAtCentre(shell_->conversionWindow().cancelButton());
+            });
+            clickAtCentre(shell_->popupWindow().entry(0));
+        });
+        clickAtCentre(window().caption(0));
+        QCOMPARE(popupReadings, 1);       // 映す
+        QCOMPARE(conversionReadings, 2);  // 選択, 印刷
     }
 
     // At design size the settings window is as its design says: every control at its place, every

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window().surface()));
         QVERIFY(frameShown());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(game().view().label1, std::string("サイコロをとめてください。"));
+        QCOMPARE(game().view().label1.text(), std::string("サイコロをとめてください。"));
         QVERIFY(game().state().turn != kNoGame);
         QVERIFY(!shell_->program().form2().view().visible);
     }
@@ -290,7 +290,8 @@ private slots:
     }
 
     // Every control has a name in the accessible tree; the status line, the die and the board's cursor
-    // read there as they change.
+    // read there as they change, as a pupil would say them: the kanji by their readings, the numbers
+    // in words.
     void screenReadersReadEveryChange() {
         QStringList unnamed;
         collectUnnamed(QAccessible::queryAccessibleInterface(&window()), unnamed);
@@ -298,21 +299,21 @@ private slots:
         const auto read = [](QWidget* widget, QAccessible::Text text = QAccessible::Name) {
             return QAccessible::queryAccessibleInterface(widget)->text(text);
         };
-        QCOMPARE(read(window().die()), QString("サイコロ 6"));
-        QCOMPARE(read(window().surface()), QString("盤"));
+        QCOMPARE(read(window().die()), QString("サイコロ ろく"));
+        QCOMPARE(read(window().surface()), QString("ばん"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window().die())->role(), QAccessible::Button);
         QCOMPARE(QAccessible::queryAccessibleInterface(window().caption(0))->role(), QAccessible::Button);
 
         window().menuAction("omake")->trigger();
-        QCOMPARE(read(window().statusLine()), QString("このモードは好きなところに好きな広さがとれます"));
+        QCOMPARE(read(window().statusLine()), QString("このモードはすきなところにすきな広さがとれます"));
         QTest::keyClick(window().surface(), Qt::Key_Space);
-        QCOMPARE(read(window().surface(), QAccessible::Description), QString("1 列 1 行、空き"));
+        QCOMPARE(read(window().surface(), QAccessible::Description), QString("いち れつ いち ぎょう、あき"));
         QTest::keyClick(window().surface(), Qt::Key_Space);
-        QCOMPARE(read(window().surface(), QAccessible::Description), QString("1 列 1 行、赤"));
+        QCOMPARE(read(window().surface(), QAccessible::Description), QString("いち れつ いち ぎょう、あか"));
 
         window().menuAction("l1")->trigger();
         rollByKeys(0.5);  // a 4
-        QCOMPARE(read(window().die()), QString("サイコロ 4"));
+        QCOMPARE(read(window().die()), QString("サイコロ よん"));
         QCOMPARE(read(window().statusLine()), QString("正方形をおいてサイコロをふってください"));
     }
 

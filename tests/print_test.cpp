@@ -422,6 +422,7 @@ TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
         const char* name;
         int squares;
         std::vector<Probe> probes;
+        bool readings = false;  // ふりがな: the heading's readings over it, the page still one
     } cases[] = {
         {"three squares", 3,
          {{cellCentre(1), rowCentre(1), Paint::Red, "red cell (1, 1)"},
@@ -432,12 +433,14 @@ TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
           {3000, 600, Paint::Black, "the line for the name"},
           {9000, 600, Paint::Black, "the line for the date"}}},
         {"256 squares", 256, {}},
+        {"256 squares with the readings", 256, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString documents = folder(QStringLiteral("Documents-%1").arg(c.squares));
-        const Page page = recordSheetPage(cells, squares, {"記録（レベル１）", "「強制終了」でおわりました"},
-                                          lines(c.squares), false);
+        const Page page = recordSheetPage(
+            cells, squares, {Sentence("｜記録《きろく》（レベル１）"), Sentence("「｜強制《きょうせい》｜終了《しゅうりょう》」でおわりました")},
+            lines(c.squares), false, c.readings);
         const PrintOutcome outcome = printAt(page, {documents});
         ASSERT_EQ(outcome.kind, Kind::NoPrinterSavedPdf);
         const QString file = QString::fromStdString(outcome.file);
@@ -450,6 +453,8 @@ TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
         EXPECT_TRUE(words.contains("記録（レベル１）")) << text.out.toStdString();
         EXPECT_TRUE(words.contains("「強制終了」でおわりました"));
         EXPECT_TRUE(words.contains("なまえ"));
+        EXPECT_EQ(words.contains("きろく"), c.readings);
+        EXPECT_EQ(words.contains("きょうせいしゅうりょう"), c.readings);
         EXPECT_EQ(words.count("2×2"), 2);
         for (const RecordLine& line : {lines(c.squares).front(), lines(c.squares).back()}) {
             QString wanted = QString::fromStdString(line.text);
@@ -956,7 +961,7 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     printFromMenu(shell, "gamen1");
     printFromMenu(shell, "gamen2");
     // The Print menu came back at once: neither page is done with.
-    EXPECT_EQ(game.view().label1, "ひとりでできる練習モードです");
+    EXPECT_EQ(game.view().label1.text(), "ひとりでできる練習モードです");
     EXPECT_TRUE(QDir(home).entryList(ourPdfs, QDir::Files).isEmpty());
 
     shell.send(DieClick{0});
@@ -969,8 +974,8 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     const std::string nextStep = "正方形をおいてサイコロをふってください";
     const bool told = runWindowsUntil([&] { return !game.view().printNote.message.empty(); });
     kill(server, SIGCONT);
-    ASSERT_TRUE(told) << game.view().label1;
-    EXPECT_EQ(game.view().label1, nextStep);
+    ASSERT_TRUE(told) << game.view().label1.text();
+    EXPECT_EQ(game.view().label1.text(), nextStep);
     const QStringList saved = QDir(home).entryList(ourPdfs, QDir::Files);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.front().startsWith("ポルカノ_画面１_")) << saved.front().toStdString();
@@ -980,7 +985,7 @@ TEST_F(PrivateCups, StoppedServerNeitherFreezesTheWindowsNorLosesAPage) {
     const QString printed = waitForPdf("paused");
     EXPECT_FALSE(printed.isEmpty()) << "画面２ did not reach the printer\n" << serverLog().toStdString();
     EXPECT_EQ(QDir(home).entryList(ourPdfs, QDir::Files).size(), 1) << "画面２ went into a PDF file too";
-    EXPECT_EQ(game.view().label1, nextStep) << "a printed page says nothing";
+    EXPECT_EQ(game.view().label1.text(), nextStep) << "a printed page says nothing";
 }
 
 // The program ends while the stopped server holds up two pages: neither is lost, both go into PDF

@@ -7,12 +7,14 @@
 #include "game/status_sentences.h"
 #include "screens/printed_pages.h"
 #include "screens/shape_judgement.h"
+#include "tools/scenario.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,61 @@ void expectReadingsRight(const std::vector<ShownText>& texts) {
 TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInTheDesignTable) { expectReadingsRight(designTexts()); }
 TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInTheStatusLineAndTheMessageBoxes) { expectReadingsRight(sentenceTexts()); }
 TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInTheAids) { expectReadingsRight(aidsTexts()); }
+
+// What the runner's `dump ruby` prints of a visit to every window with the aids: the settings window,
+// the main window with its areas and panel, the popup, the conversion window with what its buttons
+// said, the question, and the box of a page that went into a PDF; with ふりがな or without.
+std::vector<std::string> dumpedRubyLines(bool furigana) {
+    std::istringstream script(std::string(furigana ? "start furigana learning-aids\n" : "start learning-aids\n") + R"(
+menu settei
+check dankai3 1
+check dankai5 1
+dump ruby
+ok
+menu l1
+rand 0.3 0.25
+die
+wait 50
+die
+quit-button
+dump ruby
+caption 0
+dump ruby
+popup convert
+conv check
+dump ruby
+conv hint
+answer ok
+conv print
+print-end conv no-printer /home/pupil/ポルカノ_画面２.pdf
+dump ruby
+)");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runScenario(script, out, err), 0) << err.str();
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    return lines;
+}
+
+// Every text dumped with ふりがな has the readings it needs and no more; without it the same texts
+// carry none.
+TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInEveryShownWindow) {
+    const std::vector<std::string> on = dumpedRubyLines(true);
+    const std::vector<std::string> off = dumpedRubyLines(false);
+    ASSERT_EQ(on.size(), off.size());
+    ASSERT_GT(on.size(), 100u);
+    std::vector<ShownText> texts;
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        ASSERT_EQ(on[i].rfind("ruby ", 0), 0u) << on[i];
+        EXPECT_EQ(plainText(off[i]), off[i]) << "a reading without ふりがな: " << off[i];
+        texts.push_back({"dump ruby", off[i], on[i]});
+    }
+    expectReadingsRight(texts);
+    // The readings dumped are those of the texts shown: the message of the PDF names its file as it is.
+    EXPECT_NE(std::find(on.begin(), on.end(), "ruby msgbox text プリンターがないので、PDF ファイル「ポルカノ_画面２.pdf」（/home/pupil）に｜保存《ほぞん》しました。"), on.end());
+}
 
 // The rules above find what they are for: each of these texts breaks one.
 TEST(Readings, FindAKanjiWithoutItsReadingAndAReadingTooMany) {

@@ -44,7 +44,7 @@ TEST(GameStart, EachModeWritesItsStatusAndCodes) {
     for (const auto& c : cases) {
         Played p;
         p.play(MenuChoice{c.item});
-        EXPECT_EQ(p.view().label1, c.status);
+        EXPECT_EQ(p.view().label1.text(), c.status);
         EXPECT_EQ(p.game().playmode, c.playmode) << c.status;
         EXPECT_EQ(int{p.game().turn}, c.turn) << c.status;
         EXPECT_EQ(p.game().phase, c.phase) << c.status;
@@ -95,12 +95,12 @@ TEST(ComputersTurn, CommentsOnEachNumberAndPausesBeforeItsCorner) {
         Played p;
         p.play(MenuChoice{MenuItem::L2});
         p.rollPlayers(rollOf(3));
-        EXPECT_EQ(p.view().label1, "最初は場所を指定できません");
+        EXPECT_EQ(p.view().label1.text(), "最初は場所を指定できません");
         for (int tick = 0; tick < 30; ++tick) p.program.random().queueFixed(rollOf(side));
         p.wait(29 * kDieTickMs);
         EXPECT_EQ(p.game().interval(TimerId::Timer2), 0) << "the 30th tick stops the die";
         p.wait(kDieTickMs);
-        EXPECT_EQ(p.view().label1, comments[static_cast<std::size_t>(side - 1)]);
+        EXPECT_EQ(p.view().label1.text(), comments[static_cast<std::size_t>(side - 1)]);
         EXPECT_EQ(p.game().interval(TimerId::Timer2), 40);
         const int pause = side < 4 ? 20 : 5;
         EXPECT_EQ(p.game().countdown, pause);
@@ -112,7 +112,7 @@ TEST(ComputersTurn, CommentsOnEachNumberAndPausesBeforeItsCorner) {
         EXPECT_EQ(p.game().board[side + 1][16], kEmpty);
         EXPECT_EQ(p.program.module1().game.yellowarea, side * side);
         EXPECT_EQ(p.view().label7, std::to_string(side * side));
-        EXPECT_EQ(p.view().label1, "プレイヤーの番です。サイコロをふってください。");
+        EXPECT_EQ(p.view().label1.text(), "プレイヤーの番です。サイコロをふってください。");
         EXPECT_EQ(int{p.game().turn}, 0);
         EXPECT_EQ(p.game().phase, 2);
     }
@@ -146,7 +146,7 @@ TEST(EndOfGame, TheCountsOfTheBoardChooseTheWinner) {
         porukano::SetUp(p.program).board(board);
         porukano::SetUp(p.program).set("redarea", c.redarea);
         p.play(QuitButtonClick{});
-        EXPECT_EQ(p.view().label1, c.result);
+        EXPECT_EQ(p.view().label1.text(), c.result);
         EXPECT_EQ(int{p.game().turn}, 3);
         EXPECT_EQ(p.program.module1().game.redarea, c.redarea) << "the held area stays";
     }

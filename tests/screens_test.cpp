@@ -310,7 +310,7 @@ TEST(QuestionAnsweredLater, QuitWaitsWhileTheDieRollsOn) {
     EXPECT_EQ(game.board[15][1], kRed);
     EXPECT_EQ(game.board[16][2], kRed);
     EXPECT_EQ(game.board[14][1], kEmpty);
-    EXPECT_EQ(s.form1().view().label1, "正方形をおいてサイコロをふってください");
+    EXPECT_EQ(s.form1().view().label1.text(), "正方形をおいてサイコロをふってください");
 
     s.play(MenuChoice{MenuItem::Gameend});
     EXPECT_FALSE(s.program.hasEnded());
@@ -407,7 +407,7 @@ TEST(PrintFinished, ReachesTheWindowThatPrinted) {
         ASSERT_EQ(s.program.topWindow(), TopWindow::Conversion);
         ASSERT_EQ(s.shell.finishedPrints.size(), 1U);
         s.handBackPrints();
-        EXPECT_EQ(s.form1().view().label1, c.status);
+        EXPECT_EQ(s.form1().view().label1.text(), c.status);
         EXPECT_EQ(s.form1().view().label1ToolTip(), c.toolTip);
         EXPECT_EQ(s.shell.told, c.told);
     }
@@ -463,7 +463,7 @@ TEST(PrintFinished, LateOutcomeLeavesTheStatusLineAlone) {
         c.meanwhile(s);
         if (!c.sendsAPage) s.shell.finishedPrints.push_back({PrintingWindow::Main, pdf});
         s.handBackPrints();
-        EXPECT_EQ(s.form1().view().label1, c.status);
+        EXPECT_EQ(s.form1().view().label1.text(), c.status);
         EXPECT_EQ(s.form1().view().label1ToolTip(), sentence);
     }
 }

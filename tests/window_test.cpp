@@ -171,7 +171,7 @@ private slots:
                               Case{"omake", kBonus, "このモードは好きなところに好きな広さがとれます"}}) {
             window().menuAction(c.item)->trigger();
             QCOMPARE(game().state().playmode, c.playmode);
-            QCOMPARE(game().view().label1, std::string(c.status));
+            QCOMPARE(game().view().label1.text(), std::string(c.status));
             QCOMPARE(game().state().board[0][0], kBorder);
         }
     }
@@ -238,7 +238,7 @@ private slots:
         QString text, title;
         answerNextBox(QMessageBox::Ok, &text, &title);
         window().menuAction("gamen1")->trigger();
-        QTRY_COMPARE(game().view().label1, std::string("プリンターがないので、PDF に保存しました"));
+        QTRY_COMPARE(game().view().label1.text(), std::string("プリンターがないので、PDF に保存しました"));
         qputenv("HOME", realHome);
         QCOMPARE(text, QString("印刷をしていいですか？"));
         const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
@@ -687,7 +687,7 @@ private slots:
             SetUp(shell_->program()).board(board);
             roll();
             const std::string sentence = "赤の 6 の正方形をおく場所がもうありません\n赤 176 ます";
-            QTRY_COMPARE_WITH_TIMEOUT(game().view().aids.label8, sentence, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(game().view().aids.label8.text(), sentence, 30000);
             QLabel* label = window().endSentence();
             QCOMPARE(shownText(label), QString::fromStdString(sentence));
             const QStringList lines = wrappedLines(label);
@@ -733,7 +733,8 @@ private slots:
             roll();
             QCOMPARE(game().state().board[12][1], kRed);  // the opening: columns 12..16, rows 1..3
             QCOMPARE(game().state().board[11][1], kEmpty);
-            QCOMPARE(window().die()->accessibleName(), QString("サイコロ たて 3、よこ 5"));
+            // Named as a pupil says it, the numbers in words.
+            QCOMPARE(window().die()->accessibleName(), QString("サイコロ たて さん、よこ ご"));
             // The gap between the two dice shows the window's face; a die on either side of it.
             const QImage dice = window().die()->grab().toImage();
             const QPoint middle(dice.width() / 2, dice.height() / 2);

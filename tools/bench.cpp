@@ -275,7 +275,7 @@ void waitWithPreviewOfSix(QtShell& shell) {
 BareWindow* bareMainWindow(const QtShell& shell) {
     auto* bare = new BareWindow(mainDesign(), kMainFace, shell.program().form1().canvas(),
                                 {"Label1", "Image1", "Image2", "Label2(0)", "Label2(1)", "Label2(2)", "Command1"});
-    bare->setText("Label1", shell.program().form1().view().label1);
+    bare->setText("Label1", shell.program().form1().view().label1.text());
     return bare;
 }
 

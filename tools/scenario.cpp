@@ -1,6 +1,7 @@
 // The scenario runner: each line of a script is one event or set-up step played on the game's own code.
 #include "tools/scenario.h"
 
+#include "base/controls.h"
 #include "base/class_dice.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
@@ -160,7 +161,9 @@ private:
 
     // A message box shown by the line gets the next queued answer.
     void answerQuestion() {
+        noteToldBox();
         if (!program().questionWaiting()) return;
+        lastBox_ = {Sentence(program().questionWording()), true};
         if (answers_.empty()) throw ScenarioError("message box \"" + std::string(program().questionText()) + "\" has no answer");
         const bool ok = answers_.front();
         answers_.pop_front();
@@ -268,6 +271,7 @@ private:
         if (what == "conv-aids") return dumpConversionAids();
         if (what == "conv-refusal") return dumpConversionRefusal();
         if (what == "pointer") return dumpPointer();
+        if (what == "ruby") return dumpRuby();
         if (what == "roll") return dumpRoll();
         if (what == "class") return dumpClass();
         if (what == "card") return dumpCard();
@@ -279,7 +283,7 @@ private:
         const GameState& g = f.state();
         const GameRecord& m = program().module1().game;
         const MainView& v = f.view();
-        out_ << (v.label1.empty() ? "status" : "status " + v.label1) << '\n';
+        out_ << (v.label1.text().empty() ? "status" : "status " + v.label1.text()) << '\n';
         out_ << "turn " << int{g.turn} << " phase " << g.phase << " playmode " << g.playmode << " rollvalue "
              << g.rollvalue << " side " << g.side << " countdown " << g.countdown << '\n';
         out_ << "area red " << m.redarea << " yellow " << m.yellowarea << " labels " << v.label6 << ' ' << v.label7
@@ -354,7 +358,7 @@ private:
         for (std::size_t n = 0; n < squares.size() && n < aids.list1.size(); ++n) {
             out_ << "at " << squares[n].column << ' ' << squares[n].row << ' ' << aids.list1[n].text << '\n';
         }
-        std::istringstream why(aids.label8);
+        std::istringstream why(aids.label8.text());
         for (std::string line; std::getline(why, line);) out_ << "end " << line << '\n';
     }
 
@@ -449,6 +453,90 @@ private:
              << '\n';
     }
 
+    // --- the texts of the shown windows, with their readings while ふりがな is on
+
+    // One line for a text; a text of two lines gives two.
+    void rubyLine(std::string_view window, std::string_view control, const Sentence& text) {
+        std::istringstream lines(program().form4().values().furigana ? text.ruby() : text.text());
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) out_ << "ruby " << window << ' ' << control << ' ' << line << '\n';
+        }
+    }
+
+    // The caption and the menu bar, then each control in the design's order with the text it shows now:
+    // `shownText` gives it for the controls whose text the game writes, and leaves the rest to the table.
+    template <typename ShownText>
+    void rubyLines(std::string_view window, const WindowDesign& design, ShownText shownText) {
+        rubyLine(window, "caption", Sentence(design.caption));
+        for (const MenuEntry& menu : design.menus) {
+            if (menu.name != "kiroku" || program().form1().view().aids.shown) rubyLine(window, menu.name, Sentence(menu.text));
+        }
+        for (const Control& c : design.controls) {
+            if (const std::optional<std::vector<Sentence>> texts = shownText(c)) {
+                for (const Sentence& text : *texts) rubyLine(window, c.name, text);
+            } else {
+                rubyLine(window, c.name, Sentence(c.textWording()));
+            }
+        }
+    }
+
+    void dumpRuby() {
+        using Texts = std::optional<std::vector<Sentence>>;
+        const auto plain = [](const std::string& text) { return Texts{{Sentence(rubyLiteral(text))}}; };
+        const auto none = Texts{std::vector<Sentence>{}};
+        const MainView& v = program().form1().view();
+        rubyLines("Form1", v.aids.shown ? mainDesignWithAids() : mainDesign(), [&](const Control& c) -> Texts {
+            const std::string_view name = c.name;
+            if (name == "Label1") return Texts{{v.label1}};
+            if (name == "Label4" || name == "Label5") return v.areaLabelsVisible ? Texts{} : none;
+            if (name == "Label6") return v.areaLabelsVisible ? plain(v.label6) : none;
+            if (name == "Label7") return v.areaLabelsVisible ? plain(v.label7) : none;
+            if (name == "Frame1") return v.frame1Visible ? Texts{} : none;
+            if (name.starts_with("Label3(")) {
+                return v.frame1Visible ? plain(v.label3[static_cast<std::size_t>(name[7] - '0')]) : none;
+            }
+            if (name == "List1") {
+                Texts lines{std::vector<Sentence>{}};
+                for (const RecordLine& line : v.aids.list1) lines->push_back(Sentence(rubyLiteral(line.text)));
+                return lines;
+            }
+            if (name == "Label8") return Texts{{v.aids.label8}};
+            return {};
+        });
+        if (program().form2().view().visible) rubyLines("Form2", popupDesign(), [](const Control&) { return Texts{}; });
+        const Form3& conversion = program().form3();
+        if (conversion.view().visible) {
+            const ConversionAids& aids = conversion.view().aids;
+            rubyLines("Form3", aids.shown ? conversionDesignWithAids() : conversionDesign(), [&](const Control& c) -> Texts {
+                if (c.name == "Label2") return plain(aids.label2);
+                if (c.name == "Label3") return plain(aids.label3);
+                return {};
+            });
+        }
+        const Form4& settings = program().form4();
+        if (settings.visible()) {
+            rubyLines("Form4", settingsDesign(), [&](const Control& c) -> Texts {
+                if (c.name == "Combo1") return plain(settings.values().combo1);
+                if (c.name == "Combo2") return plain(settings.values().combo2);
+                return {};
+            });
+        }
+        if (!lastBox_) return;
+        const MessageBoxDesign& box = messageBoxDesign();
+        rubyLine("msgbox", "caption", Sentence(box.caption));
+        rubyLine("msgbox", "text", lastBox_->text);
+        rubyLine("msgbox", "ok", Sentence(box.ok));
+        if (lastBox_->asks) rubyLine("msgbox", "cancel", Sentence(box.cancel));
+    }
+
+    // A message box with OK alone that the line showed is the last one shown.
+    void noteToldBox() {
+        const RecordingShell& shell = played_->shell;
+        if (shell.told.size() == toldBoxes_) return;
+        toldBoxes_ = shell.told.size();
+        lastBox_ = {shell.lastTold, false};
+    }
+
     // The last roll as the dice gave it: たて and よこ in a game of rectangles, else the one number.
     void dumpRoll() {
         const GameState& g = program().form1().state();
@@ -466,6 +554,13 @@ private:
     int lineNumber_ = 0;
     bool ended_ = false;
     bool playedALine_ = false;  // a line other than a comment or a blank has been read
+    // The last message box shown: what it said, and whether it asked (OK and Cancel) or told (OK).
+    struct MessageBox {
+        Sentence text;
+        bool asks = false;
+    };
+    std::optional<MessageBox> lastBox_;
+    std::size_t toldBoxes_ = 0;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -94,7 +95,7 @@ void chooseSettings(QtShell& shell, std::vector<CheckBox> ticked, const QDir* pi
     QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder, pictureName] {
         if (pictureFolder) save(&settings, *pictureFolder, pictureName);
         for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5,
-                                   CheckBox::Aids, CheckBox::Marks, CheckBox::Rectangles}) {
+                                   CheckBox::Aids, CheckBox::Marks, CheckBox::Furigana, CheckBox::Rectangles}) {
             settings.checkBox(box)->setChecked(std::find(ticked.begin(), ticked.end(), box) != ticked.end());
         }
         settings.okButton()->click();
@@ -219,7 +220,7 @@ void shootPopup(QtShell& shell, const QDir& folder, const QString& name) {
 }
 
 // The conversion window with the L's foot lifted and carried beside it.
-void shootConversion(QtShell& shell, const QDir& folder) {
+void shootConversion(QtShell& shell, const QDir& folder, const QString& name = "conversion-carrying.png") {
     inNextModal([&](QWidget*) {
         inNextModal([&](QWidget*) {
             ConversionWindow& conversion = shell.conversionWindow();
@@ -231,7 +232,7 @@ void shootConversion(QtShell& shell, const QDir& folder) {
             sendMouse(surface, QEvent::MouseButtonRelease, at(2950, 2050), Qt::LeftButton);
             sendMouse(surface, QEvent::MouseMove, at(4900, 1400), Qt::NoButton);
             settle();
-            save(&conversion, folder, "conversion-carrying.png");
+            save(&conversion, folder, name);
             click(conversion.cancelButton(), QPointF(5, 5));
         });
         click(shell.popupWindow().entry(0), QPointF(5, 5));
@@ -321,7 +322,7 @@ void shootAidsOnTheMainWindow(QtShell& shell, const QDir& folder) {
 }
 
 // The record sheet of that game as the PDF that a classroom without a printer gets, as a picture.
-void shootRecordSheet(QtShell& shell, const QDir& folder) {
+void shootRecordSheet(QtShell& shell, const QDir& folder, const QString& name = "aids-record-sheet") {
     QTemporaryDir home;
     const QByteArray realHome = qgetenv("HOME");
     const QByteArray realServer = qgetenv("CUPS_SERVER");
@@ -340,7 +341,7 @@ void shootRecordSheet(QtShell& shell, const QDir& folder) {
     qputenv("CUPS_SERVER", realServer);
     const QStringList pdfs = QDir(home.path()).entryList({"*.pdf"});
     expect(pdfs.size() == 1, "the record sheet did not go into a PDF file");
-    const QString png = folder.filePath("aids-record-sheet");
+    const QString png = folder.filePath(name);
     const int rendered = QProcess::execute("pdftoppm", {"-r", "60", "-png", "-singlefile",
                                                         QDir(home.path()).filePath(pdfs.front()), png});
     expect(rendered == 0, "pdftoppm could not draw the record sheet");
@@ -441,6 +442,46 @@ void shootClassCode(QtShell& shell, const QDir& folder) {
     std::cout << path.toStdString() << '\n';
 }
 
+// --- ふりがな
+
+// The readings over the kanji: the settings window with the switch on, the main window with the aids
+// at design size and at twice it, and below it; the end of a game, the popup and the conversion window.
+void shootFurigana(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    const std::vector<CheckBox> ticked{kGrid, kAreaLabels, CheckBox::Aids, CheckBox::Furigana};
+    chooseSettings(shell, ticked);
+    chooseSettings(shell, ticked, &folder, "furigana-settings.png");
+    window.menuAction("l1")->trigger();
+    rollDie(shell, 4);
+    settle();
+    save(&window, folder, "furigana-main.png");
+    // 強制終了's tool tip, with the reading of 選 in its margin.
+    QPushButton* quit = window.quitButton();
+    QToolTip::showText(quit->mapToGlobal(QPoint(5, 5)), quit->toolTip(), quit);
+    settle();
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->objectName() == "qtooltip_label" && tip->isVisible()) save(tip, folder, "furigana-tooltip.png");
+    }
+    QToolTip::hideText();
+    for (const double scale : {2.0, 0.8}) {
+        window.resizeToScale(scale / 15);
+        settle();
+        save(&window, folder, scale > 1 ? "furigana-main-2x.png" : "furigana-main-small.png");
+    }
+    window.resizeToScale(1.0 / 15);
+    settle();
+    click(window.quitButton(), QPointF(10, 10));
+    settle();
+    save(&window, folder, "furigana-end.png");
+    shootRecordSheet(shell, folder, "furigana-record-sheet");
+    keepAFinishedGame(shell);
+    settle();
+    shootPopup(shell, folder, "furigana-popup.png");
+    shootConversion(shell, folder, "furigana-conversion.png");
+    // Back to the settings the marks' pictures left, for the pictures that follow.
+    chooseSettings(shell, {kGrid, CheckBox::Marks});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -481,6 +522,7 @@ int main(int argc, char** argv) {
     settle();
     shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
+    shootFurigana(shell, folder);
     shootClassCode(shell, folder);
     shootRectangles(shell, folder);
     return 0;

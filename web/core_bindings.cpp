@@ -8,6 +8,7 @@
 #include "base/line_text.h"
 #include "base/phrases.h"
 #include "base/pixels.h"
+#include "base/speech.h"
 #include "game/result_text.h"
 #include "program/program.h"
 
@@ -30,10 +31,16 @@ namespace {
 // due.
 EM_JS(void, pageSetTimer, (const char* tick, int ms), { Module.shell.setTimer(UTF8ToString(tick), ms); });
 EM_JS(void, pagePostFinalDieTick, (const char* tick), { Module.shell.postFinalDieTick(UTF8ToString(tick)); });
-EM_JS(void, pageTell, (const char* text), { Module.shell.tell(UTF8ToString(text)); });
+// A message's text, and with ふりがな its pieces with readings, divided by U+001F.
+EM_JS(void, pageTell, (const char* text, const char* pieces), {
+    const ruby = UTF8ToString(pieces);
+    Module.shell.tell(UTF8ToString(text), ruby ? ruby.split(String.fromCharCode(31)) : null);
+});
 EM_JS(void, pagePrint, (const char* title, double width, double height),
       { Module.shell.print(UTF8ToString(title), width, height); });
 EM_JS(void, pageEndProgram, (), { Module.shell.endProgram(); });
+
+std::vector<std::string> rubyPieces(std::string_view withReadings);
 
 class PageShell : public Shell {
 public:
@@ -41,7 +48,11 @@ public:
     void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
     // The state says that a question waits, and its text; the page shows the box after the event.
     void ask() override {}
-    void tell(const std::string& text) override { pageTell(text.c_str()); }
+    void tell(const Sentence& text) override {
+        std::string pieces;
+        for (const std::string& piece : rubyPieces(text.ruby())) pieces += (pieces.empty() ? "" : "\x1f") + piece;
+        pageTell(text.text().c_str(), pieces.c_str());
+    }
     // The page prints after this event, from the page kept here; a browser reports no failure, so no
     // outcome comes back to say anything.
     void print(const Page& page) override {
@@ -222,17 +233,43 @@ const char* topWindowName(TopWindow window) {
     return "main";
 }
 
+bool furiganaShown() { return program && program->form4().values().furigana; }
+
+// A text as the page draws it with ふりがな: its pieces, base and reading by turns (an empty reading
+// for plain text); none while ふりがな is off or where the text has no readings, and the page shows the
+// text itself.
+std::vector<std::string> piecesOf(std::string_view withReadings) {
+    std::vector<std::string> pieces;
+    if (plainText(withReadings) == withReadings) return pieces;
+    for (const RubySegment& segment : rubySegments(withReadings)) {
+        pieces.push_back(segment.base);
+        pieces.push_back(segment.reading);
+    }
+    return pieces;
+}
+
+std::vector<std::string> rubyPieces(std::string_view withReadings) {
+    return furiganaShown() ? piecesOf(withReadings) : std::vector<std::string>{};
+}
+
 // 学習サポート on the main window: the equations drawn over the board (centred in their place, in the
 // gothic face at `points` at design size), the record beside it (List1, each line with the cell code of
 // its side) and why the game ended (Label8, lines divided by "\n", and its phrases).
 void writeMainAids(Json& json, const MainAids& aids) {
     json.open("aids")
         .field("shown", aids.shown)
-        .field("label8", aids.label8)
-        .phrases("label8Phrases", aids.label8)
+        .field("label8", aids.label8.text())
+        .phrases("label8Phrases", aids.label8.text())
+        .field("label8Ruby", rubyPieces(aids.label8.ruby()))
+        .field("label8Said", spokenText(aids.label8.ruby()))
         .objects("equations", aids.equations,
-                 [](Json& j, const BoardText& e) { j.rectangle("place", e.place).field("points", e.points).field("text", e.text); })
-        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) { j.field("red", l.code == kRed).field("text", l.text); })
+                 [](Json& j, const BoardText& e) {
+                     j.rectangle("place", e.place).field("points", e.points).field("text", e.text)
+                         .field("said", spokenText(rubyLiteral(e.text)));
+                 })
+        .objects("list1", aids.list1, [](Json& j, const RecordLine& l) {
+            j.field("red", l.code == kRed).field("text", l.text).field("said", spokenText(rubyLiteral(l.text)));
+        })
         .close();
 }
 
@@ -240,7 +277,10 @@ void writeMainView(Json& json, const Form1& form1) {
     const MainView& v = form1.view();
     json.open("main")
         .field("gameUnderWay", form1.state().turn != kNoGame)
-        .field("label1", v.label1)
+        .field("furigana", furiganaShown())
+        .field("label1", v.label1.text())
+        .field("label1Ruby", rubyPieces(v.label1.ruby()))
+        .field("label1Said", spokenText(v.label1.ruby()))
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)
@@ -320,6 +360,7 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("dankai5", s.dankai5)
         .field("aids", s.aids)
         .field("marks", s.marks)
+        .field("furigana", s.furigana)
         .field("rectangles", s.rectangles)
         .field("text1", s.text1)
         .close();
@@ -342,6 +383,8 @@ void writeControl(Json& json, const Control& c, double scale) {
         .field("height", at.bottom - at.top)
         .field("parent", std::string(c.parent))
         .field("text", std::string(c.text))
+        .field("textRuby", rubyPieces(c.textWording().withReadings()))
+        .field("textSaid", spokenText(c.textWording().withReadings()))
         .field("toolTip", std::string(c.toolTip))
         .field("spoken", std::string(c.spoken));
     if (c.font.points > 0) {
@@ -416,6 +459,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_state() {
         .field("top", topWindowName(program->topWindow()))
         .field("ended", program->hasEnded())
         .field("question", std::string(program->questionText()))
+        .field("questionRuby", rubyPieces(program->questionWording().withReadings()))
         .field("questionWaiting", program->questionWaiting());
     writeMainView(json, program->form1());
     json.field("keptScreens", keptScreensHeld(program->module1().game));
@@ -506,18 +550,22 @@ EMSCRIPTEN_KEEPALIVE const int* porukano_shape_pixels(double left, double top, d
 // area in twips, and each control's place in whole pixels of its parent (named, or empty for the
 // client area), its font, its texts and the name a screen reader gives it.
 EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scale) {
-    const WindowDesign* design = designNamed(window);
+    const WindowDesign* plain = designNamed(window);
+    // With ふりがな each window takes its design with room for the readings.
+    const WindowDesign* design = plain && furiganaShown() ? &designWithReadings(*plain) : plain;
     Json json;
     json.open();
     if (design) {
         json.field("width", design->width)
             .field("height", design->height)
             .field("caption", std::string(design->caption.text))
+            .field("captionRuby", rubyPieces(design->caption.withReadings()))
             .open("menus");
         for (const MenuEntry& menu : design->menus) {
             json.open(std::string(menu.name).c_str())
                 .field("parent", std::string(menu.parent))
                 .field("text", std::string(menu.text.text))
+                .field("textRuby", rubyPieces(menu.text.withReadings()))
                 .close();
         }
         json.close().open("controls");
@@ -576,6 +624,11 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_constants() {
         .close()
         .open("pageTexts");
     for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), std::string(text.text.text));
+    // The same with their readings, drawn with ふりがな, and as a screen reader is to say them.
+    json.close().open("pageTextsRuby");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), piecesOf(text.text.withReadings()));
+    json.close().open("pageTextsSaid");
+    for (const PageWording& text : browserPageTexts()) json.field(std::string(text.name).c_str(), spokenText(text.text.withReadings()));
     json.close();
     layoutText = json.close().take();
     return layoutText.c_str();

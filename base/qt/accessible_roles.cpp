@@ -2,6 +2,9 @@
 // announcements screen readers hear.
 #include "base/qt/accessible_roles.h"
 
+#include "base/qt/ruby_text.h"
+#include "base/speech.h"
+
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -20,10 +23,12 @@ QAccessibleInterface* interfaceWithRole(const QString&, QObject* object) {
     return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
-// What a reader says for a text of the windows: the text itself, for now.
-QString spoken(const QString& text) { return text; }
+QString spoken(const QString& text) { return spokenForm(text); }
 
 }  // namespace
+
+// Said as its readings say, with the numbers and the signs in words, whether or not the readings are drawn.
+QString spokenForm(const QString& text) { return QString::fromStdString(spokenText(textWithReadings(text))); }
 
 void installAccessibleRoles() {
     static const bool installed = (QAccessible::installFactory(interfaceWithRole), true);

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace porukano {
 
+// What a screen reader is given for a text the windows show: every name and announcement below is it.
+QString spokenForm(const QString& text);
+
 // Before any window is made; a second call does nothing.
 void installAccessibleRoles();
 

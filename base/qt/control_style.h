@@ -19,6 +19,10 @@ void paintFocusFrame(QPainter& painter, const QWidget& widget);
 // the line of a frame stays above what it holds.
 void useControlStyle(QWidget* control);
 
+// Every other widget (labels, menus, tool tips, message boxes) draws its texts with their readings
+// while ふりがな is on, and only that: once, before any window is made.
+void useReadingsStyle();
+
 // The share of its design size a control on a surface is shown at, kept by the surface.
 void setDesignShare(QWidget* control, double share);
 

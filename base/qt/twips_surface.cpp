@@ -4,6 +4,7 @@
 
 #include "base/board_drawing.h"
 #include "base/qt/control_style.h"
+#include "base/qt/ruby_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -43,14 +44,22 @@ std::optional<Key> gameKey(int qtKey) {
 }
 
 TwipsSurface::TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent)
-    : QWidget(parent), design_(&design), background_(background) {
+    : QWidget(parent), plainDesign_(&design), design_(readingsShown() ? &designWithReadings(design) : &design),
+      background_(background) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TwipsSurface::setDesign(const WindowDesign& design) {
-    if (&design == design_) return;
-    design_ = &design;
+    plainDesign_ = &design;
+    const WindowDesign* shown = readingsShown() ? &designWithReadings(design) : &design;
+    if (shown == design_) return;
+    design_ = shown;
+    // The same controls, perhaps at other places; those of the aids, hidden without them, stay where
+    // they were.
+    for (PlacedControl& placed : controls_) {
+        if (const Control* moved = design_->find(placed.control->name)) placed.control = moved;
+    }
     resizeEvent(nullptr);
     update();
 }
@@ -175,11 +184,23 @@ int textWidthNeeded(const QWidget* widget) {
     return 0;
 }
 
-// Rounded to whole pixels, a font may come out wider than its share of the design: a text that would
-// then run past its control's place is drawn as much smaller as it needs, never cut.
+// The height a control's text needs with its readings above it; 0 where none are drawn on it.
+int textHeightNeeded(const QWidget* widget) {
+    if (!readingsShown() || qobject_cast<const QGroupBox*>(widget)) return 0;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const std::vector<RubyLine> lines =
+        rubyLines(widget->property("text").toString(), widget->font(), widget->width(), label && label->wordWrap());
+    qreal height = 0;
+    for (const RubyLine& line : lines) height += line.height;
+    return static_cast<int>(std::ceil(height));
+}
+
+// Rounded to whole pixels, a font may come out wider than its share of the design, or taller with the
+// readings over it: a text that would then run past its control's place is drawn as much smaller as it
+// needs, never cut.
 void shrinkTextToFit(QWidget* widget) {
     QFont font = widget->font();
-    while (textWidthNeeded(widget) > widget->width() && font.pixelSize() > 1) {
+    while ((textWidthNeeded(widget) > widget->width() || textHeightNeeded(widget) > widget->height()) && font.pixelSize() > 1) {
         font.setPixelSize(font.pixelSize() - 1);
         widget->setFont(font);
     }

@@ -46,7 +46,10 @@ public:
     TwipsSurface(const WindowDesign& design, QColor background, QWidget* parent = nullptr);
     // The client area becomes that of another design with the same controls and perhaps more (a window
     // with the teaching aids): the scale follows, and every placed control keeps its twips.
+    // With ふりがな the design with room for the readings stands in for it.
     void setDesign(const WindowDesign& design);
+    // ふりがな was switched: the design follows.
+    void readingsSwitched() { setDesign(*plainDesign_); }
 
     // The retained drawing shown on the surface; it must outlive the surface.
     void setDrawing(const DisplayList* drawing);
@@ -118,7 +121,8 @@ private:
     QRect textPixels(const SurfaceText& text) const;
     void resizePicture(QSize size);
 
-    const WindowDesign* design_;
+    const WindowDesign* plainDesign_;  // as the window set it
+    const WindowDesign* design_;       // as it is shown
     QColor background_;
     double scale_ = 1.0 / 15;
     QPointF offset_;

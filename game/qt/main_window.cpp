@@ -6,6 +6,7 @@
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
 #include "base/qt/phrase_text.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_placement.h"
 #include "base/qt/label_button.h"
@@ -39,9 +40,9 @@ const QColor kYellowLine(255, 250, 190);
 // What a screen reader says of a die picture: its name and the number it shows, or both dice of a
 // game of rectangles as たて and よこ.
 QString spokenFace(std::string_view control, int face, int second = 0) {
-    const QString name = QString::fromUtf8(mainDesign().control(control).spoken) + ' ';
-    if (second == 0) return name + QString::number(face);
-    return name + QStringLiteral("たて %1、よこ %2").arg(face).arg(second);
+    const std::string name = std::string(mainDesign().control(control).spokenWording().withReadings()) + ' ';
+    if (second == 0) return shownText(Sentence(name + std::to_string(face)));
+    return shownText(Sentence(name + "たて " + std::to_string(face) + "、よこ " + std::to_string(second)));
 }
 
 }  // namespace
@@ -270,7 +271,7 @@ void MainWindow::refresh(bool dieTicked) {
     }
     showRectangleControls(v, dieTicked);
     showDie(v);
-    setSpokenDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
+    setSpokenDescription(surface_, shownText(boardCursorText(form1_.state(), v)));
     std::vector<SurfaceShape> shapes;
     if (v.shape1.visible) shapes.push_back({v.shape1.place, qColor(kPreviewBorder), std::nullopt});
     if (v.keyCursor) {
@@ -289,6 +290,21 @@ void MainWindow::showDie(const MainView& v) {
     if (!rolling) setSpokenName(image1_, spokenFace("Image1", v.image1Face, v.image1SecondFace));
     if (dieRolling_ && !rolling) announce(image2_, spokenFace("Image2", v.image2Face, v.image2SecondFace));
     dieRolling_ = rolling;
+}
+
+// Wider with the aids, or taller with ふりがな, the window keeps its scale where it still fits on the screen.
+void MainWindow::showDesign(const WindowDesign& design) {
+    const double scale = surface_->pixelsPerTwip();
+    surface_->setDesign(design);
+    const double fits = scaleOnScreen(scale);
+    // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
+    layout()->activate();
+    if (!isFullScreen() && !isMaximized()) resizeToScale(fits);
+}
+
+void MainWindow::readingsSwitched() {
+    scaleMenus(surface_->pixelsPerTwip());
+    showDesign(aidsShown_ ? mainDesignWithAids() : mainDesign());
 }
 
 // The second die's picture is loaded anew on every tick, as the first's is.
@@ -310,13 +326,7 @@ void MainWindow::showAids(const MainAids& aids) {
         frame2_->setVisible(aids.shown);
         label8_->setVisible(aids.shown);
         menuAction("kiroku")->setVisible(aids.shown);
-        const double scale = surface_->pixelsPerTwip();
-        surface_->setDesign(aids.shown ? mainDesignWithAids() : mainDesign());
-        // Wider with the aids, the window keeps its scale where it still fits on the screen.
-        const double fits = scaleOnScreen(scale);
-        // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
-        layout()->activate();
-        if (!isFullScreen() && !isMaximized()) resizeToScale(fits);
+        showDesign(aids.shown ? mainDesignWithAids() : mainDesign());
     }
     std::vector<SurfaceText> equations;
     if (aids.shown) {
@@ -325,9 +335,9 @@ void MainWindow::showAids(const MainAids& aids) {
     surface_->setTexts(std::move(equations));
     showRecord(aids.list1);
     // Why the game ended wraps between its phrases; a screen reader is told the sentence itself, once.
-    const QString ended = QString::fromStdString(aids.label8);
-    if (ended != label8_->accessibleName()) announce(label8_, ended);
-    label8_->setText(wrappingAtPhrases(aids.label8));
+    const QString ended = shownText(aids.label8);
+    if (spokenForm(ended) != label8_->accessibleName()) announce(label8_, ended);
+    label8_->setText(wrappingAtPhrases(aids.label8.text()));
 }
 
 // The list is made again only when the record changed, and shows its newest line.
@@ -353,8 +363,8 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
 // much smaller as that needs; the tool tip shows it whole, or the whole sentence the game gives for it
 // (a PDF's path).
 void MainWindow::showStatus() {
-    const QString text = QString::fromStdString(form1_.view().label1);
-    const QString shown = wrappingAtPhrases(form1_.view().label1);
+    const QString text = shownText(form1_.view().label1);
+    const QString shown = wrappingAtPhrases(form1_.view().label1.text());
     const QString toolTip = QString::fromStdString(form1_.view().label1ToolTip());
     const QFont full = windowFont(mainDesign().control("Label1").font, surface_->pixelsPerTwip());
     const QRect room = label1_->contentsRect().adjusted(2, 0, -2, 0);
@@ -367,7 +377,7 @@ void MainWindow::showStatus() {
     while (!oneLine && font.pixelSize() > 6 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     // Said whenever it changes, not when it is only drawn at a new size; named before its text is set,
     // so that the text tells the reader nothing a second time.
-    if (label1_->accessibleName() != text) announce(label1_, text);
+    if (label1_->accessibleName() != spokenForm(text)) announce(label1_, text);
     label1_->setWordWrap(!oneLine);
     label1_->setFont(font);
     // On one line the text is drawn as it is: the joiners matter only where it wraps.
@@ -381,11 +391,14 @@ void MainWindow::scaleMenus(double pixelsPerTwip) {
     const QFont font = windowFont(FontFace::Gothic, 9, pixelsPerTwip);
     // The gaps between the menus grow with the window too: 6 by 3 pixels at design size.
     const auto gap = [pixelsPerTwip](double twips) { return std::max(1L, std::lround(twips * pixelsPerTwip)); };
-    const QString style = QString("QMenuBar::item { padding: %1px %2px; background: transparent; }"
+    // With ふりがな the readings stand in the room above the texts.
+    const long above = gap(45) + (readingsShown() ? readingsHeight(font) : 0);
+    const QString style = QString("QMenuBar::item { padding: %3px %2px %1px %2px; background: transparent; }"
                                   "QMenuBar::item:selected { background: palette(highlight);"
                                   " color: palette(highlighted-text); }")
                               .arg(gap(45))
-                              .arg(gap(90));
+                              .arg(gap(90))
+                              .arg(above);
     if (font == menuBar()->font() && style == menuBar()->styleSheet()) return;
     menuBar()->setFont(font);
     menuBar()->setStyleSheet(style);

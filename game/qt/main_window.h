@@ -1,6 +1,7 @@
 // Form1, the main window: the board, the thumbnails, the die, the status line and the menus.
 #pragma once
 
+#include "base/controls.h"
 #include "base/event.h"
 #include "game/form1.h"
 
@@ -34,6 +35,9 @@ public:
 
     // Copies what the game shows onto the widgets; a die tick also loads the face picture anew.
     void refresh(bool dieTicked = false);
+
+    // ふりがな was switched: the window takes its design with or without room for the readings.
+    void readingsSwitched();
 
     // The program has ended: the window may close now.
     void programEnded() { programEnded_ = true; }
@@ -73,6 +77,7 @@ private:
     void buildAidsControls();
     // 学習サポート: the window grows by the record, whose lines and the board's equations it shows.
     void showAids(const MainAids& aids);
+    void showDesign(const WindowDesign& design);
     void showRecord(const std::vector<RecordLine>& lines);
     // A label at the place of the design's control of that name, with its text.
     QLabel* addLabel(QWidget* parent, std::string_view name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "assets/qt/face_pictures.h"
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
+#include "base/qt/ruby_text.h"
 #include "game/qt/main_window.h"
 #include "game/qt/projector_window.h"
 #include "program/qt/result_card_window.h"
@@ -17,6 +18,7 @@
 #include "settings/qt/settings_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,6 +44,17 @@ void nameButtons(QMessageBox& box) {
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
         cancel->setText(QString::fromUtf8(messageBoxDesign().cancel.text));
     }
+}
+
+// With ふりがな the box's text takes the readings' row over each of its lines; a text that can be
+// selected is drawn as a document, past the style that draws the readings, so it is only read.
+void leaveRoomForReadings(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!readingsShown() || !label) return;
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    const QFontMetrics metrics(box.font());
+    const int lines = std::max(1, label->sizeHint().height() / std::max(1, metrics.height()));
+    label->setMinimumHeight(lines * (metrics.height() + readingsHeight(box.font())) + metrics.height());
 }
 
 // The scale factors the windows can be shown at: below a quarter their texts are specks, and far
@@ -89,7 +102,7 @@ double takeScaleFactorBelowOne() {
 
 // Only the splash is made here: the other windows are built once it is on the screen.
 QtShell::QtShell(double windowShare)
-    : program_((installAccessibleRoles(), std::make_unique<Program>(*this))),
+    : program_((installAccessibleRoles(), useReadingsStyle(), keepFixedReadings(), std::make_unique<Program>(*this))),
       splash_(std::make_unique<SplashWindow>()),
       printQueue_(std::make_unique<PrintQueue>([this](const PrintFinished& finished) { send(finished); })),
       windowShare_(windowShare) {
@@ -119,6 +132,8 @@ void QtShell::start(const StartOptions& options) {
 
 void QtShell::buildWindows() {
     if (mainWindow_) return;
+    // The windows are made with the readings as the program starts them (--furigana).
+    setReadingsShown(program_->form4().values().furigana);
     const auto send = [this](const Event& e) { this->send(e); };
     mainWindow_ = std::make_unique<MainWindow>(program_->form1(), send);
     settingsWindow_ = std::make_unique<SettingsWindow>(program_->form4(), send, mainWindow_.get());
@@ -145,7 +160,7 @@ void QtShell::showMainWindow() {
     mainWindow_->openAtScale(kDesignPixelsPerTwip * windowShare_);
     mainWindow_->show();
     splash_->close();
-    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(faces.toStdString());
+    if (const QString faces = missingFacesMessage(); !faces.isEmpty()) tell(Sentence(rubyLiteral(faces.toStdString())));
     if (askClassCode_) {
         settingsWindow_->focusClassCodeWhenShown();
         QTimer::singleShot(0, this, [this] { send(MenuChoice{MenuItem::Settei}); });
@@ -165,6 +180,7 @@ void QtShell::afterEvent() {
 
 void QtShell::refreshAll(bool dieTicked) {
     buildWindows();
+    if (program_->form4().values().furigana != readingsShown()) switchReadings();
     mainWindow_->refresh(dieTicked);
     settingsWindow_->refresh();
     // A game that ended with a class code or the aids shows its card beside the main window, and the card
@@ -176,6 +192,23 @@ void QtShell::refreshAll(bool dieTicked) {
     }
     popupWindow_->refresh();
     conversionWindow_->refresh();
+}
+
+// Every widget measures its text anew and draws it with or without the readings; each window takes
+// its design with them or without. The main window and the settings window, where the switch is,
+// keep their scale and grow or shrink with their designs; the others take theirs as they open.
+void QtShell::switchReadings() {
+    setReadingsShown(program_->form4().values().furigana);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(widget, &changed);
+        auto* surface = qobject_cast<TwipsSurface*>(widget);
+        const bool resizes = surface && (surface->window() == mainWindow_.get() || surface->window() == settingsWindow_.get());
+        if (surface && !resizes) surface->readingsSwitched();
+        widget->update();
+    }
+    mainWindow_->readingsSwitched();
+    settingsWindow_->readingsSwitched();
 }
 
 // A window's loop ends when the game hides it; the events inside it come back here for what they ask.
@@ -201,6 +234,7 @@ bool QtShell::openWhatTheGameAsks() {
 }
 
 void QtShell::answerInMessageBox() {
+    keepReadings(program_->questionWording());
     QMessageBox box(QMessageBox::NoIcon, kTitle, QString::fromUtf8(program_->questionText()), QMessageBox::Ok | QMessageBox::Cancel,
                     topWindow());
     nameButtons(box);
@@ -209,6 +243,7 @@ void QtShell::answerInMessageBox() {
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    leaveRoomForReadings(box);
     for (QAbstractButton* button : box.buttons()) useControlStyle(button);
     boxOpen_ = true;
     const bool ok = box.exec() == QMessageBox::Ok;
@@ -244,8 +279,8 @@ void QtShell::postFinalDieTick() {
 
 // Nothing waits for the answer: the box closes itself when OK is pressed. Pages that time out one
 // after another would otherwise stack a box each over the window.
-void QtShell::tell(const std::string& text) {
-    told_.push_back(QString::fromStdString(text));
+void QtShell::tell(const Sentence& text) {
+    told_.push_back(shownText(text));
     showNextTold();
 }
 
@@ -256,6 +291,7 @@ void QtShell::showNextTold() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     nameButtons(*box);
     box->setFont(windowFont(FontFace::Gothic, 9, mainWindow_->surface()->pixelsPerTwip()));
+    leaveRoomForReadings(*box);
     // The next box opens once this one has gone, not from inside its closing.
     connect(box, &QMessageBox::finished, this, [this] {
         toldBox_ = nullptr;

@@ -78,7 +78,7 @@ public:
     // The message box opens once the event is done.
     void ask() override {}
     // One box at a time: what comes while one is shown waits for it to close.
-    void tell(const std::string& text) override;
+    void tell(const Sentence& text) override;
     // The box of tell() shown now, if any.
     QMessageBox* toldBox() const { return toldBox_; }
     void print(const Page& page) override;
@@ -94,6 +94,7 @@ public:
 private:
     // After every event: the windows show the game's state, then what the game asked for opens.
     void afterEvent();
+    void switchReadings();
     void refreshAll(bool dieTicked = false);
     // Opens the next message box or modal window the game asked for, each in a nested loop of its own;
     // false when there is none.

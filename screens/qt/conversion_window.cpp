@@ -4,6 +4,7 @@
 #include "base/qt/accessible_roles.h"
 #include "base/qt/control_style.h"
 #include "base/qt/phrase_text.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/twips_surface.h"
 #include "base/qt/window_fonts.h"
 #include "base/qt/window_placement.h"
@@ -138,7 +139,7 @@ void ConversionWindow::refresh() {
         shake_->start();
     }
     showShapes(view);
-    setSpokenDescription(surface_, QString::fromStdString(form3_.cursorText().text()));
+    setSpokenDescription(surface_, shownText(form3_.cursorText()));
     surface_->drawingChanged();
     showAids(view.aids);
     if (isVisible() && !form3_.view().visible) accept();
@@ -174,7 +175,7 @@ void ConversionWindow::showAids(const ConversionAids& aids) {
     // What たしかめる or ヒント said wraps between its phrases; a screen reader is told the sentence
     // itself, once, as it changes.
     const QString said = QString::fromStdString(aids.label3);
-    if (said != label3_->accessibleName()) announce(label3_, said);
+    if (spokenForm(said) != label3_->accessibleName()) announce(label3_, said);
     label3_->setText(wrappingAtPhrases(aids.label3));
     command5_->setEnabled(aids.command5Enabled);
     command6_->setEnabled(aids.command5Enabled);

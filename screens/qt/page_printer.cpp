@@ -3,6 +3,7 @@
 #include "screens/qt/page_printer.h"
 
 #include "base/qt/display_replay.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/window_fonts.h"
 
 #include <QBuffer>
@@ -58,10 +59,14 @@ void drawTexts(QPainter& painter, const std::vector<PageText>& texts, const Pixe
     for (const PageText& text : texts) {
         painter.setFont(windowFont(FontFace::Gothic, text.points, transform.scale));
         const Rectangle& box = text.box;
-        painter.drawText(QRectF(QPointF(transform.x(box.left), transform.y(box.top)),
-                                QPointF(transform.x(box.left + box.width), transform.y(box.top + box.height))),
-                         (text.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
-                         QString::fromStdString(text.text));
+        const QRectF place(QPointF(transform.x(box.left), transform.y(box.top)),
+                           QPointF(transform.x(box.left + box.width), transform.y(box.top + box.height)));
+        const int alignment = (text.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        if (text.ruby.empty()) {
+            painter.drawText(place, alignment, QString::fromStdString(text.text));
+        } else {
+            drawRuby(painter, place, alignment, text.ruby);
+        }
     }
 }
 

@@ -26,8 +26,8 @@ namespace {
 QString textOf(const Control& control) { return QString::fromUtf8(control.text); }
 
 // The check boxes' controls, in the order of CheckBox.
-constexpr std::array<std::string_view, 7> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5",
-                                                        "aids",    "marks",   "rectangles"};
+constexpr std::array<std::string_view, 8> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5",
+                                                        "aids",    "marks",   "furigana", "rectangles"};
 
 }  // namespace
 
@@ -124,7 +124,7 @@ void SettingsWindow::showValues() {
     options_[s.option1 == kObstructingStrategy ? 1 : 0]->setChecked(true);
     combo1_->setEditText(QString::fromStdString(s.combo1));
     combo2_->setEditText(QString::fromStdString(s.combo2));
-    const std::array<bool, 7> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5, s.aids, s.marks, s.rectangles};
+    const std::array<bool, 8> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5, s.aids, s.marks, s.furigana, s.rectangles};
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
     text1_->setText(QString::fromStdString(s.text1));
 }
@@ -139,6 +139,12 @@ void SettingsWindow::runModally(double pixelsPerTwip) {
     exec();
     // Closed, the window gives back what the window system keeps of it, as large as the window.
     destroy();
+}
+
+void SettingsWindow::readingsSwitched() {
+    const double scale = surface_->pixelsPerTwip();
+    surface_->readingsSwitched();
+    if (isVisible()) resize(surface_->sizeAtScale(scale));
 }
 
 void SettingsWindow::refresh() {

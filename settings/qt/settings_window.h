@@ -34,6 +34,8 @@ public:
     void focusClassCodeWhenShown() { focusClassCode_ = true; }
     // Hides the window once the game has: its controls show what OK made of the values.
     void refresh();
+    // ふりがな was switched: the window takes its new design, at the scale it had.
+    void readingsSwitched();
 
     QComboBox* combo1() const { return combo1_; }
     QComboBox* combo2() const { return combo2_; }
@@ -56,7 +58,7 @@ private:
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
-    std::array<QCheckBox*, 7> checks_{};  // in the order of CheckBox
+    std::array<QCheckBox*, 8> checks_{};  // in the order of CheckBox
     QLineEdit* text1_ = nullptr;  // 授業コード
     bool focusClassCode_ = false;
     QPushButton* command1_ = nullptr;

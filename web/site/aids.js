@@ -1,7 +1,7 @@
 // The teaching aids (学習サポート) in the page: the switch from the address, the main window's record,
 // equations and end sentence, and the conversion window's count, buttons and judgement. The core
 // computes every aid; the page shows what its state says.
-import { fillTexts, setHidden, setPhrases, setText } from './layout.js';
+import { fillTexts, setHidden, setPhrases, setRubyText, setText } from './layout.js';
 
 
 const $ = (id) => document.getElementById(id);
@@ -12,14 +12,15 @@ export function aidsRequested(search = location.search) {
 }
 
 // "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice, and
-// "?rect=1" with 長方形サイコロ on; the start words of the address: "learning-aids", "class-code 1234",
-// "rectangles", any of them or none. A code that is no number of one to four digits is left out, and
-// the main window shows no code.
+// "?rect=1" with 長方形サイコロ on and "?furigana=1" with ふりがな; the start words of the address:
+// "learning-aids", "furigana", "class-code 1234", "rectangles", any of them or none. A code that is no
+// number of one to four digits is left out, and the main window shows no code.
 export function startWordsRequested(search = location.search) {
   const params = new URLSearchParams(search);
   const code = params.get('code');
   const words = [];
   if (aidsRequested(search)) words.push('learning-aids');
+  if (new URLSearchParams(search).get('furigana') === '1') words.push('furigana');
   if (code !== null && /^[0-9]{1,4}$/.test(code)) words.push(`class-code ${code}`);
   if (params.get('rect') === '1') words.push('rectangles');
   return words.join(' ');
@@ -60,7 +61,8 @@ export class MainAids {
   // originX, originY}).
   render(aids, board) {
     for (const element of [this.frame, this.label8, this.printItem]) setHidden(element, !aids.shown);
-    setPhrases(this.label8, aids.label8Phrases);
+    if (aids.label8Ruby.length) setRubyText(this.label8, aids.label8, aids.label8Ruby, aids.label8Said);
+    else setPhrases(this.label8, aids.label8Phrases);
     this.showRecord(aids.list1);
     this.showEquations(aids.shown ? aids.equations : [], board);
   }
@@ -71,10 +73,12 @@ export class MainAids {
     if (key === this.shownRecord) return;
     this.shownRecord = key;
     // Each line in the colour of its side, as on the desktop.
-    this.list.replaceChildren(...lines.map(({ red, text }) => {
+    this.list.replaceChildren(...lines.map(({ red, text, said }) => {
       const line = document.createElement('div');
       line.className = red ? 'record-line red' : 'record-line yellow';
       line.setAttribute('role', 'listitem');
+      // Read as a pupil says it: 「いち、赤 よん かける よん は じゅうろく、…」.
+      line.setAttribute('aria-label', said);
       line.textContent = text;
       return line;
     }));
@@ -86,9 +90,12 @@ export class MainAids {
     const key = JSON.stringify([equations, board.scale, board.originX, board.originY]);
     if (key === this.shownEquations) return;
     this.shownEquations = key;
-    this.equations.replaceChildren(...equations.map(({ place, points, text }) => {
+    this.equations.replaceChildren(...equations.map(({ place, points, text, said }) => {
       const equation = document.createElement('div');
       equation.className = 'equation';
+      // 「4×4」 is read 「よん かける よん」.
+      equation.setAttribute('role', 'img');
+      equation.setAttribute('aria-label', said);
       const left = Math.round(board.originX + place.left * board.scale);
       const top = Math.round(board.originY + place.top * board.scale);
       Object.assign(equation.style, {

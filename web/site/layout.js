@@ -19,6 +19,7 @@ export function setPhrases(element, phrases) {
   const key = phrases.join('\u0000');
   if (element.shownPhrases === key) return;
   element.shownPhrases = key;
+  delete element.shownRuby;
   const sentence = document.createElement('span');
   for (const phrase of phrases) {
     if (phrase === '\n') {
@@ -32,6 +33,40 @@ export function setPhrases(element, phrases) {
     sentence.append(whole);
   }
   element.replaceChildren(sentence);
+}
+// A text with its readings over it (ふりがな): `pieces` are the core's, base and reading by turns; none
+// shows the text itself. A screen reader is given `said` (the readings and the numbers in words) in
+// place of what is drawn.
+export function setRubyText(element, text, pieces, said = text) {
+  const key = pieces?.length ? pieces.join('\u0000') : null;
+  if (!key) {
+    if (element.shownRuby) delete element.shownRuby;
+    else if (element.textContent === text) return;
+    element.textContent = text;
+    return;
+  }
+  if (element.shownRuby === key) return;
+  element.shownRuby = key;
+  delete element.shownPhrases;
+  const drawn = document.createElement('span');
+  drawn.className = 'with-readings';
+  drawn.setAttribute('aria-hidden', 'true');
+  for (let i = 0; i < pieces.length; i += 2) {
+    const [base, reading] = [pieces[i], pieces[i + 1]];
+    if (!reading) {
+      drawn.append(base);
+      continue;
+    }
+    const ruby = document.createElement('ruby');
+    const rt = document.createElement('rt');
+    rt.textContent = reading;
+    ruby.append(base, rt);
+    drawn.append(ruby);
+  }
+  const spoken = document.createElement('span');
+  spoken.className = 'spoken';
+  spoken.textContent = said;
+  element.replaceChildren(drawn, spoken);
 }
 export function setHidden(element, hidden) {
   if (element.hidden !== hidden) element.hidden = hidden;
@@ -85,24 +120,28 @@ export function fillTexts(root, core, design = designOf(root, core, 1)) {
   for (const element of root.querySelectorAll('[data-control]')) {
     const control = design.controls[element.dataset.control];
     if (!control) continue;
-    const holder = element.querySelector(':scope > [data-text]') ?? (element.children.length === 0 ? element : null);
-    if (holder) holder.textContent = control.text;
+    const holder = element.querySelector(':scope > [data-text]') ?? (element.children.length === 0 || element.shownRuby ? element : null);
+    if (holder) setRubyText(holder, control.text, control.textRuby, control.textSaid);
     if (control.toolTip) element.title = control.toolTip;
   }
   const caption = root.querySelector(':scope > .title-bar > span');
-  if (caption && design.caption) caption.textContent = design.caption;
+  if (caption && design.caption) setRubyText(caption, design.caption, design.captionRuby);
   for (const [name, menu] of Object.entries(design.menus)) {
     const entry = root.querySelector(`[data-menu="${name}"] > .menu-title, [data-action="${name}"]`);
-    if (entry) entry.textContent = menu.text;
+    if (entry) setRubyText(entry, menu.text, menu.textRuby);
   }
 }
 
 // The page's own texts and the names of its controls without a text, from the core's table of them.
-export function fillPageTexts(core) {
-  const texts = core.constants.pageTexts;
-  for (const element of document.querySelectorAll('[data-page-text]')) element.textContent = texts[element.dataset.pageText];
+// With ふりがな (`furigana`) the texts carry their readings; the names are said as their readings say.
+export function fillPageTexts(core, furigana = false) {
+  const { pageTexts: texts, pageTextsRuby: ruby, pageTextsSaid: said } = core.constants;
+  for (const element of document.querySelectorAll('[data-page-text]')) {
+    const name = element.dataset.pageText;
+    setRubyText(element, texts[name], furigana ? ruby[name] : null, said[name]);
+  }
   for (const element of document.querySelectorAll('[data-page-label]')) {
-    element.setAttribute('aria-label', texts[element.dataset.pageLabel]);
+    element.setAttribute('aria-label', said[element.dataset.pageLabel]);
   }
 }
 

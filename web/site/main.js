@@ -20,8 +20,8 @@ import { Dialogs } from './windows.js';
 
 const pageStart = performance.now();
 const figures = { splashShownMs: null, mainWindowShownMs: null };
-// A session continues only in a page that starts as it started: with or without ?aids=1 ("+aids"), with
-// the same ?code= or none.
+// A session continues only in a page that starts as it started: with or without ?aids=1 ("+aids") and
+// ?furigana=1, with the same ?code= or none.
 const startWords = startWordsRequested();
 const sessionMarks = startWords.replace('learning-aids', 'aids').split(' ').filter(Boolean);
 const session = new Session([SITE_VERSION, ...sessionMarks].join('+'));
@@ -37,7 +37,7 @@ const $ = (id) => document.getElementById(id);
 
 const shell = new PageShell({
   send,
-  tell: (text) => dialogs.tell(text),
+  tell: (text, pieces) => dialogs.tell(text, pieces),
   // Nothing is kept after 終了: a reload starts afresh.
   ended: () => {
     session.end();

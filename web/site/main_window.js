@@ -5,7 +5,7 @@ import { arrangeMain, keptScreenTarget } from './arrangement.js';
 import { SurfaceCanvas } from './canvas.js';
 import { paintDice, paintFace } from './faces.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
-import { fillTexts, placeControls, setHidden, setText } from './layout.js';
+import { fillTexts, placeControls, setHidden, setRubyText, setText } from './layout.js';
 import { attachPointer, mouseButton } from './pointer.js';
 
 const $ = (id) => document.getElementById(id);
@@ -160,7 +160,7 @@ export class MainWindow {
 
   // What the arrangement depends on: the controls shown, and touch or mouse.
   static arrangementKey(view) {
-    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, view.classCodeLabel !== '', isTouchPage(), view.rectangles].join();
+    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, view.classCodeLabel !== '', isTouchPage(), view.rectangles, view.furigana].join();
   }
 
   // The window keeps its proportions in the browser's window, or is arranged for a screen taller than
@@ -175,6 +175,11 @@ export class MainWindow {
     this.arrangedFor = MainWindow.arrangementKey(view);
     this.element.dataset.design = designName('Form1', view.aids.shown);
     this.design = this.core.layout(this.element.dataset.design, 1);
+    // The texts with their readings or without, as ふりがな is: the aids' controls' too.
+    if (view.furigana !== this.furigana) {
+      this.furigana = view.furigana;
+      fillTexts(this.element, this.core, this.core.layout(designName('Form1', true), 1));
+    }
     // On a touch page the menu bar is a finger's target high, so that its titles' targets stay off the board.
     const menuFloor = isTouchPage() ? TOUCH_TARGET_PX : 0;
     // The band of a new build, while it shows, stays free at the foot of the screen.
@@ -202,7 +207,7 @@ export class MainWindow {
     const v = state.main;
     const e = this.elements;
     if (MainWindow.arrangementKey(v) !== this.arrangedFor) this.arrange(v);
-    setText(e.label1, v.label1);
+    setRubyText(e.label1, v.label1, v.label1Ruby, v.label1Said);
     setText(e.label6, v.label6);
     setText(e.label7, v.label7);
     for (const label of e.areaLabels) setHidden(label, !v.areaLabelsVisible);

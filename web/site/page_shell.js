@@ -33,8 +33,9 @@ export class PageShell {
     setTimeout(() => this.hooks.send(tick), 0);
   }
 
-  tell(text) {
-    if (!this.replaying) this.hooks.tell(text);
+  // `pieces`: with ふりがな, the text's pieces with their readings.
+  tell(text, pieces = null) {
+    if (!this.replaying) this.hooks.tell(text, pieces);
   }
 
   print(title, width, height) {

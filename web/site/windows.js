@@ -5,7 +5,7 @@ import { ConversionAids, designName } from './aids.js';
 import { SurfaceCanvas } from './canvas.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import {
-  applyChromeFonts, designOf, fillTexts, placeWindow, setHidden, setPhrases, setText, TITLE_BAR_TWIPS, windowSize,
+  applyChromeFonts, designOf, fillPageTexts, fillTexts, placeWindow, setHidden, setPhrases, setRubyText, setText, TITLE_BAR_TWIPS, windowSize,
 } from './layout.js';
 import { attachPointer } from './pointer.js';
 import { arrangeForFingers } from './conversion_layout.js';
@@ -191,7 +191,6 @@ export class Dialogs {
     this.turnButton.addEventListener('click', () => this.send('conv turn'));
     this.aids = new ConversionAids(this.core, this.conversion, (line) => this.send(line));
     this.hint = this.conversion.querySelector('[data-control="Label1"]');
-    this.hintText = this.hint.textContent;
     document.getElementById('command2').addEventListener('click', () => this.send('conv print'));
     document.getElementById('conv-cancel').addEventListener('click', () => this.send('conv cancel'));
     this.conversion.querySelector('.close-box').addEventListener('click', () => this.send('conv close'));
@@ -213,8 +212,8 @@ export class Dialogs {
   }
 
   // A box with OK alone, for what a teacher must know; nothing waits for it.
-  tell(text) {
-    this.tells.push(text);
+  tell(text, pieces = null) {
+    this.tells.push({ text, pieces });
     if (this.state) this.render(this.state);
   }
 
@@ -252,6 +251,16 @@ export class Dialogs {
 
   render(state) {
     this.state = state;
+    // ふりがな switched: the texts take or leave their readings, the windows their designs with room for them.
+    if (state.settings.furigana !== (this.furigana ?? false)) {
+      this.furigana = state.settings.furigana;
+      this.mouseHint = null;
+      fillPageTexts(this.core, this.furigana);
+      for (const window of [this.settings, this.popup, this.conversion]) {
+        fillTexts(window, this.core);
+        this.placed.delete(window);
+      }
+    }
     const { scale, dialogScale } = this.arrangement();
     const viewport = { width: window.innerWidth, height: window.innerHeight };
 
@@ -283,7 +292,8 @@ export class Dialogs {
     show(this.messageBox, this.backdrops.get(this.messageBox), question || tell);
     if (question || tell) {
       this.messageBox.dataset.kind = question ? 'ask' : 'tell';
-      this.messageBox.querySelector('.message-text').textContent = question ? state.question : this.tells[0];
+      const shown = question ? { text: state.question, pieces: state.questionRuby } : this.tells[0];
+      setRubyText(this.messageBox.querySelector('.message-text'), shown.text, shown.pieces);
       this.messageBox.querySelector('[data-answer="cancel"]').hidden = !question;
       this.placeMessageBox(scale);
     }
@@ -344,11 +354,14 @@ export class Dialogs {
   // that a narrow panel breaks between: after each "・".
   showHint(touch) {
     if (touch) {
-      setPhrases(this.hint, this.core.constants.pageTexts.touchHint.split(/(?<=・)/));
+      const { pageTexts, pageTextsRuby, pageTextsSaid } = this.core.constants;
+      if (this.furigana) setRubyText(this.hint, pageTexts.touchHint, pageTextsRuby.touchHint, pageTextsSaid.touchHint);
+      else setPhrases(this.hint, pageTexts.touchHint.split(/(?<=・)/));
       return;
     }
     this.hint.shownPhrases = undefined;
-    setText(this.hint, this.hintText);
+    this.mouseHint ??= designOf(this.conversion, this.core, 1).controls.Label1;
+    setRubyText(this.hint, this.mouseHint.text, this.mouseHint.textRuby, this.mouseHint.textSaid);
   }
 
   // The window for fingers over the whole screen, laid out again when the screen, the area's size, the

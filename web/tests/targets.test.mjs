@@ -33,7 +33,8 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await game.press('.menu-title', '印刷');
 
   await game.press('.menu-title', '設定');
-  await assertTargets(page, '#settings .choice', 9);
+  // Two strategies, four checks, and the four switches of サポート.
+  await assertTargets(page, '#settings .choice', 10);
   await assertTargets(page, '#settings .combo input, #settings .combo button', 4);
   await assertTargets(page, '#settings-ok', 1);
   await game.press('.combo[data-combo="1"] button');

@@ -16,8 +16,8 @@ const twoDigits = (n) => String(n).padStart(2, '0');
 const fileMoment = (d) => `${d.getFullYear()}-${twoDigits(d.getMonth() + 1)}-${twoDigits(d.getDate())}_` +
   `${twoDigits(d.getHours())}-${twoDigits(d.getMinutes())}-${twoDigits(d.getSeconds())}`;
 
-// Draws the card on `canvas` at `scale` canvas pixels per unit.
-async function drawCard(canvas, card, scale) {
+// Draws the card and `qr`, the QR code of its text (or null), on `canvas` at `scale` canvas pixels per unit.
+function drawCard(canvas, card, qr, scale) {
   canvas.width = UNITS.width * scale;
   canvas.height = UNITS.height * scale;
   const g = canvas.getContext('2d');
@@ -46,9 +46,8 @@ async function drawCard(canvas, card, scale) {
   g.textBaseline = 'top';
   g.font = font(15);
   card.lines.forEach((line, n) => g.fillText(line, at(352), at(48 + n * 18)));
-  if (!card.text) return;
+  if (!qr) return;
   // Beneath them the QR code, its modules whole pixels, and its text beside it for typing.
-  const qr = await qrCode(card.text);
   const pixel = Math.max(1, Math.floor(at(150) / (qr.getModuleCount() + 8)));
   paintQr(g, qr, Math.round(at(635) - (pixel * (qr.getModuleCount() + 8)) / 2), at(240), pixel);
   g.fillStyle = '#000';
@@ -69,6 +68,7 @@ export class ResultCard {
     this.shownText = null;  // the card as drawn
     this.beneath = [];  // what the card made inert
     for (let n = 1; n <= LARGEST_NUMBER; n += 1) this.number.add(new Option(String(n), String(n)));
+    this.drawing = Promise.resolve();
     this.number.addEventListener('change', () => this.draw());
     $('card-save').addEventListener('click', () => this.save());
     $('card-close').addEventListener('click', () => this.close());
@@ -110,7 +110,8 @@ export class ResultCard {
 
   open(card) {
     this.shownGame = card.game;
-    $('card-title').textContent = card.title;
+    // The picture's own title names the dialog; a screen reader reads the picture's lines.
+    this.element.setAttribute('aria-label', card.title);
     $('card-number-label').textContent = card.numberLabel;
     $('card-save').textContent = card.saveLabel;
     this.element.hidden = false;
@@ -119,14 +120,24 @@ export class ResultCard {
     $('card-save').focus();
   }
 
-  async draw() {
+  draw() {
+    this.drawing = this.drawPicture();
+    return this.drawing;
+  }
+
+  // The picture is drawn once its QR code is made, unless another number was chosen meanwhile.
+  async drawPicture() {
     const card = this.read();
     if (!card) return;
     this.card = card;
-    this.shownText = JSON.stringify(card);
+    const shown = JSON.stringify(card);
+    this.shownText = shown;
     $('card-download').hidden = true;
     $('card-text').textContent = card.text || card.refusal;
-    await drawCard($('card-picture'), card, PICTURE_SCALE);
+    $('card-picture').setAttribute('aria-label', card.lines.join('、'));
+    const qr = card.text ? await qrCode(card.text) : null;
+    if (this.shownText !== shown) return;
+    drawCard($('card-picture'), card, qr, PICTURE_SCALE);
     this.element.dataset.text = card.text;
   }
 
@@ -150,7 +161,7 @@ export class ResultCard {
 
   // The picture as a PNG file, to the share sheet where the browser shares files, else downloaded.
   async save() {
-    await this.draw();
+    await this.drawing;
     const blob = await new Promise((resolve) => $('card-picture').toBlob(resolve, 'image/png'));
     const name = `${this.card.fileStem}_${fileMoment(new Date())}.png`;
     const link = $('card-download');

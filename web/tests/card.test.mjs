@@ -125,3 +125,29 @@ test('with the aids alone the card has no code; without a code or the aids a gam
   assert.deepEqual(game.errors, []);
   await game.close();
 });
+
+test('once the conversion window was used on that board, the card opens again with what たしかめる found', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  // A Level 1 game of one 6 in its corner, ended at once: 画面２ keeps it.
+  const game = await openGame(env, { query: '?nocache&aids=1' });
+  const { page } = game;
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom('0.99x5000');
+  await roll(game);
+  await game.press('#command1');
+  await page.locator('#result-card').waitFor({ state: 'visible' });
+  assert.doesNotMatch(await page.locator('#card-picture').getAttribute('aria-label'), /長方形/);
+  await page.locator('#card-close').click();
+  await game.press('.caption[data-caption="0"]');
+  await game.press('#popup .entry[data-entry="convert"]');
+  await page.locator('#conversion .client').waitFor();
+  assert.equal(await page.locator('#result-card').isHidden(), true, 'the card waits while the conversion window is open');
+  await game.press('#command3');
+  await game.press('#conv-cancel');
+  await page.locator('#result-card').waitFor({ state: 'visible' });
+  assert.match(await page.locator('#card-picture').getAttribute('aria-label'), /長方形：たて 6 × よこ 6、持ち上げた回数 0/);
+  const card = await decoded(game, (await game.text('#card-text')).trim());
+  assert.deepEqual([card.converted, card.rectangle, card.lifts, card.red], [true, 'たて 6 × よこ 6', 0, 36]);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});

@@ -23,16 +23,6 @@ using KeptScreen = std::array<std::array<int, kRingIndex + 1>, kRingIndex + 1>;
 
 constexpr bool isOccupied(int code) { return code > kEmpty; }
 
-// A square placed in a game, in the order of placing: the record that 学習サポート shows and prints.
-struct PlacedSquare {
-    int code;    // kRed or kYellow
-    int column;  // its top-left cell
-    int row;
-    int side;
-
-    bool operator==(const PlacedSquare&) const = default;
-};
-
 // The top-left cell of a square or a rectangle.
 struct Place {
     int x;
@@ -56,6 +46,18 @@ struct Sides {
     constexpr int ringCells() const { return 2 * (rows + columns); }
 
     bool operator==(const Sides&) const = default;
+};
+
+// A square or a rectangle placed in a game, in the order of placing: the record that 学習サポート shows
+// and prints.
+struct PlacedSquare {
+    int code;    // kRed or kYellow
+    int column;  // its top-left cell
+    int row;
+    Sides sides;  // as it was put down
+
+    int area() const { return sides.rows * sides.columns; }
+    bool operator==(const PlacedSquare&) const = default;
 };
 
 // What one candidate rectangle (top-left cell x, y) finds on the board.

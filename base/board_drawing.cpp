@@ -16,10 +16,12 @@ constexpr double kThumbCell = 100;
 
 }  // namespace
 
-std::string equationText(int side) { return std::to_string(side) + "×" + std::to_string(side); }
+std::string equationText(Sides sides) { return std::to_string(sides.rows) + "×" + std::to_string(sides.columns); }
 
-double equationPoints(int side) {
+// A rectangle's equation is as large as its shorter side allows.
+double equationPoints(Sides sides) {
     static constexpr std::array<double, 7> kPoints{0, 0, 9, 12, 14, 16, 18};
+    const int side = std::min(sides.rows, sides.columns);
     return side >= 0 && side < static_cast<int>(kPoints.size()) ? kPoints[static_cast<std::size_t>(side)] : 0;
 }
 
@@ -57,11 +59,11 @@ void drawGridLines(DisplayList& canvas) {
     }
 }
 
-void fillSquare(DisplayList& canvas, int x, int y, int side, int colour, bool marks) {
+void fillSquare(DisplayList& canvas, int x, int y, Sides sides, int colour, bool marks) {
     const double left = kBoardOrigin + kCellTwips * (x - 1);
     const double top = kBoardOrigin + kCellTwips * (y - 1);
-    fillMarked(canvas, left + kSquareMargin, top + kSquareMargin, left + kCellTwips * side - kSquareMargin,
-               top + kCellTwips * side - kSquareMargin, colour, marks, kMarkGap);
+    fillMarked(canvas, left + kSquareMargin, top + kSquareMargin, left + kCellTwips * sides.columns - kSquareMargin,
+               top + kCellTwips * sides.rows - kSquareMargin, colour, marks, kMarkGap);
 }
 
 // Each line is the part of x + y = c inside the rectangle.

@@ -48,8 +48,12 @@ double snapToCellCorner(double twips);
 
 void drawFrame(DisplayList& canvas);
 void drawGridLines(DisplayList& canvas);
-// A filled square of cells in a colour, inside the cells' lines; yellow is marked too when `marks`.
-void fillSquare(DisplayList& canvas, int x, int y, int side, int colour, bool marks);
+// A filled square or rectangle of cells in a colour, inside the cells' lines; yellow is marked too when
+// `marks`.
+void fillSquare(DisplayList& canvas, int x, int y, Sides sides, int colour, bool marks);
+inline void fillSquare(DisplayList& canvas, int x, int y, int side, int colour, bool marks) {
+    fillSquare(canvas, x, y, Sides::square(side), colour, marks);
+}
 
 // A filled rectangle in a colour; yellow gets the marks beside its colour when `marks`: black lines
 // rising to the right across it, `gap` twips apart, so that yellow tells from red without colour.
@@ -68,8 +72,8 @@ constexpr double kMarkGap = 100;
 
 // 学習サポート's equation inside a square of `side`, "3×3", and its size in points where a cell is 300
 // twips (the main board at design size); a square of 1 is too small for one: 0 points.
-std::string equationText(int side);
-double equationPoints(int side);
+std::string equationText(Sides sides);
+double equationPoints(Sides sides);
 
 // Red 12 and yellow 14 on the screen, or -1 for a code that is not drawn.
 int screenColour(int code);

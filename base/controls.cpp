@@ -130,6 +130,11 @@ constexpr Control kClassCodeLabel{"Label9", "", {6840, 5880, 1740, 375}, gothic(
                                   "クリックすると、クラスに見せる大きな表示とQRコードを開きます", "", "｜授業《じゅぎょう》コード",
                                   "クリックすると、クラスに見せる大きな｜表示《ひょうじ》とQRコードを開きます"};
 constexpr Control kConversionTurnButton{"Turn", "", {3840, 8040, 1095, 375}, gothic(9), "90°回転", "", ""};
+
+// A game of rectangles turns the waiting rectangle with a button of its own under the two dice of the
+// large picture, which fill only the middle of its height.
+constexpr Control kMainTurnButton{"Turn", "", {5235, 1245, 1380, 375}, gothic(9), "90°回転",
+                                  "まっている長方形のたてとよこを入れかえます（右クリック、Rキー、指で長おしでも）", ""};
 static_assert(kConversionControls[kConversionDesignedControls].name == "Label2");
 
 // Every text of the window, the OK button's too, is in the gothic face at 12 pt.
@@ -158,6 +163,8 @@ constexpr std::array kSettingsControls{
     Control{"marks", "Frame4", {3240, 360, 3015, 255}, gothic(12), "色に模様をつける",
             "黄色に斜めの線を引いて、色がわかりにくくても区別できるようにします", "", "色に｜模様《もよう》をつける",
             "黄色に｜斜《なな》めの線を引いて、色がわかりにくくても｜区別《くべつ》できるようにします"},
+    Control{"rectangles", "Frame4", {3240, 720, 3015, 255}, gothic(12), "長方形サイコロ",
+            "サイコロを２つふって、たてとよこの長方形をおきます（つぎのニューゲームから）", ""},
     Control{"Label3", "Frame4", {240, 1125, 1215, 255}, gothic(12), "授業コード", "", "", "｜授業《じゅぎょう》コード"},
     Control{"Text1", "Frame4", {1560, 1080, 1215, 360}, gothic(12), "",
             "４けたの数。同じコードのゲームは、だれのゲームでも同じサイコロの目になります。空にするとふだんのゲームです", "授業コード",
@@ -232,6 +239,7 @@ const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName(
 
 const Control& conversionTurnButton() { return kConversionTurnButton; }
 
+const Control& mainTurnButton() { return kMainTurnButton; }
 const Control& classCodeLabel() { return kClassCodeLabel; }
 
 std::string arrayControlName(std::string_view array, int index) {

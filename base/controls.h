@@ -107,6 +107,10 @@ const Control& keptScreenCaption(int k);
 // "90°回転" turns a carried block, as a right press does with a mouse.
 const Control& conversionTurnButton();
 
+// The main window's button of a game of rectangles: "90°回転" turns the rectangle that waits, as a
+// right press, the R key and a finger held still do.
+const Control& mainTurnButton();
+
 // The main window's "授業コード 1234" while a class code is set, below the last kept screen where the
 // class reads it off the projector; its text is the label's, the code follows it.
 const Control& classCodeLabel();

@@ -102,6 +102,10 @@ struct PutDownAt {
 struct QuitButtonClick {
     bool operator==(const QuitButtonClick&) const = default;
 };
+// 90°回転 of a game of rectangles: the rectangle that waits turns.
+struct TurnButtonClick {
+    bool operator==(const TurnButtonClick&) const = default;
+};
 // A press on the caption of kept screen k at (x, y) twips inside it.
 struct CaptionPress {
     int k;
@@ -128,7 +132,7 @@ struct CloseBoxClick {
 };
 // The settings window's check boxes: dankai2..dankai5, and the switches of the teaching aids and of the
 // marks beside the colours.
-enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks };
+enum class CheckBox { Dankai2, Dankai3, Dankai4, Dankai5, Aids, Marks, Rectangles };
 
 // Option1 is a group of two option buttons, Option1(0) and Option1(1).
 constexpr int kOption1Buttons = 2;
@@ -216,6 +220,6 @@ struct KeyPress {
 using Event = std::variant<MenuChoice, DieClick, MouseEvent, QuitButtonClick, CaptionPress, PopupClick,
                            ConversionButtonClick, CloseBoxClick, OptionClick, ComboText, CheckBoxClick,
                            SettingsOkClick, Answer, TimerTick, FinalDieTick, KeyPress, PrintFinished,
-                           FingerEvent, PutDownAt, ClassCodeText, ResultCardSaved>;
+                           FingerEvent, PutDownAt, TurnButtonClick, ClassCodeText, ResultCardSaved>;
 
 }  // namespace porukano

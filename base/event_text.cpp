@@ -48,9 +48,10 @@ constexpr Names<ConversionButton, 7> kConversionButtons{{
     {ConversionButton::Hint, "hint"},   {ConversionButton::Undo, "undo"},     {ConversionButton::Restart, "restart"},
     {ConversionButton::Turn, "turn"},
 }};
-constexpr Names<CheckBox, 6> kCheckBoxes{{
+constexpr Names<CheckBox, 7> kCheckBoxes{{
     {CheckBox::Dankai2, "dankai2"}, {CheckBox::Dankai3, "dankai3"}, {CheckBox::Dankai4, "dankai4"},
     {CheckBox::Dankai5, "dankai5"}, {CheckBox::Aids, "aids"},       {CheckBox::Marks, "marks"},
+    {CheckBox::Rectangles, "rectangles"},
 }};
 constexpr Names<TimerId, kTimerCount> kTimerNames{{
     {TimerId::Timer1, "timer1"}, {TimerId::Timer2, "timer2"}, {TimerId::Timer3, "timer3"}, {TimerId::Timer4, "timer4"},
@@ -326,7 +327,7 @@ struct Command {
     EventReading (*read)(LineReader&);
 };
 
-constexpr std::array<Command, 24> kCommands{{
+constexpr std::array<Command, 25> kCommands{{
     {"menu", 0, menuChoice},
     {"die", 0, dieClick},
     {"key", 0, keyPress},
@@ -334,6 +335,7 @@ constexpr std::array<Command, 24> kCommands{{
     {"press", 0, [](LineReader& r) { return mouseButtonEvent(r, PointerWindow::Main); }},
     {"release", 0, [](LineReader& r) { return mouseButtonEvent(r, PointerWindow::Main); }},
     {"quit-button", 0, bare<QuitButtonClick>},
+    {"turn-button", 0, bare<TurnButtonClick>},
     {"close", 0, [](LineReader& r) { return closeBox(r, PointerWindow::Main); }},
     {"finger", 0, [](LineReader& r) { return fingerEvent(r, PointerWindow::Main); }},
     {"put", 0, [](LineReader& r) { return putDownAt(r, PointerWindow::Main); }},
@@ -402,6 +404,7 @@ struct LineOf {
         return prefixOf(e.window) + "put " + std::to_string(e.column) + ' ' + std::to_string(e.row);
     }
     std::string operator()(const QuitButtonClick&) const { return "quit-button"; }
+    std::string operator()(const TurnButtonClick&) const { return "turn-button"; }
     std::string operator()(const CaptionPress& e) const {
         return "caption " + std::to_string(e.k) + number(e.x) + number(e.y) + ' ' + std::string(nameOf(e.button));
     }

@@ -32,10 +32,17 @@ void move(FingerTouch& touch, FingerTarget& target, double x, double pointedY) {
     target.move(x, pointedY);
 }
 
-// Holding still while something waits only rests: the lift puts it down where it shows.
+// Holding still while something waits turns it where the window turns what waits, and shows it round
+// the held cell again; elsewhere it only rests, and the lift puts it down where it shows.
 void hold(FingerTouch& touch, FingerTarget& target) {
-    if (touch.moved || touch.pressed || target.carries() || !target.holdIsRightButton()) return;
-    pressWhereDown(touch, target, MouseButton::Right);
+    if (touch.moved || touch.pressed) return;
+    if (target.carries()) {
+        if (!target.turnWhatWaits()) return;
+        touch.turned = true;
+        touch.shown = target.showForTap(touch.x, touch.y);
+        return;
+    }
+    if (target.holdIsRightButton()) pressWhereDown(touch, target, MouseButton::Right);
 }
 
 // What was shown goes down where it shows. A lift without a drag is a tap: what waits goes down round
@@ -43,6 +50,8 @@ void hold(FingerTouch& touch, FingerTarget& target) {
 void lift(FingerTouch& touch, FingerTarget& target) {
     FingerTouch was = touch;
     touch = FingerTouch{};
+    // The hold that turned it was the gesture: lifted without a drag, it waits to be put down.
+    if (was.turned && !was.moved) return;
     if (target.carries() && (was.shown || (!was.moved && target.showForTap(was.x, was.y)))) {
         target.putDownWhereShown();
         return;

@@ -17,6 +17,7 @@ struct FingerTouch {
     bool moved = false;    // it has moved further than a finger that holds still
     bool shown = false;    // it has shown what waits to be put down where it would go
     bool pressed = false;  // its gesture went to the window as a press of `button`
+    bool turned = false;   // holding still, it turned what waits: a lift without a drag leaves it there
     MouseButton button = MouseButton::Left;
 
     bool operator==(const FingerTouch&) const = default;
@@ -38,6 +39,8 @@ public:
     virtual void putDownWhereShown() = 0;
     // Whether a finger held still stands for the right button while nothing waits.
     virtual bool holdIsRightButton() const = 0;
+    // Turns what waits for a finger held still; false where holding still only rests.
+    virtual bool turnWhatWaits() { return false; }
 
     virtual void press(MouseButton button, double x, double y) = 0;
     virtual void move(double x, double y) = 0;

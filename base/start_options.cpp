@@ -11,10 +11,11 @@ namespace porukano {
 
 namespace {
 
-constexpr std::array<StartWord, 2> kStartWords{{
+constexpr std::array<StartWord, 3> kStartWords{{
     {"learning-aids", "学習サポートをオンにして始めます（設定の「学習サポート」）。", &StartOptions::learningAids},
     {"class-code", "N（0〜9999）の授業コードで始めます。同じコードのゲームは、だれでも同じサイコロの目になります（設定の「授業コード」）。",
      nullptr, &StartOptions::classCode, "N"},
+    {"rectangles", "長方形サイコロをオンにして始めます（設定の「長方形サイコロ」）。", &StartOptions::rectangles},
 }};
 
 const StartWord* startWordNamed(std::string_view word) {

@@ -12,6 +12,7 @@ namespace porukano {
 
 struct StartOptions {
     bool learningAids = false;      // 学習サポート is on from the start, as if checked in the settings
+    bool rectangles = false;        // 長方形サイコロ is on from the start
     std::optional<int> classCode = std::nullopt;  // 授業コード 0..9999 from the start, as if typed in the settings
 
     bool operator==(const StartOptions&) const = default;

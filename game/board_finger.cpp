@@ -19,8 +19,16 @@ public:
     bool showForTap(double x, double y) override {
         const Cell tapped = cellUnderPoint(x, y);
         if (!insideField(tapped.column, tapped.row, Sides::square(1))) return false;
-        const int side = g_.state.side;
-        pointAtCell(g_, firstCellAround(tapped.column, side, kFieldCells), firstCellAround(tapped.row, side, kFieldCells));
+        const Sides sides = g_.state.waiting();
+        pointAtCell(g_, firstCellAround(tapped.column, sides.columns, kFieldCells),
+                    firstCellAround(tapped.row, sides.rows, kFieldCells));
+        return true;
+    }
+
+    // A game of rectangles turns the rectangle that waits.
+    bool turnWhatWaits() override {
+        if (!g_.state.rectangles) return false;
+        turnWaitingRectangle(g_);
         return true;
     }
 

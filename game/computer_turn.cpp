@@ -7,6 +7,7 @@
 #include "game/status_sentences.h"
 #include "opponent/strategies.h"
 
+#include <algorithm>
 #include <string>
 
 namespace porukano {
@@ -20,30 +21,35 @@ constexpr int kLongPause = 20;   // ticks after a 1, 2 or 3
 constexpr int kNoPlaceCountdown = 20;
 
 void showYellowArea(Game& g) {
-    const int side = g.state.side;
-    g.record.yellowarea = static_cast<std::int16_t>(g.record.yellowarea + side * side);
+    const Sides sides = g.state.rolled();
+    g.record.yellowarea = static_cast<std::int16_t>(g.record.yellowarea + sides.rows * sides.columns);
     g.view.label7 = std::to_string(g.record.yellowarea);
 }
 
 // The bottom-left corner; red's first square lies in rows 1..6 at the top right, so nothing is tested.
 void placeFirstYellowSquare(Game& g) {
     GameState& s = g.state;
-    const int top = kFieldCells + 1 - s.side;
-    fillSquare(g.canvas, 1, top, s.side, kYellowPaint, g.settings.marks);
+    const Sides sides = s.rolled();
+    const Place at = firstYellowPlace(sides);
+    fillSquare(g.canvas, at.x, at.y, sides, kYellowPaint, g.settings.marks);
     drawFrame(g.canvas);
     showYellowArea(g);
-    fillCells(s.board, 1, top, s.side, kYellow);
-    recordSquare(g, kYellow, 1, top);
+    fillCells(s.board, at.x, at.y, sides, kYellow);
+    recordSquare(g, kYellow, at, sides);
     s.turn = kPlayersTurn;
     ++s.phase;
     g.view.label1 = statusSentence(Status::PlayersTurn).text;
 }
 
-void placeYellowSquare(Game& g, const Place& place) {
-    fillCells(g.state.board, place.x, place.y, g.state.side, kYellow);
-    fillSquare(g.canvas, place.x, place.y, g.state.side, kYellowPaint, g.settings.marks);
-    recordSquare(g, kYellow, place.x, place.y);
+void placeYellowSquare(Game& g, const RectanglePlace& place) {
+    fillCells(g.state.board, place.at.x, place.at.y, place.sides, kYellow);
+    fillSquare(g.canvas, place.at.x, place.at.y, place.sides, kYellowPaint, g.settings.marks);
+    recordSquare(g, kYellow, place.at, place.sides);
 }
+
+// The number the computer comments on and waits for: its die's, or the larger of its two dice (a
+// second die that is not there counts 0).
+int largerDie(const GameState& s) { return std::max(s.side, s.secondSide); }
 
 void handBack(Game& g) {
     GameState& s = g.state;
@@ -75,9 +81,10 @@ void handOverToComputer(Game& g) {
 
 void commentOnComputersRoll(Game& g) {
     GameState& s = g.state;
-    s.countdown = s.side < 4 ? kLongPause : kShortPause;
+    const int die = largerDie(s);
+    s.countdown = die < 4 ? kLongPause : kShortPause;
     g.setTimer(TimerId::Timer2, kPauseTickMs);
-    g.view.label1 = computersComment(s.side).text;
+    g.view.label1 = computersComment(die).text;
 }
 
 void computersPauseTick(Game& g) {
@@ -89,19 +96,18 @@ void computersPauseTick(Game& g) {
         placeFirstYellowSquare(g);
         return;
     }
-    if (countValidPlaces(s.board, s.side, kYellow) == kNoPlace) {
+    const Sides sides = s.rolled();
+    if (!fitsSomewhere(s.board, sides, kYellow)) {
         g.view.label1 = statusSentence(Status::NoPlaceForYellow).text;
         noteNoPlace(g, kYellow);
         s.countdown = kNoPlaceCountdown;
         g.setTimer(TimerId::Timer3, kCountdownTickMs);
         return;
     }
-    std::optional<Place> place;
-    if (g.settings.option1 == kObstructingStrategy) place = obstructingPlace(s.board, s.side, kYellow);
+    std::optional<RectanglePlace> place;
+    if (g.settings.option1 == kObstructingStrategy) place = obstructingPlace(s.board, sides, kYellow);
     // Some valid place exists, so the random strategy always finds one.
-    if (!place) {
-        if (const auto drawn = randomStrategy(s.board, Sides::square(s.side), kYellow, lotOfThisMove(g))) place = drawn->at;
-    }
+    if (!place) place = randomStrategy(s.board, sides, kYellow, lotOfThisMove(g));
     if (place) placeYellowSquare(g, *place);
     handBack(g);
 }

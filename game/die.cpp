@@ -18,12 +18,13 @@ void postRollStep(Game& g) {
     GameState& s = g.state;
     MainView& v = g.view;
     s.rollvalue = 0;
+    s.turned = false;
     if (s.phase == kOpening) {
-        v.image2Face = v.image1Face;
+        showLastRoll(v);
         placeFirstRedSquare(g);
         if (s.playmode == kLevel1) {
             s.phase = kNormalPlay;
-            v.label1 = statusSentence(Status::PlaceAndRoll).text;
+            v.label1 = statusSentence(s.rectangles ? Status::PlaceRectangleAndRoll : Status::PlaceAndRoll).text;
         } else {
             handOverToComputer(g);
         }
@@ -33,14 +34,13 @@ void postRollStep(Game& g) {
     }
 
     v.command1Enabled = true;
-    v.label1 = statusSentence(Status::Place).text;
-    v.shape1.place.width = kCellTwips * s.side;
-    v.shape1.place.height = kCellTwips * s.side;
+    v.label1 = placeSentence(s.rectangles, s.waiting()).text();
+    sizePreview(g);
     v.shape1.visible = true;
     v.shape1.movedByKeys = false;
     drawFrame(g.canvas);
-    v.image2Face = v.image1Face;
-    if (countValidPlaces(s.board, s.side, kRed) != kNoPlace) return;
+    showLastRoll(v);
+    if (fitsSomewhere(s.board, s.rolled(), kRed)) return;
 
     v.label1 = statusSentence(Status::NoPlaceForRed).text;
     noteNoPlace(g, kRed);
@@ -50,19 +50,36 @@ void postRollStep(Game& g) {
     s.turn = kNoPlaceForPlayer;
 }
 
-// The number a tick of the die shows. With a class code the tick that stops a roll shows the class's
-// roll; the faces before it are the game's own chance, as without one.
-int rolledNumber(Game& g, bool stops) {
+}  // namespace
+
+// One die gives a square; two dice give たて from the first value drawn and よこ from the second. With
+// a class code the tick that stops a roll shows the class's roll, a game of rectangles the class's
+// draws 2k - 1 and 2k of that side for its k-th roll; the faces before it are the game's own chance.
+Sides rollDice(Game& g, bool stops) {
     GameState& s = g.state;
     if (stops && g.settings.classCode) {
         const bool red = s.turn == kPlayersTurn;
         const int k = red ? ++s.redRolls : ++s.yellowRolls;
-        return classRoll(*g.settings.classCode, red ? DieOwner::Red : DieOwner::Yellow, k, s.dicelimit);
+        const auto draw = [&](int n) { return classRoll(*g.settings.classCode, red ? DieOwner::Red : DieOwner::Yellow, n, s.dicelimit); };
+        if (!s.rectangles) return Sides::square(draw(k));
+        return {draw(2 * k - 1), draw(2 * k)};
     }
-    return static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1));
+    const auto face = [&] { return static_cast<int>(std::floor(g.random.next() * s.dicelimit + 1)); };
+    const int rows = face();
+    if (!s.rectangles) return Sides::square(rows);
+    return {rows, face()};
 }
 
-}  // namespace
+void showLastRoll(MainView& v) {
+    v.image2Face = v.image1Face;
+    v.image2SecondFace = v.image1SecondFace;
+}
+
+void sizePreview(Game& g) {
+    const Sides sides = g.state.waiting();
+    g.view.shape1.place.width = kCellTwips * sides.columns;
+    g.view.shape1.place.height = kCellTwips * sides.rows;
+}
 
 void clickDie(Game& g, long long timeOfDay) {
     GameState& s = g.state;
@@ -95,14 +112,19 @@ void dieTick(Game& g) {
     if (s.turn == kComputersTurn) s.dicelimit = static_cast<std::uint8_t>(dieLimit(g.settings.combo2));
     // The player's roll stops at the tick after the stop click; the computer's at its last countdown.
     const bool stops = s.turn == kPlayersTurn ? s.interval(TimerId::Timer1) == 0 : s.countdown == 1;
-    s.rollvalue = rolledNumber(g, stops);
-    g.view.image1Face = s.rollvalue;
-    s.side = s.rollvalue;
+    const Sides roll = rollDice(g, stops);
+    s.rollvalue = roll.rows;
+    s.side = roll.rows;
+    g.view.image1Face = roll.rows;
+    if (s.rectangles) {
+        s.secondSide = roll.columns;
+        g.view.image1SecondFace = roll.columns;
+    }
 
     if (s.turn != kPlayersTurn) {
         if (--s.countdown == 0) {
             g.setTimer(TimerId::Timer1, 0);
-            g.view.image2Face = g.view.image1Face;
+            showLastRoll(g.view);
             commentOnComputersRoll(g);
         }
         return;

@@ -56,6 +56,8 @@ public:
     void touch(const FingerEvent& event) { touchBoard(game_, event); }
     void putDownAt(int column, int row) { putSquareDownAt(game_, column, row); }
     void clickQuitButton();
+    // 90°回転 of a game of rectangles.
+    void clickTurnButton() { turnWaitingRectangle(game_); }
     // A tick of one of the four timers, and the one tick that follows a stop click.
     void tick(TimerId timer);
     void deliverFinalDieTick() { finalDieTick(game_); }

@@ -51,6 +51,14 @@ void stopTimersAndDie(Game& game);
 
 // --- the die
 
+// One tick's roll: the die's number, as a square's sides, or with 長方形サイコロ both dice's, たて
+// first, each 1..dicelimit of the side that rolls; `stops` for the tick that ends the roll, which a
+// class code decides. Every number of a roll comes from here.
+Sides rollDice(Game& game, bool stops);
+// The die's last roll shows large in Image2, both dice of a game of rectangles.
+void showLastRoll(MainView& view);
+// The preview takes the size of the rectangle that waits, as it stands.
+void sizePreview(Game& game);
 // The player's click on the die at a time of day (ms): starts a roll, reseeded from the time, or stops it.
 void clickDie(Game& game, long long timeOfDay);
 // One tick of Timer1: the die of either side rolls once more.
@@ -69,6 +77,9 @@ void followPointer(Game& game, double x, double y);
 bool squareWaits(const Game& game);
 // A press on the board: places the rolled square, or paints a cell in the Bonus mode.
 void pressOnBoard(Game& game, MouseButton button, double x, double y);
+// The rectangle that waits turns about its top-left cell: たて and よこ swap. Only in a game of
+// rectangles, while one waits to be placed.
+void turnWaitingRectangle(Game& game);
 // banme: red's first square, in the top-right corner.
 void placeFirstRedSquare(Game& game);
 // A finger or a pen on the board (base/finger.h): the rolled square shows where it would go and goes
@@ -116,8 +127,8 @@ struct CellCount {
 
 // A game starts with an empty record.
 void startRecord(Game& game);
-// A square of `code` and the side just rolled is placed with its top-left cell at (column, row).
-void recordSquare(Game& game, int code, int column, int row);
+// A square or rectangle of `code` is placed with its top-left cell at `at` and these sides.
+void recordSquare(Game& game, int code, Place at, Sides sides);
 // A roll of the side of `code` found no place: the game will end for it.
 void noteNoPlace(Game& game, int code);
 // At the end of a game, after the count: why it ended and what each side holds.

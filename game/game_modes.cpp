@@ -23,6 +23,17 @@ void newGameReset(Game& g) {
     g.view.printNote = {};
 }
 
+// 長方形サイコロ as the settings say now holds for the whole game: one die, or two beside each other
+// that show the first one's face until they roll.
+void takeTheDice(Game& g, bool two) {
+    GameState& s = g.state;
+    s.rectangles = two;
+    s.secondSide = 0;
+    s.turned = false;
+    g.view.image1SecondFace = two ? g.view.image1Face : 0;
+    g.view.image2SecondFace = two ? g.view.image2Face : 0;
+}
+
 void startLevel1(Game& g) {
     GameState& s = g.state;
     g.record.redarea = 0;
@@ -87,6 +98,7 @@ void startGame(Game& g, GameMode mode) {
     g.view.command1Enabled = true;
     ++g.view.boardFocusRequests;
     newGameReset(g);
+    takeTheDice(g, mode != GameMode::Bonus && g.settings.rectangles);
     switch (mode) {
         case GameMode::Level1: startLevel1(g); break;
         case GameMode::Level2: startLevel2(g); break;

@@ -16,16 +16,27 @@ std::string sideName(int code) { return code == kRed ? "赤" : "黄"; }
 
 BoardText equationOf(const PlacedSquare& square) {
     const Rectangle place{kMainBoard.lineAt(square.column - 1), kMainBoard.lineAt(square.row - 1),
-                          kCellTwips * square.side, kCellTwips * square.side};
-    return {place, equationPoints(square.side), equationText(square.side)};
+                          kCellTwips * square.sides.columns, kCellTwips * square.sides.rows};
+    return {place, equationPoints(square.sides), equationText(square.sides)};
+}
+
+// A square by its side twice, a rectangle by its たて and よこ: "4 × 4", "たて 3 × よこ 5".
+std::string sidesText(Sides sides) {
+    if (sides.isSquare()) return number(sides.rows) + " × " + number(sides.columns);
+    return "たて " + number(sides.rows) + " × よこ " + number(sides.columns);
+}
+
+// A square by its side, "6 の正方形", a rectangle by both, "3 × 5 の長方形".
+std::string unplacedText(Sides sides) {
+    if (sides.isSquare()) return number(sides.rows) + " の正方形";
+    return number(sides.rows) + " × " + number(sides.columns) + " の長方形";
 }
 
 }  // namespace
 
 Sentence recordLine(int order, const PlacedSquare& square, int total) {
-    const int area = square.side * square.side;
-    return Sentence(number(order) + ". " + sideName(square.code) + " " + number(square.side) + " × " +
-                    number(square.side) + " ＝ " + number(area) + " → あわせて " + number(total));
+    return Sentence(number(order) + ". " + sideName(square.code) + " " + sidesText(square.sides) + " ＝ " +
+                    number(square.area()) + " → あわせて " + number(total));
 }
 
 std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares) {
@@ -34,16 +45,16 @@ std::vector<RecordLine> recordLines(const std::vector<PlacedSquare>& squares) {
     int yellow = 0;
     for (const PlacedSquare& square : squares) {
         int& total = square.code == kRed ? red : yellow;
-        total += square.side * square.side;
+        total += square.area();
         lines.push_back({square.code, recordLine(static_cast<int>(lines.size()) + 1, square, total).text()});
     }
     return lines;
 }
 
-void recordSquare(Game& g, int code, int column, int row) {
-    const PlacedSquare square{code, column, row, g.state.side};
+void recordSquare(Game& g, int code, Place at, Sides sides) {
+    const PlacedSquare square{code, at.x, at.y, sides};
     g.state.squares.push_back(square);
-    if (equationPoints(square.side) > 0) g.view.aids.equations.push_back(equationOf(square));
+    if (equationPoints(square.sides) > 0) g.view.aids.equations.push_back(equationOf(square));
     g.view.aids.list1 = recordLines(g.state.squares);
 }
 
@@ -55,12 +66,12 @@ void startRecord(Game& g) {
     g.view.aids.label8.clear();
 }
 
-void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.side}; }
+void noteNoPlace(Game& g, int code) { g.state.unplaced = {code, g.state.rolled()}; }
 
 Sentence endSentence(const UnplacedSquare& unplaced, int red, int yellow, int playmode) {
     const std::string who = unplaced.code == kYellow ? "黄色の " : "赤の ";
     const std::string why = unplaced.code == kEmpty ? "「｜強制《きょうせい》｜終了《しゅうりょう》」でおわりました"
-                                                    : who + number(unplaced.side) + " の正方形をおく場所がもうありません";
+                                                    : who + unplacedText(unplaced.sides) + "をおく場所がもうありません";
     std::string held = "赤 " + number(red) + " ます";
     if (yellow > 0 || playmode == kLevel2) held += "、黄色 " + number(yellow) + " ます";
     return Sentence(why + "\n" + held);

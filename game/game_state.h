@@ -31,10 +31,10 @@ constexpr int kBonus = 254;
 
 enum class GameMode { Level1, Level2, Bonus };
 
-// The square that a roll found no place for: the game ends for want of room for it.
+// The square or rectangle that a roll found no place for: the game ends for want of room for it.
 struct UnplacedSquare {
     int code = kEmpty;  // kEmpty while every roll found a place
-    int side = 0;
+    Sides sides{0, 0};  // as rolled
 
     bool operator==(const UnplacedSquare&) const = default;
 };
@@ -46,6 +46,10 @@ struct GameState {
     int playmode = kLevel2;
     int rollvalue = 0;   // the die's number while it rolls, 0 at rest
     int side = 0;        // the side of the square to place: the die's number on its latest tick
+    // 長方形サイコロ as the game started: two dice, たて from the first (side) and よこ from the second.
+    bool rectangles = false;
+    int secondSide = 0;  // the second die's number on its latest tick; 0 with one die
+    bool turned = false;  // the rectangle that waits has been turned: たて and よこ swap
     int countdown = 0;   // ticks left before the running timer acts
     std::uint8_t dicelimit = 0;
     std::uint8_t printscreen = 0;  // the screen 1..4 chosen in the Print menu
@@ -62,6 +66,10 @@ struct GameState {
     int yellowRolls = 0;
 
     int interval(TimerId timer) const { return intervals[static_cast<std::size_t>(timer)]; }
+    // The roll as the dice show it: a square of side with one die.
+    Sides rolled() const { return rectangles ? Sides{side, secondSide} : Sides::square(side); }
+    // The rectangle to place as it stands now, turned or not.
+    Sides waiting() const { return turned ? rolled().turned() : rolled(); }
     bool operator==(const GameState&) const = default;
 };
 

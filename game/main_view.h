@@ -62,6 +62,10 @@ struct MainView {
     bool frame1Visible = false;  // the used-dice panel
     int image1Face = 6;  // the die
     int image2Face = 6;  // the last number rolled, large
+    // A game of rectangles' second die beside the first, in Image1's place and large in Image2's: よこ.
+    // 0 while the game has one die.
+    int image1SecondFace = 0;
+    int image2SecondFace = 0;
     PreviewSquare shape1;
     // 強制終了: enabled only while a game is on the board, so that no finished board is kept twice.
     bool command1Enabled = false;

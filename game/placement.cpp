@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include "base/board_drawing.h"
+#include "game/status_sentences.h"
 
 #include <string>
 
@@ -10,11 +11,14 @@ namespace porukano {
 
 namespace {
 
+// The used-dice panel counts every die that was used: a rectangle's two dice each add one to their
+// face, so that the panel still tells how often each number came, whichever side it gave.
 void countRedSquare(Game& g) {
-    const int side = g.state.side;
-    ++g.record.usedcount[0][side - 1];
+    const GameState& s = g.state;
+    ++g.record.usedcount[0][s.side - 1];
+    if (s.rectangles) ++g.record.usedcount[0][s.secondSide - 1];
     for (int f = 0; f < kDieFaces; ++f) g.view.label3[f] = std::to_string(g.record.usedcount[0][f]);
-    g.record.redarea += side * side;
+    g.record.redarea += s.rolled().rows * s.rolled().columns;
     g.view.label6 = std::to_string(g.record.redarea);
 }
 
@@ -35,12 +39,14 @@ void paintBonusCell(Game& g, MouseButton button, double x, double y) {
 bool placeRedSquare(Game& g, double x, double y) {
     GameState& s = g.state;
     const Cell at = cellUnderPoint(x, y);
-    if (!isValidPlacement(s.board, at.column, at.row, s.side, kRed)) return false;
+    const Sides sides = s.waiting();
+    if (!isValidPlacement(s.board, at.column, at.row, sides, kRed)) return false;
 
-    fillSquare(g.canvas, at.column, at.row, s.side, kRedPaint, false);
+    fillSquare(g.canvas, at.column, at.row, sides, kRedPaint, false);
     g.view.shape1.visible = false;
-    fillCells(s.board, at.column, at.row, s.side, kRed);
-    recordSquare(g, kRed, at.column, at.row);
+    fillCells(s.board, at.column, at.row, sides, kRed);
+    recordSquare(g, kRed, {at.column, at.row}, sides);
+    s.turned = false;
     if (s.playmode != kLevel1) {
         s.turn = kComputersTurn;
         handOverToComputer(g);
@@ -84,16 +90,25 @@ void pressOnBoard(Game& g, MouseButton button, double x, double y) {
         return;
     }
     if (!g.view.shape1.visible) return;
+    // In a game of rectangles the right button turns what waits; otherwise every button places it.
+    if (g.state.rectangles && button == MouseButton::Right) return turnWaitingRectangle(g);
     if (!placeRedSquare(g, x, y)) ++g.view.shape1.refusals;
 }
 
-// The playing area is empty at the opening: nothing is tested.
+void turnWaitingRectangle(Game& g) {
+    if (!g.state.rectangles || !squareWaits(g)) return;
+    g.state.turned = !g.state.turned;
+    sizePreview(g);
+    g.view.label1 = placeSentence(true, g.state.waiting()).text();
+}
+
+// The playing area is empty at the opening: nothing is tested, and the rectangle goes as rolled.
 void placeFirstRedSquare(Game& g) {
-    const int side = g.state.side;
-    const int left = kFieldCells + 1 - side;
-    fillSquare(g.canvas, left, 1, side, kRedPaint, false);
-    fillCells(g.state.board, left, 1, side, kRed);
-    recordSquare(g, kRed, left, 1);
+    const Sides sides = g.state.rolled();
+    const Place at = firstRedPlace(sides);
+    fillSquare(g.canvas, at.x, at.y, sides, kRedPaint, false);
+    fillCells(g.state.board, at.x, at.y, sides, kRed);
+    recordSquare(g, kRed, at, sides);
     countRedSquare(g);
 }
 

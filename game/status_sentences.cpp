@@ -2,6 +2,7 @@
 #include "game/status_sentences.h"
 
 #include <array>
+#include <string>
 
 namespace porukano {
 
@@ -14,6 +15,7 @@ constexpr std::array kSentences{
     Wording{"このモードは好きなところに好きな広さがとれます", "このモードは｜好《す》きなところに｜好《す》きな広さがとれます"},
     Wording{"サイコロをとめてください。"},
     Wording{"正方形をおいてサイコロをふってください"},
+    Wording{"長方形をおいてサイコロをふってください"},
     Wording{"正方形をおいてください"},
     Wording{"置くところがありません。ゲーム終了です。", "｜置《お》くところがありません。ゲーム｜終了《しゅうりょう》です。"},
     Wording{"最初は場所を指定できません", "｜最初《さいしょ》は場所を指定できません"},
@@ -37,6 +39,16 @@ static_assert(kSentences.size() == kFirstComment + 6);
 }  // namespace
 
 const Wording& statusSentence(Status status) { return kSentences[static_cast<std::size_t>(status)]; }
+
+std::string rectangleName(Sides sides) {
+    const std::string shape = sides.isSquare() ? " の正方形" : " の長方形";
+    return "たて " + std::to_string(sides.rows) + "、よこ " + std::to_string(sides.columns) + shape;
+}
+
+Sentence placeSentence(bool rectangles, Sides sides) {
+    if (!rectangles) return Sentence(std::string(statusSentence(Status::Place).withReadings()));
+    return Sentence(rectangleName(sides) + "をおいてください");
+}
 
 const Wording& computersComment(int side) {
     static constexpr Wording kNone{};

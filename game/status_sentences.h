@@ -2,9 +2,11 @@
 // sentences are the printed pages' (screens/printed_pages.h).
 #pragma once
 
+#include "base/board.h"
 #include "base/ruby.h"
 
 #include <span>
+#include <string>
 
 namespace porukano {
 
@@ -15,6 +17,7 @@ enum class Status {
     BonusGreeting,
     StopTheDie,        // the player's die rolls
     PlaceAndRoll,      // Level 1 after the first square
+    PlaceRectangleAndRoll,  // the same in a game of rectangles
     Place,             // a square waits to be placed
     NoPlaceForRed,
     ComputersOpening,  // the computer's die rolls for its first square
@@ -27,6 +30,12 @@ enum class Status {
 };
 
 const Wording& statusSentence(Status status);
+
+// What the status line asks while a roll waits to be placed: the square, or in a game of rectangles
+// its two sides as it stands, "たて 3、よこ 5 の長方形をおいてください" (a square when they are equal).
+Sentence placeSentence(bool rectangles, Sides sides);
+// A game of rectangles' roll by both its sides: "たて 3、よこ 5 の長方形", "たて 3、よこ 3 の正方形".
+std::string rectangleName(Sides sides);
 
 // The computer's comment on its roll of `side`, 1..6; none for another side.
 const Wording& computersComment(int side);

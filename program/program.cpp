@@ -8,6 +8,7 @@ namespace porukano {
 void Program::splashLoad(const StartOptions& options) {
     form4_.writeDefaultLimits();
     if (options.learningAids) form4_.setCheck(CheckBox::Aids, true);
+    if (options.rectangles) form4_.setCheck(CheckBox::Rectangles, true);
     if (options.classCode) form4_.startWithClassCode(*options.classCode);
 }
 

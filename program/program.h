@@ -72,6 +72,7 @@ private:
     void on(const FingerEvent& e);
     void on(const PutDownAt& e);
     void on(const QuitButtonClick&) { form1_.clickQuitButton(); }
+    void on(const TurnButtonClick&) { form1_.clickTurnButton(); }
     void on(const CaptionPress& e) { form2_.showBesideCaption(e.k, e.x, e.y); }
     void on(const PopupClick& e);
     void on(const ConversionButtonClick& e);

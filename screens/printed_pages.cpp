@@ -108,8 +108,8 @@ void writeNameAndDate(Page& page) {
 // Whether every cell of the square still holds its side's code: a square the board has lost (a set-up
 // board) is drawn cell by cell instead.
 bool liesWhole(const KeptScreen& cells, const PlacedSquare& square) {
-    for (int i = square.column; i < square.column + square.side; ++i) {
-        for (int j = square.row; j < square.row + square.side; ++j) {
+    for (int i = square.column; i < square.column + square.sides.columns; ++i) {
+        for (int j = square.row; j < square.row + square.sides.rows; ++j) {
             if (i < 1 || j < 1 || i > kFieldCells || j > kFieldCells || cells[i][j] != square.code) return false;
         }
     }
@@ -126,25 +126,25 @@ void drawSheetBoard(Page& page, const KeptScreen& cells, const std::vector<Place
     // In whole twips, as the screen's are.
     const double margin = std::round(kSquareMargin * kSheetToScreen);
     const double markGap = std::round(kMarkGap * kSheetToScreen);
-    const auto fill = [&](int column, int row, int side, int code) {
+    const auto fill = [&](int column, int row, Sides sides, int code) {
         fillMarked(page.drawing, columns.lineAt(column - 1) + margin, rows.lineAt(row - 1) + margin,
-                   columns.lineAt(column - 1 + side) - margin, rows.lineAt(row - 1 + side) - margin, screenColour(code),
-                   marks, markGap);
-        for (int i = column; i < column + side; ++i) {
-            for (int j = row; j < row + side; ++j) drawn[i][j] = code;
+                   columns.lineAt(column - 1 + sides.columns) - margin, rows.lineAt(row - 1 + sides.rows) - margin,
+                   screenColour(code), marks, markGap);
+        for (int i = column; i < column + sides.columns; ++i) {
+            for (int j = row; j < row + sides.rows; ++j) drawn[i][j] = code;
         }
     };
     for (const PlacedSquare& square : squares) {
         if (!liesWhole(cells, square)) continue;
-        fill(square.column, square.row, square.side, square.code);
-        if (equationPoints(square.side) <= 0) continue;
-        const Rectangle box{columns.lineAt(square.column - 1), rows.lineAt(square.row - 1), columns.pitch * square.side,
-                            rows.pitch * square.side};
-        page.texts.push_back({box, equationPoints(square.side) * kSheetToScreen, equationText(square.side), true});
+        fill(square.column, square.row, square.sides, square.code);
+        if (equationPoints(square.sides) <= 0) continue;
+        const Rectangle box{columns.lineAt(square.column - 1), rows.lineAt(square.row - 1),
+                            columns.pitch * square.sides.columns, rows.pitch * square.sides.rows};
+        page.texts.push_back({box, equationPoints(square.sides) * kSheetToScreen, equationText(square.sides), true});
     }
     for (int i = 1; i <= kFieldCells; ++i) {
         for (int j = 1; j <= kFieldCells; ++j) {
-            if (screenColour(cells[i][j]) >= 0 && drawn[i][j] != cells[i][j]) fill(i, j, 1, cells[i][j]);
+            if (screenColour(cells[i][j]) >= 0 && drawn[i][j] != cells[i][j]) fill(i, j, Sides::square(1), cells[i][j]);
         }
     }
     page.drawing.rect(columns.origin, rows.origin, columns.lineAt(kFieldCells), rows.lineAt(kFieldCells), kBlack);

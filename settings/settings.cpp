@@ -108,6 +108,7 @@ void Form4::setCheck(CheckBox box, bool checked) {
         case CheckBox::Dankai5: values_.dankai5 = checked; break;
         case CheckBox::Aids: values_.aids = checked; break;
         case CheckBox::Marks: values_.marks = checked; break;
+        case CheckBox::Rectangles: values_.rectangles = checked; break;
     }
 }
 

@@ -30,6 +30,7 @@ struct Settings {
     bool dankai5 = false;  // 広さの表示: the area labels
     bool aids = false;     // 学習サポート: the teaching aids
     bool marks = false;    // 色に模様をつける: a pattern on yellow beside its colour
+    bool rectangles = false;  // 長方形サイコロ: two dice and rectangles, from the next new game on
     std::string text1;     // 授業コード as typed
     // The class code that OK kept, or the start gave: the dice and the computer's lots are the class's.
     // Nothing keeps it between runs.

@@ -3,6 +3,8 @@
 
 #include "base/board_drawing.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace porukano {
@@ -74,6 +76,8 @@ InvariantChecker::Snapshot InvariantChecker::snapshot() const {
     s.previewWidth = preview.place.width;
     s.previewHeight = preview.place.height;
     for (const int count : record.usedcount[0]) s.usedSquares += count;
+    // A rectangle counts both its dice.
+    if (game.rectangles) s.usedSquares /= 2;
     s.conversionShown = program_.form3().view().visible;
     for (int k = 0; k < kKeptScreens; ++k) {
         s.keptRedCells[static_cast<std::size_t>(k)] = redCellsOf(record.history[static_cast<std::size_t>(k)]);
@@ -130,6 +134,8 @@ void InvariantChecker::checkAreas(std::vector<std::string>& broken) const {
         broken.push_back("yellowarea " + std::to_string(m.yellowarea) + " but " + std::to_string(yellow) +
                          " yellow cells");
     }
+    const GameState& game = program_.form1().state();
+    if (game.rectangles) return checkDiceOfRectangles(broken);
     int fromSquares = 0;
     for (int f = 0; f < kDieFaces; ++f) fromSquares += m.usedcount[0][static_cast<std::size_t>(f)] * (f + 1) * (f + 1);
     if (fromSquares != m.redarea) {
@@ -137,8 +143,18 @@ void InvariantChecker::checkAreas(std::vector<std::string>& broken) const {
     }
 }
 
-// The record of a Level game holds every square on the board: its cells are of its side, and the
-// squares of each side add up to that side's area.
+// A game of rectangles counts both dice of every red rectangle on the panel.
+void InvariantChecker::checkDiceOfRectangles(std::vector<std::string>& broken) const {
+    const GameState& game = program_.form1().state();
+    const auto& counts = program_.module1().game.usedcount[0];
+    const int dice = std::accumulate(counts.begin(), counts.end(), 0);
+    const auto red = std::count_if(game.squares.begin(), game.squares.end(), [](const PlacedSquare& s) { return s.code == kRed; });
+    if (dice != 2 * red) broken.push_back("usedcount counts " + std::to_string(dice) + " dice for " + std::to_string(red) + " red rectangles");
+}
+
+// The record of a Level game holds every square and rectangle on the board: its cells are of its side,
+// each after the first of its side shares an edge with its side, and the たて × よこ of each side add
+// up to that side's area.
 void InvariantChecker::checkRecord(std::vector<std::string>& broken) const {
     const GameState& game = program_.form1().state();
     if ((game.playmode != kLevel1 && game.playmode != kLevel2) || setUpInGame_) return;
@@ -146,12 +162,17 @@ void InvariantChecker::checkRecord(std::vector<std::string>& broken) const {
     int red = 0;
     int yellow = 0;
     for (const PlacedSquare& square : game.squares) {
-        (square.code == kRed ? red : yellow) += square.side * square.side;
+        int& area = square.code == kRed ? red : yellow;
+        const bool first = area == 0;
+        area += square.area();
         bool onBoard = true;
-        for (int x = square.column; x < square.column + square.side; ++x) {
-            for (int y = square.row; y < square.row + square.side; ++y) onBoard = onBoard && game.board[x][y] == square.code;
+        for (int x = square.column; x < square.column + square.sides.columns; ++x) {
+            for (int y = square.row; y < square.row + square.sides.rows; ++y) onBoard = onBoard && game.board[x][y] == square.code;
         }
         if (!onBoard) broken.push_back("the record's square at " + cellName(square.column, square.row) + " is not on the board");
+        if (!first && ringContact(game.board, square.column, square.row, square.sides, square.code) == 0) {
+            broken.push_back("the record's square at " + cellName(square.column, square.row) + " touches nothing of its colour");
+        }
     }
     if (red != m.redarea || yellow != m.yellowarea) {
         broken.push_back("the record adds up to " + std::to_string(red) + " red and " + std::to_string(yellow) +
@@ -206,7 +227,9 @@ void InvariantChecker::checkPreview(std::vector<std::string>& broken) const {
 // place, or in the opening gives red its corner square; nothing else does any of these.
 void InvariantChecker::checkPostRollSteps(const Snapshot& now, std::vector<std::string>& broken) {
     const bool previewShown = !last_.preview && now.preview;
-    const bool previewResized = last_.preview && now.preview &&
+    // A rectangle that waits may turn, which swaps its width and height; it is resized by nothing else.
+    const bool previewTurned = last_.previewWidth == now.previewHeight && last_.previewHeight == now.previewWidth;
+    const bool previewResized = last_.preview && now.preview && !previewTurned &&
                                 (last_.previewWidth != now.previewWidth || last_.previewHeight != now.previewHeight);
     const bool noPlace = last_.turn != kNoPlaceForPlayer && now.turn == kNoPlaceForPlayer;
     const bool cornerSquare = last_.phase == kOpening && last_.turn == kPlayersTurn &&
@@ -226,6 +249,9 @@ void InvariantChecker::checkRanges(std::vector<std::string>& broken) const {
         broken.push_back("turn " + std::to_string(turn));
     }
     if (game.side < 0 || game.side > kDieFaces) broken.push_back("side " + std::to_string(game.side));
+    if (game.secondSide < 0 || game.secondSide > kDieFaces || (!game.rectangles && game.secondSide != 0)) {
+        broken.push_back("second side " + std::to_string(game.secondSide));
+    }
     if (game.rollvalue < 0 || game.rollvalue > kDieFaces) broken.push_back("rollvalue " + std::to_string(game.rollvalue));
 }
 
@@ -266,14 +292,15 @@ std::vector<std::string> InvariantChecker::probeNeverStuck(PlayedProgram& played
 
 bool InvariantChecker::redHasItsFirstSquare(const Program& program) {
     const GameState& game = program.form1().state();
-    const int side = game.side;
-    if (game.playmode != kLevel1 || game.turn != kPlayersTurn || game.phase != kNormalPlay || side < 1 ||
-        side > kDieFaces || program.form1().view().shape1.visible || program.module1().game.redarea != side * side) {
+    const Sides sides = game.rolled();
+    if (game.playmode != kLevel1 || game.turn != kPlayersTurn || game.phase != kNormalPlay || sides.rows < 1 ||
+        sides.rows > kDieFaces || sides.columns < 1 || sides.columns > kDieFaces || program.form1().view().shape1.visible ||
+        program.module1().game.redarea != sides.rows * sides.columns) {
         return false;
     }
     for (int x = 1; x <= kFieldCells; ++x) {
         for (int y = 1; y <= kFieldCells; ++y) {
-            const bool inCorner = x > kFieldCells - side && y <= side;
+            const bool inCorner = x > kFieldCells - sides.columns && y <= sides.rows;
             if ((game.board[x][y] == kRed) != inCorner) return false;
         }
     }

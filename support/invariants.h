@@ -59,6 +59,7 @@ private:
     Snapshot snapshot() const;
     void checkCodesAndRing(std::vector<std::string>& broken) const;
     void checkAreas(std::vector<std::string>& broken) const;
+    void checkDiceOfRectangles(std::vector<std::string>& broken) const;
     void checkRecord(std::vector<std::string>& broken) const;
     void checkConversion(const Snapshot& now, std::vector<std::string>& broken);
     void checkPreview(std::vector<std::string>& broken) const;

@@ -44,6 +44,8 @@ const std::vector<LineCase>& canonicalLines() {
         {"put 3 16", PutDownAt{Main, 3, 16}},
         {"conv put -2 1000000", PutDownAt{Conversion, -2, 1000000}},
         {"quit-button", QuitButtonClick{}},
+        {"turn-button", TurnButtonClick{}},
+        {"check rectangles 1", CheckBoxClick{CheckBox::Rectangles, true}},
         {"caption 2 10 20 left", CaptionPress{2, 10, 20, Left}},
         {"caption 1 0.5 0 right", CaptionPress{1, 0.5, 0, Right}},
         {"popup convert", PopupClick{PopupEntry::Convert}},
@@ -340,7 +342,9 @@ TEST(StartWords, ReadEveryWordOfTheTableOnceInAnyOrder) {
     EXPECT_TRUE(readStartWords({"learning-aids"}).options.learningAids);
     // A code is written with its four digits and read back with fewer.
     EXPECT_EQ(startWordsOf({.learningAids = true, .classCode = 42}), "learning-aids class-code 0042");
-    EXPECT_EQ(readStartWords({"class-code", "42", "learning-aids"}).options, (StartOptions{true, 42}));
+    EXPECT_EQ(readStartWords({"class-code", "42", "learning-aids"}).options, (StartOptions{.learningAids = true, .classCode = 42}));
+    EXPECT_EQ(startWordsOf({.rectangles = true, .classCode = 7}), "class-code 0007 rectangles");
+    EXPECT_TRUE(readStartWords({"rectangles", "learning-aids"}).options.rectangles);
     EXPECT_EQ(readStartWords({"class-code", "0"}).options.classCode, 0);
     EXPECT_EQ(readStartWords({"class-code", "9999"}).options.classCode, 9999);
 

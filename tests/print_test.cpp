@@ -407,7 +407,7 @@ TEST_F(NoPrinter, RecordSheetPutsTheBoardAndEveryLineOnOnePage) {
     KeptScreen cells{};
     for (int i = 1; i <= 4; ++i) cells[i][1] = cells[i][2] = kRed;
     cells[16][16] = kYellow;
-    const std::vector<PlacedSquare> squares{{kRed, 1, 1, 2}, {kRed, 3, 1, 2}};
+    const std::vector<PlacedSquare> squares{{kRed, 1, 1, Sides::square(2)}, {kRed, 3, 1, Sides::square(2)}};
     // The sheet's rows lie 840 twips down, below the name's line.
     const auto rowCentre = [](int j) { return cellCentre(j) + 720; };
     const auto lines = [](int count) {

@@ -243,10 +243,14 @@ std::vector<ShownText> sentenceTexts() {
 std::vector<ShownText> aidsTexts() {
     std::vector<ShownText> texts;
     for (const int code : {kRed, kYellow}) {
-        for (int side = 1; side <= 6; ++side) {
-            addSentence(texts, "record line", recordLine(side, {code, 1, 1, side}, 256));
-            for (const int mode : {kLevel1, kLevel2, kBonus}) {
-                addSentence(texts, "end sentence", endSentence({code, side}, 73, 40, mode));
+        for (int rows = 1; rows <= 6; ++rows) {
+            for (int columns = 1; columns <= 6; ++columns) {
+                const Sides sides{rows, columns};
+                addSentence(texts, "record line", recordLine(rows, {code, 1, 1, sides}, 256));
+                addSentence(texts, "status line", placeSentence(true, sides));
+                for (const int mode : {kLevel1, kLevel2, kBonus}) {
+                    addSentence(texts, "end sentence", endSentence({code, sides}, 73, 40, mode));
+                }
             }
         }
     }

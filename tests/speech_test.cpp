@@ -82,8 +82,13 @@ TEST(Speech, SaysTheProgramsSentences) {
               "この中に入る じゅうに ます の長方形は、たて いち かける よこ じゅうに、たて に かける よこ ろく、"
               "たて さん かける よこ よん です。たてとよこを入れかえてもできます。");
     EXPECT_EQ(spokenText(redCellsText(73).ruby()), "赤のます ななじゅうさん");
-    EXPECT_EQ(spokenText(recordLine(3, {kRed, 1, 1, 5}, 41).ruby()),
+    EXPECT_EQ(spokenText(recordLine(3, {kRed, 1, 1, Sides::square(5)}, 41).ruby()),
               "さん、赤 ご かける ご は にじゅうご、あわせて よんじゅういち");
+    EXPECT_EQ(spokenText(recordLine(4, {kRed, 1, 1, {3, 5}}, 40).ruby()),
+              "よん、赤 たて さん かける よこ ご は じゅうご、あわせて よんじゅう");
+    EXPECT_EQ(spokenText(placeSentence(true, {3, 5}).ruby()), "たて さん、よこ ご の長方形をおいてください");
+    EXPECT_EQ(spokenText(endSentence({kYellow, {3, 5}}, 73, 40, kLevel2).ruby()),
+              "黄色の さん かける ご の長方形をおく場所がもうありません\n赤 ななじゅうさん ます、黄色 よんじゅう ます");
     EXPECT_EQ(spokenText(endSentence({}, 73, 0, kLevel1).ruby()), "「きょうせいしゅうりょう」でおわりました\n赤 ななじゅうさん ます");
     EXPECT_EQ(spokenText(statusSentence(Status::NoPlaceForRed).ruby), "おくところがありません。ゲームしゅうりょうです。");
     EXPECT_EQ(spokenText(cellName({3, 16}) + "、" + colourName(kEmpty)), "さん れつ じゅうろく ぎょう、あき");

@@ -707,6 +707,57 @@ private slots:
         }
     }
 
+    // 長方形サイコロ ticked by a click in the settings: two dice side by side in the die's place, named
+    // by both; the right button and 90°回転 turn the waiting rectangle, which a click then places,
+    // on the same cells whatever the size.
+    void rectangleTurnedAndPlacedThroughTheMouse() {
+        onNextModal([this](QWidget*) {
+            QCheckBox* box = shell_->settingsWindow().checkBox(CheckBox::Rectangles);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            shell_->settingsWindow().okButton()->click();
+        });
+        window().menuAction("settei")->trigger();
+        QVERIFY(values().rectangles);
+        QWidget* surface = window().surface();
+        const auto cellMiddle = [&](int column, int row) {
+            return window().surface()->toPixels(QPointF(100 + 300 * (column - 1) + 150, 100 + 300 * (row - 1) + 150)).toPoint();
+        };
+        for (const double factor : {1.0, 2.0}) {
+            resizeBy(factor);
+            window().menuAction("l1")->trigger();
+            // Every tick draws たて 3 (0.4), then よこ 5 (0.7).
+            for (int i = 0; i < 200; ++i) {
+                shell_->program().random().queueFixed(0.4);
+                shell_->program().random().queueFixed(0.7);
+            }
+            roll();
+            QCOMPARE(game().state().board[12][1], kRed);  // the opening: columns 12..16, rows 1..3
+            QCOMPARE(game().state().board[11][1], kEmpty);
+            QCOMPARE(window().die()->accessibleName(), QString("サイコロ たて 3、よこ 5"));
+            // The gap between the two dice shows the window's face; a die on either side of it.
+            const QImage dice = window().die()->grab().toImage();
+            const QPoint middle(dice.width() / 2, dice.height() / 2);
+            QCOMPARE(dice.pixelColor(middle), QColor(192, 192, 192));
+            QVERIFY(dice.pixelColor(dice.width() / 4, dice.height() / 2) != QColor(192, 192, 192));
+            roll();
+            QTest::mouseMove(surface, cellMiddle(9, 1));
+            QCOMPARE(game().view().shape1.place.width, 1500.0);
+            QTest::mouseClick(surface, Qt::RightButton, {}, cellMiddle(9, 1));
+            QCOMPARE(game().view().shape1.place.width, 900.0);
+            QCOMPARE(game().view().shape1.place.height, 1500.0);
+            QCOMPARE(shownText(window().statusLine()), QString("たて 5、よこ 3 の長方形をおいてください"));
+            QTest::mouseClick(surface, Qt::LeftButton, {}, cellMiddle(9, 1));
+            QCOMPARE(game().state().board[9][1], kRed);  // columns 9..11, rows 1..5, beside red
+            QCOMPARE(game().state().board[11][5], kRed);
+            QCOMPARE(game().state().board[12][4], kEmpty);
+            QCOMPARE(shell_->program().module1().game.redarea, 30);
+            roll();
+            QVERIFY(window().turnButton()->isVisible());
+            QTest::mouseClick(window().turnButton(), Qt::LeftButton);
+            QCOMPARE(game().view().shape1.place.width, 900.0);
+        }
+    }
+
     // --learning-aids: the aids are on from the start, and the settings window shows them checked.
     void startedWithTheAidsShowsThem() {
         shell_ = std::make_unique<QtShell>();

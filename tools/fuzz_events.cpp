@@ -215,13 +215,32 @@ private:
         deliverFinalTick();
     }
 
-    // A press on one of the valid places of the rolled square, when one waits; else anywhere.
+    // In a game of rectangles the one that waits may turn first, each way a pupil turns it.
+    void turnMaybe(Bytes& in) {
+        if (!game().rectangles || !program().form1().view().shape1.visible) return;
+        const Rectangle& at = program().form1().view().shape1.place;
+        switch (in.below(5)) {
+            case 0: send(TurnButtonClick{}); break;
+            case 1: send(KeyPress{Key::R, 0}); break;
+            case 2: send(MouseEvent{PointerWindow::Main, MouseAction::Press, MouseButton::Right, at.left + 150, at.top + 150}); break;
+            case 3:
+                send(FingerEvent{PointerWindow::Main, FingerAction::Down, at.left + 150, at.top + 150});
+                send(FingerEvent{PointerWindow::Main, FingerAction::Hold});
+                send(FingerEvent{PointerWindow::Main, FingerAction::Lift});
+                break;
+            default: break;
+        }
+    }
+
+    // A press on one of the valid places of the rolled square or rectangle, when one waits; else anywhere.
     void placeRolledSquare(Bytes& in) {
+        turnMaybe(in);
         std::vector<std::pair<int, int>> places;
+        const Sides sides = game().waiting();
         if (program().form1().view().shape1.visible) {
             for (int x = 1; x <= kFieldCells; ++x) {
                 for (int y = 1; y <= kFieldCells; ++y) {
-                    if (isValidPlacement(game().board, x, y, game().side, kRed)) places.emplace_back(x, y);
+                    if (isValidPlacement(game().board, x, y, sides, kRed)) places.emplace_back(x, y);
                 }
             }
         }
@@ -236,8 +255,8 @@ private:
                 break;
             case 1: {
                 // A tap in the square's middle.
-                const double middle = 150 * (game().side - 1);
-                send(FingerEvent{PointerWindow::Main, FingerAction::Down, px + middle, py + middle});
+                send(FingerEvent{PointerWindow::Main, FingerAction::Down, px + 150 * (sides.columns - 1),
+                                 py + 150 * (sides.rows - 1)});
                 send(FingerEvent{PointerWindow::Main, FingerAction::Lift});
                 break;
             }

@@ -30,7 +30,9 @@ BENCH_PACKAGES=(sgt-puzzles)
 # of web/package-lock.json (the QR reader of the teacher's table, which the site carries, and
 # playwright-core, which drives chromium in the browser tests), chromium, and WebKitGTK's WebDriver
 # with its MiniBrowser, the engine of every iPad's browser, for the browser tests on Xvfb.
-WEB_PACKAGES=(emscripten python3-fonttools python3-brotli npm chromium webkit2gtk-driver)
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium webkit2gtk-driver)
+# A Node.js from elsewhere brings its own npm, which Debian's conflicts with: that one is used then.
+command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 # The core and the runner as WebAssembly; the static site goes to build/web.
 WEB_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DPORUKANO_WERROR=ON "-DPORUKANO_SITE_DIR=$BUILD_ROOT/web")
 

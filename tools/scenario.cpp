@@ -268,6 +268,7 @@ private:
         if (what == "conv-aids") return dumpConversionAids();
         if (what == "conv-refusal") return dumpConversionRefusal();
         if (what == "pointer") return dumpPointer();
+        if (what == "roll") return dumpRoll();
         if (what == "class") return dumpClass();
         if (what == "card") return dumpCard();
         throw ScenarioError("unknown dump " + quotedWord(what));
@@ -446,6 +447,14 @@ private:
         out_ << "cursor main " << cell(program().form1().view().keyCursor) << " conv "
              << cell(program().form3().view().keyCursor) << " popup " << (entry ? std::to_string(*entry) : "none")
              << '\n';
+    }
+
+    // The last roll as the dice gave it: たて and よこ in a game of rectangles, else the one number.
+    void dumpRoll() {
+        const GameState& g = program().form1().state();
+        out_ << "roll " << g.side;
+        if (g.rectangles) out_ << ' ' << g.secondSide;
+        out_ << '\n';
     }
 
     void dumpPanel() { out_ << (program().form1().view().frame1Visible ? "panel shown\n" : "panel hidden\n"); }

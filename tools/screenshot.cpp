@@ -94,7 +94,7 @@ void chooseSettings(QtShell& shell, std::vector<CheckBox> ticked, const QDir* pi
     QTimer::singleShot(pictureFolder ? 300 : 0, &settings, [&settings, ticked, pictureFolder, pictureName] {
         if (pictureFolder) save(&settings, *pictureFolder, pictureName);
         for (const CheckBox box : {CheckBox::Dankai2, CheckBox::Dankai3, CheckBox::Dankai4, CheckBox::Dankai5,
-                                   CheckBox::Aids, CheckBox::Marks}) {
+                                   CheckBox::Aids, CheckBox::Marks, CheckBox::Rectangles}) {
             settings.checkBox(box)->setChecked(std::find(ticked.begin(), ticked.end(), box) != ticked.end());
         }
         settings.okButton()->click();
@@ -104,12 +104,14 @@ void chooseSettings(QtShell& shell, std::vector<CheckBox> ticked, const QDir* pi
 }
 
 // One roll that lands on `face` with the limit at 6: a click starts the die, one tick turns it,
-// a second click stops it, and the final tick comes through the event loop.
-void rollDie(QtShell& shell, int face) {
+// a second click stops it, and the final tick comes through the event loop. In a game of rectangles
+// the second die lands on `second`.
+void rollDie(QtShell& shell, int face, int second = 0) {
     const GameState& game = shell.program().form1().state();
-    const double r = (face - 0.5) / kDieFaces;
-    shell.program().random().queueFixed(r);  // the tick while rolling
-    shell.program().random().queueFixed(r);  // the final tick, whose number counts
+    for (int tick = 0; tick < 2; ++tick) {  // the tick while rolling, and the final tick, whose numbers count
+        shell.program().random().queueFixed((face - 0.5) / kDieFaces);
+        if (second != 0) shell.program().random().queueFixed((second - 0.5) / kDieFaces);
+    }
     PictureBox* die = shell.mainWindow().die();
     const QPointF middle(die->width() / 2.0, die->height() / 2.0);
     click(die, middle);
@@ -248,6 +250,36 @@ void shootMarks(QtShell& shell, const QDir& folder) {
     sendMouse(caption, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
     settle();
     save(&window, folder, "marks.png");
+}
+
+// A Level 1 game of rectangles with the aids: red's opening 3 x 5 in the corner, a 2 x 6 placed
+// beneath it, and the next roll, 4 and 2, waiting turned beside them; the two dice where the one was.
+void shootRectangles(QtShell& shell, const QDir& folder) {
+    MainWindow& window = shell.mainWindow();
+    // The values that the computer's turns of the scenes before left over go first, and the class code
+    // of the scene before goes: these dice are the game's own.
+    while (shell.program().random().queuedCount() > 0) shell.program().random().next();
+    SettingsWindow& settings = shell.settingsWindow();
+    QTimer::singleShot(0, &settings, [&settings] {
+        settings.classCodeField()->setText("");
+        emit settings.classCodeField()->textEdited("");
+        settings.okButton()->click();
+    });
+    shell.mainWindow().menuAction("settei")->trigger();
+    chooseSettings(shell, {kGrid, kUsedDice, CheckBox::Aids, CheckBox::Rectangles});
+    window.menuAction("l1")->trigger();
+    rollDie(shell, 3, 5);  // columns 12..16, rows 1..3
+    rollDie(shell, 2, 6);
+    pointAt(shell, 11, 4);
+    click(window.surface(), cellCentre(window.surface(), 11, 4));
+    expect(shell.program().form1().state().board[16][5] == kRed, "the rectangle of 2 x 6 was not placed");
+    rollDie(shell, 4, 2);
+    pointAt(shell, 14, 6);
+    click(window.turnButton(), QPointF(5, 5));
+    expect(shell.program().form1().view().shape1.place.width == 4 * kCellTwips, "90°回転 did not turn the rectangle");
+    window.refresh();
+    settle();
+    save(&window, folder, "rectangles.png");
 }
 
 // --- 学習サポート
@@ -450,5 +482,6 @@ int main(int argc, char** argv) {
     shootAidsInTheConversionWindow(shell, folder);
     shootMarks(shell, folder);
     shootClassCode(shell, folder);
+    shootRectangles(shell, folder);
     return 0;
 }

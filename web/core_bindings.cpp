@@ -250,6 +250,9 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("frame1Visible", v.frame1Visible)
         .field("image1Face", v.image1Face)
         .field("image2Face", v.image2Face)
+        .field("rectangles", form1.state().rectangles)
+        .field("image1SecondFace", v.image1SecondFace)
+        .field("image2SecondFace", v.image2SecondFace)
         .field("rollvalue", form1.state().rollvalue)
         .field("command1Enabled", v.command1Enabled)
         .field("shape1Visible", v.shape1.visible)
@@ -319,6 +322,7 @@ void writeSettings(Json& json, const Form4& form4) {
         .field("dankai5", s.dankai5)
         .field("aids", s.aids)
         .field("marks", s.marks)
+        .field("rectangles", s.rectangles)
         .field("text1", s.text1)
         .close();
 }
@@ -520,10 +524,12 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
         }
         json.close().open("controls");
         for (const Control& control : design->controls) writeControl(json, control, scale);
-        // The conversion window of a touch page has 90°回転 too.
+        // The conversion window of a touch page has 90°回転 too, and the main window one for a game
+        // of rectangles.
         if (design == &conversionDesign() || design == &conversionDesignWithAids()) {
             writeControl(json, conversionTurnButton(), scale);
         }
+        if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, mainTurnButton(), scale);
         // The main window's class code, shown while one is set.
         if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, classCodeLabel(), scale);
         json.close();

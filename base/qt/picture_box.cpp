@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace porukano {
@@ -38,19 +39,43 @@ void PictureBox::setPicture(const DieFacePicture& picture) {
     if (picture.sharpFace == picture_.sharpFace && picture.picture.cacheKey() == picture_.picture.cacheKey()) return;
     picture_ = picture;
     // A face of the program's own covers the whole box, so nothing beneath it needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent, picture_.sharpFace != 0);
+    setAttribute(Qt::WA_OpaquePaintEvent, !second_ && picture_.sharpFace != 0);
     update();
+}
+
+void PictureBox::setSecondPicture(const std::optional<DieFacePicture>& picture) {
+    const auto same = [](const DieFacePicture& a, const DieFacePicture& b) {
+        return a.sharpFace == b.sharpFace && a.picture.cacheKey() == b.picture.cacheKey();
+    };
+    if (picture.has_value() == second_.has_value() && (!picture || same(*picture, *second_))) return;
+    second_ = picture;
+    setAttribute(Qt::WA_OpaquePaintEvent, !second_ && picture_.sharpFace != 0);
+    update();
+}
+
+void PictureBox::paintPicture(QPainter& painter, const DieFacePicture& picture, const QRect& inside) {
+    if (picture.sharpFace != 0) {
+        painter.drawPixmap(inside.topLeft(), drawnFace(picture.sharpFace, inside.size(), devicePixelRatioF()));
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(inside, picture.picture);
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int border = bordered_ ? 1 : 0;
     const QRect inside = rect().adjusted(border, border, -border, -border);
-    if (picture_.sharpFace != 0) {
-        painter.drawPixmap(inside.topLeft(), drawnFace(picture_.sharpFace, inside.size(), devicePixelRatioF()));
+    if (second_) {
+        // A gap of a twentieth of the width between the two dice.
+        const int gap = std::max(1, inside.width() / 20);
+        const int side = std::min((inside.width() - gap) / 2, inside.height());
+        const int top = inside.top() + (inside.height() - side) / 2;
+        painter.fillRect(inside, palette().window());
+        paintPicture(painter, picture_, QRect(inside.left(), top, side, side));
+        paintPicture(painter, *second_, QRect(inside.right() + 1 - side, top, side, side));
     } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(inside, picture_.picture);
+        paintPicture(painter, picture_, inside);
     }
     if (!bordered_) return;
     // The four edges of one pixel, filled: a pen would go through the stroker on every tick.

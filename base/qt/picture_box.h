@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace porukano {
 
 class PictureBox : public QWidget {
@@ -16,6 +18,9 @@ public:
 
     void setPicture(const DieFacePicture& picture);
     const DieFacePicture& picture() const { return picture_; }
+    // A second die beside the first: the two share the box side by side, each a square as large as
+    // half its width allows, in the middle of its height. None: the first fills the box.
+    void setSecondPicture(const std::optional<DieFacePicture>& picture);
 
 signals:
     void clicked();
@@ -25,7 +30,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void paintPicture(QPainter& painter, const DieFacePicture& picture, const QRect& inside);
+
     DieFacePicture picture_;
+    std::optional<DieFacePicture> second_;
     bool bordered_;
 };
 

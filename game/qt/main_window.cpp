@@ -36,9 +36,12 @@ const QColor kFaceColour(192, 192, 192);
 const QColor kRedLine(255, 214, 214);
 const QColor kYellowLine(255, 250, 190);
 
-// What a screen reader says of a die picture: its name and the number it shows.
-QString spokenFace(std::string_view control, int face) {
-    return QString::fromUtf8(mainDesign().control(control).spoken) + ' ' + QString::number(face);
+// What a screen reader says of a die picture: its name and the number it shows, or both dice of a
+// game of rectangles as たて and よこ.
+QString spokenFace(std::string_view control, int face, int second = 0) {
+    const QString name = QString::fromUtf8(mainDesign().control(control).spoken) + ' ';
+    if (second == 0) return name + QString::number(face);
+    return name + QStringLiteral("たて %1、よこ %2").arg(face).arg(second);
 }
 
 }  // namespace
@@ -191,6 +194,16 @@ void MainWindow::buildControls() {
     useControlStyle(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
+    turn_ = new QPushButton(surface_);
+    const Control& turn = surface_->place(turn_, mainTurnButton());
+    turn_->setText(QString::fromUtf8(turn.text));
+    turn_->setToolTip(QString::fromUtf8(turn.toolTip));
+    // Like 強制終了, reached by Tab only: the board keeps the focus for the keys that move the rectangle.
+    turn_->setFocusPolicy(Qt::TabFocus);
+    useControlStyle(turn_);
+    connect(turn_, &QPushButton::clicked, this, [this] { send_(TurnButtonClick{}); });
+    turn_->hide();
+
     frame1_ = new QGroupBox(surface_);
     frame1_->setTitle(QString::fromUtf8(surface_->place(frame1_, "Frame1").text));
     for (int n = 0; n < kDieFaces; ++n) {
@@ -255,6 +268,7 @@ void MainWindow::refresh(bool dieTicked) {
         image2_->setPicture(image1_->picture());
         shownImage2Face_ = v.image2Face;
     }
+    showRectangleControls(v, dieTicked);
     showDie(v);
     setSpokenDescription(surface_, QString::fromStdString(boardCursorText(form1_.state(), v).text()));
     std::vector<SurfaceShape> shapes;
@@ -272,9 +286,22 @@ void MainWindow::refresh(bool dieTicked) {
 void MainWindow::showDie(const MainView& v) {
     const GameState& s = form1_.state();
     const bool rolling = s.interval(TimerId::Timer1) != 0 || s.finalTickPending;
-    if (!rolling) setSpokenName(image1_, spokenFace("Image1", v.image1Face));
-    if (dieRolling_ && !rolling) announce(image2_, spokenFace("Image2", v.image2Face));
+    if (!rolling) setSpokenName(image1_, spokenFace("Image1", v.image1Face, v.image1SecondFace));
+    if (dieRolling_ && !rolling) announce(image2_, spokenFace("Image2", v.image2Face, v.image2SecondFace));
     dieRolling_ = rolling;
+}
+
+// The second die's picture is loaded anew on every tick, as the first's is.
+void MainWindow::showRectangleControls(const MainView& v, bool dieTicked) {
+    const bool rectangles = form1_.state().rectangles;
+    turn_->setVisible(rectangles);
+    turn_->setEnabled(rectangles && v.shape1.visible);
+    const std::pair faces{v.image1SecondFace, v.image2SecondFace};
+    if (!dieTicked && faces == shownSecondFaces_) return;
+    const auto picture = [](int face) { return face == 0 ? std::nullopt : std::optional(loadDieFace(face)); };
+    image1_->setSecondPicture(picture(faces.first));
+    if (faces.second != shownSecondFaces_.second || !dieTicked) image2_->setSecondPicture(picture(faces.second));
+    shownSecondFaces_ = faces;
 }
 
 void MainWindow::showAids(const MainAids& aids) {
@@ -308,8 +335,14 @@ void MainWindow::showRecord(const std::vector<RecordLine>& lines) {
     if (lines == shownRecord_) return;
     if (lines.size() > shownRecord_.size()) announce(recordNotice_, QString::fromStdString(lines.back().text));
     list1_->clear();
+    // In a game of rectangles a line, "たて 3 × よこ 5", runs onto a second line between its phrases
+    // rather than losing its total.
+    const bool wraps = form1_.state().rectangles;
+    list1_->setWordWrap(wraps);
     for (const RecordLine& line : lines) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line.text), list1_);
+        const QString text = QString::fromStdString(line.text);
+        auto* item = new QListWidgetItem(wraps ? wrappingAtPhrases(line.text) : text, list1_);
+        item->setData(Qt::AccessibleTextRole, text);
         item->setBackground(line.code == kRed ? kRedLine : kYellowLine);
     }
     list1_->scrollToBottom();

@@ -50,6 +50,7 @@ public:
     PictureBox* die() const { return image1_; }
     QLabel* statusLine() const { return label1_; }
     QPushButton* quitButton() const { return command1_; }
+    QPushButton* turnButton() const { return turn_; }
     LabelButton* caption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
     QAction* menuAction(const QString& objectName) const;
     QListWidget* record() const { return list1_; }
@@ -78,6 +79,8 @@ private:
     QLabel* placeLabel(QLabel* label, std::string_view name, Qt::Alignment alignment);
     // The die's name while it rests, and its value said once at each stop.
     void showDie(const MainView& v);
+    // A game of rectangles: the second die beside the first in both pictures, and 90°回転.
+    void showRectangleControls(const MainView& v, bool dieTicked);
     void toggleFullScreen();
     void captionPressed(int k, Qt::MouseButton button, QPointF position);
     void showStatus();
@@ -97,6 +100,7 @@ private:
     QLabel* label6_ = nullptr;
     QLabel* label7_ = nullptr;
     QPushButton* command1_ = nullptr;
+    QPushButton* turn_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     std::array<QLabel*, kDieFaces> label3_{};
     QGroupBox* frame2_ = nullptr;
@@ -109,6 +113,7 @@ private:
     bool aidsShown_ = false;
     std::optional<MainView> shown_;  // what the widgets show, none before the first refresh
     int shownImage2Face_ = 6;  // the stored face it starts with
+    std::pair<int, int> shownSecondFaces_{0, 0};  // Image1's and Image2's second die, 0 for none
     bool programEnded_ = false;
 };
 

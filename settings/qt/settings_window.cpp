@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace porukano {
 
@@ -25,7 +26,8 @@ namespace {
 QString textOf(const Control& control) { return QString::fromUtf8(control.text); }
 
 // The check boxes' controls, in the order of CheckBox.
-constexpr std::array<std::string_view, 6> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5", "aids", "marks"};
+constexpr std::array<std::string_view, 7> kCheckBoxNames{"dankai2", "dankai3", "dankai4", "dankai5",
+                                                        "aids",    "marks",   "rectangles"};
 
 }  // namespace
 
@@ -114,14 +116,15 @@ void SettingsWindow::reject() { send_(SettingsOkClick{}); }
 // The controls show the game's values: the defaults at first, and what OK made of the limits.
 void SettingsWindow::showValues() {
     const Settings& s = form4_.values();
-    const std::array<QObject*, 11> controls{options_[0], options_[1], combo1_,    combo2_,    checks_[0], checks_[1],
-                                            checks_[2],  checks_[3],  checks_[4], checks_[5], text1_};
+    std::vector<QObject*> controls{options_[0], options_[1], combo1_, combo2_};
+    controls.insert(controls.end(), checks_.begin(), checks_.end());
+    controls.push_back(text1_);
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QObject* control : controls) blockers.push_back(std::make_unique<QSignalBlocker>(control));
     options_[s.option1 == kObstructingStrategy ? 1 : 0]->setChecked(true);
     combo1_->setEditText(QString::fromStdString(s.combo1));
     combo2_->setEditText(QString::fromStdString(s.combo2));
-    const std::array<bool, 6> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5, s.aids, s.marks};
+    const std::array<bool, 7> values{s.dankai2, s.dankai3, s.dankai4, s.dankai5, s.aids, s.marks, s.rectangles};
     for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(values[i]);
     text1_->setText(QString::fromStdString(s.text1));
 }

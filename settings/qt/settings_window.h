@@ -56,7 +56,7 @@ private:
     std::array<QRadioButton*, 2> options_{};
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
-    std::array<QCheckBox*, 6> checks_{};  // in the order of CheckBox
+    std::array<QCheckBox*, 7> checks_{};  // in the order of CheckBox
     QLineEdit* text1_ = nullptr;  // 授業コード
     bool focusClassCode_ = false;
     QPushButton* command1_ = nullptr;

@@ -11,14 +11,17 @@ export function aidsRequested(search = location.search) {
   return new URLSearchParams(search).get('aids') === '1';
 }
 
-// "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice; the
-// start words of the address: "learning-aids", "class-code 1234", both or none. A code that is no
-// number of one to four digits is left out, and the main window shows no code.
+// "?code=1234" starts with that class code, so that every tablet of a class rolls the same dice, and
+// "?rect=1" with 長方形サイコロ on; the start words of the address: "learning-aids", "class-code 1234",
+// "rectangles", any of them or none. A code that is no number of one to four digits is left out, and
+// the main window shows no code.
 export function startWordsRequested(search = location.search) {
-  const code = new URLSearchParams(search).get('code');
+  const params = new URLSearchParams(search);
+  const code = params.get('code');
   const words = [];
   if (aidsRequested(search)) words.push('learning-aids');
   if (code !== null && /^[0-9]{1,4}$/.test(code)) words.push(`class-code ${code}`);
+  if (params.get('rect') === '1') words.push('rectangles');
   return words.join(' ');
 }
 

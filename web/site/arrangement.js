@@ -16,7 +16,7 @@ const GROUPS = {
   status: ['Label1'],
   areas: ['Label4', 'Label6', 'Label5', 'Label7'],
   quit: ['Command1', 'Label9'],  // 授業コード while a class code is set
-  dice: ['Image2', 'Frame1'],
+  dice: ['Image2', 'Turn', 'Frame1'],  // 90°回転 only in a game of rectangles
   kept0: ['Label2(0)'],
   kept1: ['Label2(1)'],
   kept2: ['Label2(2)'],

@@ -40,7 +40,8 @@ export async function loadCore(shell) {
     palette,
     faces,
     constants: JSON.parse(module.UTF8ToString(f('constants')())),
-    // The start words ('learning-aids', or none); returns why they were refused, or ''.
+    // The start words divided by blanks ('learning-aids rectangles', or none); returns why they were
+    // refused, or ''.
     splashLoad: (words) => module.ccall('porukano_splash_load', 'string', ['string'], [words]),
     mainWindowLoad: call('main_window_load'),
     // Why a line is no event's line as this core reads it, or '' when it is one; nothing happens.

@@ -112,7 +112,7 @@ export class Keyboard {
     });
     // No button that ends or resets anything takes the focus by a click, where a Space would press it
     // again, and the die leaves it where it was: the focus stays.
-    for (const button of document.querySelectorAll('#menubar button, #command1, #image1, #conversion .client button')) {
+    for (const button of document.querySelectorAll('#menubar button, #command1, #turn, #image1, #conversion .client button')) {
       button.addEventListener('mousedown', (event) => event.preventDefault());
     }
     document.addEventListener('keydown', (event) => this.keepTabInside(event));
@@ -201,8 +201,10 @@ export class Keyboard {
     const [mainCanvas, conversionCanvas] = this.canvases();
     mainCanvas.showCursor(main.keyCursorPlace, c.keyCursor, c.keyCursorPenTwips);
     this.boardCursor.say(main.cursorText);
-    [main.image1Face, main.image2Face].forEach((face, i) => {
-      const name = `${this.spoken[`Image${i + 1}`]} ${face}`;
+    // A game of rectangles names both dice, as たて and よこ.
+    [[main.image1Face, main.image1SecondFace], [main.image2Face, main.image2SecondFace]].forEach(([face, second], i) => {
+      const value = second ? `たて ${face}、よこ ${second}` : `${face}`;
+      const name = `${this.spoken[`Image${i + 1}`]} ${value}`;
       if (this.dice[i].getAttribute('aria-label') !== name) this.dice[i].setAttribute('aria-label', name);
     });
     if (conversion.visible) {

@@ -3,7 +3,7 @@
 import { designName, MainAids } from './aids.js';
 import { arrangeMain, keptScreenTarget } from './arrangement.js';
 import { SurfaceCanvas } from './canvas.js';
-import { paintFace } from './faces.js';
+import { paintDice, paintFace } from './faces.js';
 import { isTouchPage, TOUCH_TARGET_PX } from './input.js';
 import { fillTexts, placeControls, setHidden, setText } from './layout.js';
 import { attachPointer, mouseButton } from './pointer.js';
@@ -39,6 +39,7 @@ export class MainWindow {
       if (event.button === 0) send(`die ${timeOfDay()}`);
     });
     $('command1').addEventListener('click', () => send('quit-button'));
+    $('turn').addEventListener('click', () => send('turn-button'));
     this.wireCaptions();
   }
 
@@ -61,7 +62,7 @@ export class MainWindow {
     const all = (selector) => [...document.querySelectorAll(selector)];
     return {
       label1: $('label1'), label6: $('label6'), label7: $('label7'), label9: $('label9'), areaLabels: all('.area-label'), frame1: $('frame1'),
-      counts: all('.dice-count'), command1: $('command1'),
+      counts: all('.dice-count'), command1: $('command1'), turn: $('turn'),
       faces: [$('image1'), $('image2')].map((e) => e.querySelector('canvas')),
     };
   }
@@ -159,7 +160,7 @@ export class MainWindow {
 
   // What the arrangement depends on: the controls shown, and touch or mouse.
   static arrangementKey(view) {
-    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, view.classCodeLabel !== '', isTouchPage()].join();
+    return [view.areaLabelsVisible, view.frame1Visible, view.aids.shown, view.classCodeLabel !== '', isTouchPage(), view.rectangles].join();
   }
 
   // The window keeps its proportions in the browser's window, or is arranged for a screen taller than
@@ -167,6 +168,7 @@ export class MainWindow {
   arrange(view) {
     const shown = (name) => {
       if (this.aids.controls.has(name)) return view.aids.shown;
+      if (name === 'Turn') return view.rectangles;
       if (name === 'Label9') return view.classCodeLabel !== '';
       return /^Label[4-7]$/.test(name) ? view.areaLabelsVisible : name !== 'Frame1' || view.frame1Visible;
     };
@@ -190,7 +192,7 @@ export class MainWindow {
       placeBox(target, { ...box, left: box.left - layout.client.left, top: box.top - layout.client.top });
     }
     this.canvas.setViews(layout.drawing);
-    this.shownFaces = [0, 0];
+    this.shownFaces = ['', ''];
     this.panelPainted = false;  // the used-dice panel's faces, drawn once it is shown at this size
     this.arranged(layout);
   }
@@ -213,10 +215,13 @@ export class MainWindow {
     }
     e.counts.forEach((count, n) => setText(count, v.label3[n]));
     if (e.command1.disabled === v.command1Enabled) e.command1.disabled = !v.command1Enabled;
-    [v.image1Face, v.image2Face].forEach((face, i) => {
-      if (this.shownFaces[i] === face) return;
-      this.shownFaces[i] = face;
-      paintFace(e.faces[i], face, this.core.faces);
+    setHidden(e.turn, !v.rectangles);
+    if (e.turn.disabled === v.shape1Visible) e.turn.disabled = !v.shape1Visible;
+    [[v.image1Face, v.image1SecondFace], [v.image2Face, v.image2SecondFace]].forEach(([face, second], i) => {
+      const shown = `${face} ${second}`;
+      if (this.shownFaces[i] === shown) return;
+      this.shownFaces[i] = shown;
+      paintDice(e.faces[i], face, second, this.core.faces);
     });
     this.canvas.sync(v.canvas);
     this.showPreview(v.shape1Visible ? v.shape1 : null);

@@ -33,7 +33,7 @@ test('every target of every window takes a finger in a square of 44 CSS pixels a
   await game.press('.menu-title', '印刷');
 
   await game.press('.menu-title', '設定');
-  await assertTargets(page, '#settings .choice', 8);
+  await assertTargets(page, '#settings .choice', 9);
   await assertTargets(page, '#settings .combo input, #settings .combo button', 4);
   await assertTargets(page, '#settings-ok', 1);
   await game.press('.combo[data-combo="1"] button');

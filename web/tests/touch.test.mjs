@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  cell, cellCentre, conversionAt, conversionPixel, fingerCarrying, fingerPointingAt, fingerUnder, keepOneGame,
+  assertTargets, cell, cellCentre, conversionAt, conversionPixel, fingerCarrying, fingerPointingAt, fingerUnder, keepOneGame,
   nextFrame, openGame, roll, start,
 } from './harness.mjs';
 
@@ -169,6 +169,44 @@ test('a block selected, carried, turned and put down in the conversion window wi
   await page.locator('#conv-cancel').tap();
   assert.equal(await page.locator('#conversion .client').isVisible(), false);
   assert.equal(await page.locator('#popup .client').isVisible(), false);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('with ?rect=1 a finger held still turns the waiting rectangle, and a tap puts it down round the tapped cell', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { touch: true, query: '?nocache&rect=1' });
+  const { finger } = game;
+  await game.menu('ニューゲーム', 'レベル１');
+  // Every tick draws たて 3, then よこ 5: the opening goes as rolled into the top-right corner,
+  // columns 12..16 of rows 1..3.
+  await game.queueRandom(Array(2000).fill('0.4 0.7').join(' '));
+  await roll(game);
+  await assertCells(game, [[12, 1], [16, 3]], RED);
+  await assertCells(game, [[11, 1], [12, 4]], NOTHING);
+  assert.equal(await game.page.getAttribute('#image2', 'aria-label'), '最後に出た目 たて 3、よこ 5');
+  await roll(game);
+  assert.equal(await game.text('#label1'), 'たて 3、よこ 5 の長方形をおいてください');
+
+  // Held still on (10, 3) the rectangle turns: five rows of three columns, still waiting after the lift.
+  await holdAt(game, await game.at(...cellCentre(10, 3)));
+  let main = (await game.state()).main;
+  assert.deepEqual([main.shape1Visible, main.shape1.width, main.shape1.height], [true, 900, 1500]);
+  assert.equal(main.label1, 'たて 5、よこ 3 の長方形をおいてください');
+  // A tap on (10, 3) puts it down with that cell as near its middle as the board allows: columns 9..11
+  // of rows 1..5, beside red's left edge.
+  const tapped = await game.at(...cellCentre(10, 3));
+  await finger.tap(tapped.x, tapped.y);
+  await assertCells(game, [[9, 1], [11, 5]], RED);
+  await assertCells(game, [[8, 3], [12, 4], [10, 6]], NOTHING);
+  assert.equal((await game.state()).main.label6, '30');
+
+  // 90°回転 by finger turns the next one; it takes a finger anywhere on it.
+  await roll(game);
+  await assertTargets(game.page, '#turn', 1);
+  await game.press('#turn');
+  main = (await game.state()).main;
+  assert.deepEqual([main.shape1.width, main.shape1.height], [900, 1500]);
   assert.deepEqual(game.errors, []);
   await game.close();
 });

@@ -1,6 +1,8 @@
 // The README's pictures of the browser version: a Level 2 game under way with the grid, the areas
 // and the used dice shown, the next square held under a finger and a Level 1 game kept in 画面２, on a
-// tablet lying and upright and on a phone upright, each at its screen's own device pixels. `node screenshots.mjs OUT_FOLDER`.
+// tablet lying and upright and on a phone upright, each at its screen's own device pixels; and a Level
+// 1 game of rectangles (?rect=1) on the tablet lying, its next rectangle turned by a finger held still.
+// `node screenshots.mjs OUT_FOLDER`.
 import { resolve } from 'node:path';
 import { fingerUnder, openGame, roll, start, tapFor } from '../tests/harness.mjs';
 
@@ -54,6 +56,31 @@ for (const [name, width, height, deviceScale] of SCREENS) {
   await game.page.waitForFunction(() => window.porukano.state().main.shape1.top === 1300);
   await game.page.screenshot({ path: resolve(out, name + '.png') });
   console.log(`${name}.png: ${width} x ${height} at ${deviceScale ?? 1}, ${(await game.state()).main.label1}`);
+  await game.close();
+  await env.stop();
+}
+
+// A game of rectangles, every roll たて 3 and よこ 5: one in the corner, one tapped beneath it, and
+// the next turned by a finger held still beside them.
+{
+  const env = await start({});
+  const game = await openGame(env, { width: 1024, height: 768, touch: true, query: '?nocache&rect=1' });
+  await game.menu('設定');
+  for (const caption of ['直線を表示', 'サイコロの回数を表示']) await game.press('#settings .choice', caption);
+  await game.press('#settings-ok');
+  await game.menu('ニューゲーム', 'レベル１');
+  await game.queueRandom(Array(2000).fill('0.4 0.7').join(' '));
+  await roll(game);
+  await roll(game);
+  const beneath = await game.at(...tapFor(14, 5, 1));
+  await game.finger.tap(beneath.x, beneath.y);  // columns 12..16, rows 4..6
+  await roll(game);
+  const held = await game.at(...tapFor(10, 3, 1));
+  await game.finger.down(held.x, held.y);
+  await game.page.waitForFunction(() => window.porukano.state().main.shape1.width === 900);
+  await game.finger.up();
+  await game.page.screenshot({ path: resolve(out, 'web-rectangles.png') });
+  console.log(`web-rectangles.png: 1024 x 768, ${(await game.state()).main.label1}`);
   await game.close();
   await env.stop();
 }

@@ -210,6 +210,8 @@ constexpr std::array kBrowserPageTexts{
     // Names for screen readers: the close box's, and that of the limits' button that opens their list.
     PageWording{"closeBox", {"閉じる", "｜閉《と》じる"}},
     PageWording{"comboList", {"一覧", "｜一覧《いちらん》"}},
+    // The result card's picture where the share sheet was cancelled or failed: a download instead.
+    PageWording{"cardDownload", {"画像をダウンロード", "｜画像《がぞう》をダウンロード"}},
 };
 
 }  // namespace

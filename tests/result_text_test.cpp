@@ -1,6 +1,7 @@
 // The result's text form: texts worked out by hand from the layout in game/result_text.cpp, every
 // field's edge values there and back, what a pupil may type, and each kind of bad text refused with
-// its reason.
+// its reason; the card's lines written from a result.
+#include "game/result_card.h"
 #include "game/result_text.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,20 @@ TEST(ResultText, TellsTheTeacherWhoWonAndWhatWasFound) {
     EXPECT_EQ(rectangleText(judged(ShapeKind::Rectangle, 8, 9, 0)), "たて 8 × よこ 9");
     EXPECT_EQ(rectangleText(judged(ShapeKind::RectangleWithRemainder, 8, 9, 1)), "たて 8 × よこ 9、のこり 1");
     EXPECT_EQ(rectangleText(judged(ShapeKind::NotRectangle, 0, 0, 0)), "まだ長方形でない");
+}
+
+// The card's lines beside its board: the code only with one, the conversion window's lines only once
+// it was used on that board.
+TEST(ResultText, WritesTheCardsLines) {
+    const std::vector<std::string> withCode{"授業コード 1234", "2025年6月12日", "赤 87 ます　黄色 64 ます", "勝ち：赤",
+                                            "赤の正方形 12 こ", "長方形：たて 8 × よこ 9", "持ち上げた回数 5", "出席番号 17"};
+    EXPECT_EQ(resultCardLines(lesson()), withCode);
+    const std::vector<std::string> aidsAlone{"2024年1月1日", "赤 0 ます　黄色 0 ます", "勝ち：引き分け", "赤の正方形 0 こ",
+                                             "出席番号 1"};
+    EXPECT_EQ(resultCardLines(ClassResult{}), aidsAlone);
+    const std::vector<std::string> notChecked = resultCardLines(with([](ClassResult& r) { r.conversion = ConversionRecord{std::nullopt, 0}; }));
+    EXPECT_EQ(notChecked.at(5), "長方形：たしかめていない");
+    EXPECT_EQ(notChecked.at(6), "持ち上げた回数 0");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/phrases.h"
 #include "base/pixels.h"
 #include "base/speech.h"
+#include "game/result_card.h"
 #include "game/result_text.h"
 #include "program/program.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -727,4 +729,56 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_read_result(const char* tex
                      .close()
                      .take();
     return resultText.c_str();
+}
+
+// --- the pupil's result card, as the desktop's card window shows it
+
+namespace {
+
+std::string cardText;  // the last answer of porukano_result_card
+
+// The board's cells row by row from the top, 16 characters each: "R" red, "Y" yellow, "." empty.
+std::string boardRows(const KeptScreen& board) {
+    std::string rows;
+    for (int y = 1; y <= kFieldCells; ++y) {
+        for (int x = 1; x <= kFieldCells; ++x) rows += board[x][y] == kRed ? 'R' : board[x][y] == kYellow ? 'Y' : '.';
+    }
+    return rows;
+}
+
+}  // namespace
+
+// The card of the last game that ended with a class code or the aids, dated year-month-day (the
+// pupil's own day) and with 出席番号 `number`, as JSON valid until the next call: {"game": the
+// record's count of games at its end (a new card has another), "title", "numberLabel", "saveLabel",
+// "fileStem" (the picture's name before its date and time), "lines" (beside the board), "text" (the
+// card's text for the QR code, "" with "refusal" when a field is out of range), "board" (256 of
+// "R", "Y" and "."), "red" and "yellow" (CSS colours)}; "" while no game has given a card.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_result_card(int number, int year, int month, int day) {
+    const std::optional<ResultCard> card = program ? program->resultCard() : std::nullopt;
+    if (!card) {
+        cardText.clear();
+        return cardText.c_str();
+    }
+    ClassResult r = card->result;
+    r.number = number;
+    r.date = std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
+    const ResultText text = encodeResult(r);
+    Json json;
+    cardText = json.open()
+                   .field("game", card->game)
+                   .field("title", std::string(kResultCardTitle))
+                   .field("numberLabel", std::string(kPupilNumberLabel))
+                   .field("saveLabel", std::string(kSaveCardLabel))
+                   .field("fileStem", std::string(kResultCardFileStem))
+                   .field("lines", resultCardLines(r))
+                   .field("text", text.text)
+                   .field("refusal", text.refusal)
+                   .field("board", boardRows(card->board))
+                   .field("red", cssColour(paletteColour(kRedPaint)))
+                   .field("yellow", cssColour(paletteColour(kYellowPaint)))
+                   .close()
+                   .take();
+    return cardText.c_str();
 }

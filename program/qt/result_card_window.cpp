@@ -7,6 +7,7 @@
 #include "base/display_list.h"
 #include "base/qt/display_replay.h"
 #include "base/qt/window_fonts.h"
+#include "game/result_card.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ namespace {
 constexpr int kCardUnits = 720;       // the card's width in its own units; its height is 400
 constexpr int kCardHeightUnits = 400;
 constexpr int kMostFileNumbers = 999;
-const QString kCardTitle = QStringLiteral("結果カード");
+const QString kCardTitle = QString::fromUtf8(kResultCardTitle);
 
 QFont cardFont(double units, double scale, bool bold = false) {
     QFont font = windowFont({FontFace::Gothic, 12, bold, false}, 1.0 / 15);
@@ -39,22 +40,11 @@ QFont cardFont(double units, double scale, bool bold = false) {
     return font;
 }
 
-// The lines of the card beside the board, as a pupil and the teacher read them.
-QStringList cardLines(const ClassResult& r, int number) {
+// The lines beside the board, one text for the painter.
+QString cardText(const ClassResult& r) {
     QStringList lines;
-    if (r.classCode) lines << QString::fromUtf8(classCodeLabel().text) + ' ' + QString::fromStdString(classCodeText(*r.classCode));
-    const auto day = r.date;
-    lines << QString("%1年%2月%3日").arg(int(day.year())).arg(unsigned(day.month())).arg(unsigned(day.day()));
-    lines << QString("赤 %1 ます　黄色 %2 ます").arg(r.red).arg(r.yellow);
-    lines << QString("勝ち：%1").arg(QString::fromStdString(winnerText(r)));
-    lines << QString("赤の正方形 %1 こ").arg(r.squares);
-    if (r.conversion) {
-        const QString found = QString::fromStdString(rectangleText(r.conversion));
-        lines << QString("長方形：%1").arg(found.isEmpty() ? QStringLiteral("まだ") : found);
-        lines << QString("持ち上げた回数 %1").arg(r.conversion->lifts);
-    }
-    lines << QString("出席番号 %1").arg(number);
-    return lines;
+    for (const std::string& line : resultCardLines(r)) lines << QString::fromStdString(line);
+    return lines.join('\n');
 }
 
 void drawQr(QPainter& painter, const QString& text, QRect room) {
@@ -85,10 +75,10 @@ QStringList cardFolders() {
 ResultCardWindow::ResultCardWindow(std::function<void(const Event&)> send, QWidget* parent)
     : QWidget(parent, Qt::Window), send_(std::move(send)), number_(new QSpinBox(this)), save_(new QPushButton(this)) {
     setWindowTitle(kCardTitle);
-    auto* label = new QLabel(QStringLiteral("出席番号"), this);
+    auto* label = new QLabel(QString::fromUtf8(kPupilNumberLabel), this);
     number_->setRange(1, kLargestPupilNumber);
     label->setBuddy(number_);
-    save_->setText(QStringLiteral("画像で保存"));
+    save_->setText(QString::fromUtf8(kSaveCardLabel));
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(label);
@@ -154,7 +144,7 @@ QImage ResultCardWindow::picture(int width) const {
     painter.drawRect(at(16, 48, 16 * cell, 16 * cell).adjusted(0, 0, -1, -1));
     painter.setFont(cardFont(15, scale));
     const ClassResult r = dated();
-    painter.drawText(at(352, 48, 360, 190), Qt::AlignLeft | Qt::AlignTop, cardLines(r, r.number).join('\n'));
+    painter.drawText(at(352, 48, 360, 190), Qt::AlignLeft | Qt::AlignTop, cardText(r));
     // Beneath them the QR code, and its text beside it for typing.
     const QString text = QString::fromStdString(encodeResult(r).text);
     drawQr(painter, text, at(560, 240, 150, 150));
@@ -178,7 +168,7 @@ void ResultCardWindow::resizeEvent(QResizeEvent*) { update(); }
 void ResultCardWindow::save(const QStringList& folders) {
     if (!card_) return;
     const QImage image = picture(2 * kCardUnits);
-    const QString stem = QStringLiteral("ポルカノ_") + kCardTitle + '_' + QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss");
+    const QString stem = QString::fromUtf8(kResultCardFileStem) + '_' + QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss");
     QString tried;
     for (const QString& folder : folders) {
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;

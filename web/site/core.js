@@ -81,6 +81,15 @@ export async function loadCore(shell) {
     // The page 印刷 画面１ would print now, as surface constants.surfaces.screen1Page: {title, width,
     // height} in twips.
     screen1Page: () => JSON.parse(module.UTF8ToString(f('screen1_page')())),
+    // The last ended game's result card dated year-month-day with 出席番号 `number` (core_bindings.cpp),
+    // or null while no game has given one.
+    resultCard: (number, year, month, day) => {
+      const text = module.UTF8ToString(module.ccall('porukano_result_card', 'number', ['number', 'number', 'number', 'number'],
+        [number, year, month, day]));
+      return text ? JSON.parse(text) : null;
+    },
+    // What a card's text holds, read by the core's decoder of the teacher's table.
+    readResult: (text) => JSON.parse(module.ccall('porukano_read_result', 'string', ['string'], [String(text)])),
   };
   for (const [name, event] of Object.entries({ ...events, splashLoad: core.splashLoad, mainWindowLoad: core.mainWindowLoad })) {
     core[name] = (...args) => {

@@ -13,6 +13,7 @@ import { PageShell } from './page_shell.js';
 import { Projector } from './projector.js';
 import { gestures } from './pointer.js';
 import { printWithBrowser } from './print.js';
+import { ResultCard } from './result_card.js';
 import { Session } from './session.js';
 import { announceNewBuilds } from './updates.js';
 import { SITE_VERSION } from './version.js';
@@ -29,6 +30,7 @@ let core = null;
 let mainWindow = null;
 let dialogs = null;
 let keyboard = null;  // keyboard play and the names read out (keys.js)
+let resultCard = null;
 let lastState = null;
 let shownText = null;  // the core's state as the windows show it
 let shownShapes = '';  // the shape controls' places as shown (core.shapes())
@@ -41,7 +43,7 @@ const shell = new PageShell({
   // Nothing is kept after 終了: a reload starts afresh.
   ended: () => {
     session.end();
-    for (const id of ['main', 'settings', 'popup', 'conversion', 'message-box']) $(id).hidden = true;
+    for (const id of ['main', 'settings', 'popup', 'conversion', 'message-box', 'result-card']) $(id).hidden = true;
     for (const backdrop of document.querySelectorAll('.backdrop')) backdrop.hidden = true;
     $('closed').hidden = false;
   },
@@ -83,6 +85,7 @@ function refresh(again = false) {
   mainWindow.render(state);
   dialogs.render(state);
   keyboard.show(state);
+  resultCard.render(state);
   lastState = state;
 }
 
@@ -142,6 +145,7 @@ function showMainWindow() {
   dialogs = new Dialogs(core, { after: refresh, afterMove: refreshAfterMove }, () => mainWindow.layout,
     (popup) => mainWindow.popupPlace(popup));
   new Projector(core);
+  resultCard = new ResultCard(core, { send });
   keyboard = new Keyboard(core, {
     run, timeOfDay: millisecondsSinceMidnight, pressCaption: (k, event) => mainWindow.pressCaption(k, event),
     canvases: () => [mainWindow.canvas, dialogs.conversionCanvas], conversionScale: () => dialogs.conversionScale,
@@ -217,6 +221,12 @@ window.porukano = {
     }
   },
   state: () => core.state(),
+  // The result card of the last ended game (出席番号 1, dated today), or null; and what a card's text holds.
+  resultCard: () => {
+    const now = new Date();
+    return core.resultCard(1, now.getFullYear(), now.getMonth() + 1, now.getDate());
+  },
+  readResult: (text) => core.readResult(text),
   // Where twips of the main board lie on the page: {scale, originX, originY}, and whether the window is
   // arranged for a screen taller than wide, its controls at `controlScale`.
   layout: () => ({ ...mainWindow.layout.board, upright: mainWindow.layout.upright, controlScale: mainWindow.layout.scale }),

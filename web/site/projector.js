@@ -3,27 +3,39 @@
 // page; 授業コード on the main window opens it, its close box, Escape or a click on it closes it.
 const $ = (id) => document.getElementById(id);
 
-// The QR code of `text` on the canvas, each module a whole number of device pixels as large as `side`
-// CSS pixels allow, with the white border of four modules that a camera needs.
-async function drawQr(canvas, text, side) {
+// The QR code of `text` (qrcode-generator): its modules and whether each is dark.
+export async function qrCode(text) {
   const { default: qrcode } = await import('./qrcode/qrcode.mjs');
   const qr = qrcode(0, 'M');
   qr.addData(text);
   qr.make();
+  return qr;
+}
+
+// Paints a QR code with its top-left at (left, top), each module `pixel` canvas pixels wide, within the
+// white border of four modules that a camera needs.
+export function paintQr(g, qr, left, top, pixel) {
+  const modules = qr.getModuleCount() + 8;
+  g.fillStyle = '#fff';
+  g.fillRect(left, top, pixel * modules, pixel * modules);
+  g.fillStyle = '#000';
+  for (let row = 0; row < qr.getModuleCount(); row += 1) {
+    for (let column = 0; column < qr.getModuleCount(); column += 1) {
+      if (qr.isDark(row, column)) g.fillRect(left + (column + 4) * pixel, top + (row + 4) * pixel, pixel, pixel);
+    }
+  }
+}
+
+// The QR code of `text` on the canvas, each module a whole number of device pixels as large as `side`
+// CSS pixels allow.
+async function drawQr(canvas, text, side) {
+  const qr = await qrCode(text);
   const modules = qr.getModuleCount() + 8;
   const ratio = window.devicePixelRatio || 1;
   const pixel = Math.max(1, Math.floor((side * ratio) / modules));
   canvas.width = canvas.height = pixel * modules;
   canvas.style.width = canvas.style.height = (pixel * modules) / ratio + 'px';
-  const g = canvas.getContext('2d');
-  g.fillStyle = '#fff';
-  g.fillRect(0, 0, canvas.width, canvas.height);
-  g.fillStyle = '#000';
-  for (let row = 0; row < qr.getModuleCount(); row += 1) {
-    for (let column = 0; column < qr.getModuleCount(); column += 1) {
-      if (qr.isDark(row, column)) g.fillRect((column + 4) * pixel, (row + 4) * pixel, pixel, pixel);
-    }
-  }
+  paintQr(canvas.getContext('2d'), qr, 0, 0, pixel);
 }
 
 export class Projector {

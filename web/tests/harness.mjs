@@ -183,13 +183,22 @@ export async function roll(game, press = () => game.press('#image1')) {
   await game.waitFor((t) => window.porukano.state().main.label1 !== t, ROLLING);
 }
 
+// Once the game has ended, the result card that its end opened with a class code or the aids is
+// closed, as a pupil closes it; without either there is none.
+export async function closeResultCard(game) {
+  await game.waitFor(() => !window.porukano.state().main.gameUnderWay);
+  const evaluate = game.evaluate ?? ((fn) => game.page.evaluate(fn));
+  if (await evaluate(() => !document.getElementById('result-card').hidden)) await game.press('#card-close');
+}
+
 // A Level 1 game of sixes: its first 6 in the top-right corner, then ended at once, so that 画面２
-// keeps it. Chance stays fixed at sixes.
+// keeps it, its result card closed. Chance stays fixed at sixes.
 export async function keepOneGame(game) {
   await game.menu('ニューゲーム', 'レベル１');
   await game.queueRandom('0.99x5000');
   await roll(game);
   await game.press('#command1');
+  await closeResultCard(game);
 }
 
 // A Level 1 game of one 6 kept in 画面２ (keepOneGame), and its conversion window opened by finger

@@ -4,7 +4,7 @@
 // the aids clipped at the end of a game. On a touch page the menu's targets stay off the board.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertTargets, clippedTexts, openGame, roll, start, tapFor } from './harness.mjs';
+import { assertTargets, clippedTexts, closeResultCard, openGame, roll, start, tapFor } from './harness.mjs';
 
 let env;
 // A tablet's screen, two device pixels to the CSS pixel as its browser has them; a phone's has three.
@@ -44,7 +44,7 @@ function assertApart(boxes, viewport) {
 }
 
 // A Level 1 game of sixes by finger to its end: the corner, three more, and a fifth that finds no
-// room, so that the record holds four lines and the end sentence says why.
+// room, so that the record holds four lines and the end sentence says why; the card of its end closed.
 async function gameToItsEnd(game) {
   await game.menu('ニューゲーム', 'レベル１');
   await game.queueRandom('0.99x5000');
@@ -56,6 +56,7 @@ async function gameToItsEnd(game) {
   }
   await roll(game);
   await game.status('赤の勝ちです。');
+  await closeResultCard(game);
 }
 
 const SCREENS = [

@@ -286,7 +286,8 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)
-        .field("classCodeLabel", v.classCodeLabel)
+        .field("classCodeLabel", v.classCodeLabel.text())
+        .field("classCodeLabelRuby", rubyPieces(v.classCodeLabel.ruby()))
         .field("frame1Visible", v.frame1Visible)
         .field("image1Face", v.image1Face)
         .field("image2Face", v.image2Face)
@@ -765,14 +766,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_result_card(int number, int
     r.date = std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
     const ResultText text = encodeResult(r);
+    std::vector<std::string> lines;
+    for (const Sentence& line : resultCardLines(r, card->rectangles)) lines.push_back(line.text());
     Json json;
     cardText = json.open()
                    .field("game", card->game)
-                   .field("title", std::string(kResultCardTitle))
-                   .field("numberLabel", std::string(kPupilNumberLabel))
-                   .field("saveLabel", std::string(kSaveCardLabel))
+                   .field("title", std::string(kResultCardTitle.text))
+                   .field("numberLabel", std::string(kPupilNumberLabel.text))
+                   .field("saveLabel", std::string(kSaveCardLabel.text))
                    .field("fileStem", std::string(kResultCardFileStem))
-                   .field("lines", resultCardLines(r))
+                   .field("lines", lines)
                    .field("text", text.text)
                    .field("refusal", text.refusal)
                    .field("board", boardRows(card->board))

@@ -257,8 +257,8 @@ void MainWindow::refresh(bool dieTicked) {
     if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
     if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
     if (changed(&MainView::classCodeLabel)) {
-        label9_->setText(QString::fromStdString(v.classCodeLabel));
-        label9_->setVisible(!v.classCodeLabel.empty());
+        label9_->setText(shownText(v.classCodeLabel));
+        label9_->setVisible(!v.classCodeLabel.text().empty());
     }
     if (changed(&MainView::boardFocusRequests)) surface_->setFocus(Qt::OtherFocusReason);
     if (!shown_ || *shown_ != v) shown_ = v;

@@ -48,14 +48,6 @@ Sentence cardText(const ClassResult& r, bool rectangles) {
     return Sentence(lines);
 }
 
-// A text of the card, with its readings above it while ふりがな is on.
-void drawCardText(QPainter& painter, const QRect& rect, int flags, const Sentence& text) {
-    if (readingsShown()) {
-        drawRuby(painter, rect, flags, text.ruby());
-    } else {
-        painter.drawText(rect, flags, QString::fromStdString(text.text()));
-    }
-}
 
 void drawQr(QPainter& painter, const QString& text, QRect room) {
     const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(text.toUtf8().constData(), qrcodegen::QrCode::Ecc::MEDIUM);
@@ -137,7 +129,7 @@ QImage ResultCardWindow::picture(int width) const {
     };
     painter.setPen(Qt::black);
     painter.setFont(cardFont(22, scale, true));
-    drawCardText(painter, at(16, 8, 400, 32), Qt::AlignLeft | Qt::AlignVCenter, kResultCardTitle);
+    drawSentence(painter, at(16, 8, 400, 32), Qt::AlignLeft | Qt::AlignVCenter, kResultCardTitle);
     // The board, 16 cells of 20 units.
     const double cell = 20;
     for (int x = 1; x <= kFieldCells; ++x) {
@@ -154,7 +146,7 @@ QImage ResultCardWindow::picture(int width) const {
     painter.drawRect(at(16, 48, 16 * cell, 16 * cell).adjusted(0, 0, -1, -1));
     painter.setFont(cardFont(15, scale));
     const ClassResult r = dated();
-    drawCardText(painter, at(352, 48, 360, 190), Qt::AlignLeft | Qt::AlignTop, cardText(r, card_->rectangles));
+    drawSentence(painter, at(352, 48, 360, 190), Qt::AlignLeft | Qt::AlignTop, cardText(r, card_->rectangles));
     // Beneath them the QR code, and its text beside it for typing.
     const QString text = QString::fromStdString(encodeResult(r).text);
     drawQr(painter, text, at(560, 240, 150, 150));

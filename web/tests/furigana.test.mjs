@@ -4,7 +4,7 @@
 // readings and the equations in words, with ふりがな and without.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { keepOneGame, openGame, roll, start } from './harness.mjs';
+import { closeResultCard, keepOneGame, openGame, roll, start } from './harness.mjs';
 
 let env;
 before(async () => { env = await start({ deviceScale: 2 }); });
@@ -54,6 +54,7 @@ test('with ?furigana=1 the readings stand inside every window, clear of every te
   await game.menu('ニューゲーム', 'レベル１');
   await roll(game);
   await game.press('#command1');
+  await closeResultCard(game);
   // 押 is gone with the welcome: 印刷, 設定 and 終了 in the menu bar, 強制 and 終了 of 強制終了, 記録, and
   // 強制 and 終了 of 「強制終了」でおわりました.
   const main = await misplacedReadings(game.page, '#main');
@@ -101,6 +102,9 @@ test('with the mouse, the popup, the conversion window and the question carry th
   // The close box is named as its reading says: 閉じる, とじる.
   assert.equal(await game.page.locator('#conversion .close-box').getAttribute('aria-label'), 'とじる');
   await game.press('#conversion [data-control="Command1"]');
+  // The card of the kept game opens again once the conversion window has been used on its board.
+  await game.page.locator('#result-card').waitFor();
+  await game.press('#card-close');
   await game.menu('終了');
   // 終了します.
   const question = await misplacedReadings(game.page, '#message-box');

@@ -584,7 +584,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
         }
         if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, mainTurnButton(), scale);
         // The main window's class code, shown while one is set.
-        if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, classCodeLabel(), scale);
+        if (plain == &mainDesign() || plain == &mainDesignWithAids()) writeControl(json, classCodeLabel(*design), scale);
         json.close();
     }
     layoutText = json.close().take();

@@ -215,7 +215,7 @@ void MainWindow::buildControls() {
     }
 
     label9_ = new LabelButton(surface_);
-    surface_->place(label9_, classCodeLabel());
+    surface_->place(label9_, classCodeLabel(surface_->shownDesign()));
     label9_->setAlignment(Qt::AlignCenter);
     label9_->setToolTip(QString::fromUtf8(classCodeLabel().toolTip));
     label9_->setFocusPolicy(Qt::TabFocus);
@@ -296,6 +296,8 @@ void MainWindow::showDie(const MainView& v) {
 void MainWindow::showDesign(const WindowDesign& design) {
     const double scale = surface_->pixelsPerTwip();
     surface_->setDesign(design);
+    // The class code's label stands beside the table: it follows the row of 強制終了.
+    surface_->place(label9_, classCodeLabel(surface_->shownDesign()));
     const double fits = scaleOnScreen(scale);
     // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
     layout()->activate();

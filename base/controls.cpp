@@ -322,6 +322,17 @@ const Control& conversionTurnButton() { return kConversionTurnButton; }
 const Control& mainTurnButton() { return kMainTurnButton; }
 const Control& classCodeLabel() { return kClassCodeLabel; }
 
+const Control& classCodeLabel(const WindowDesign& mainDesign) {
+    static std::map<const WindowDesign*, Control> placed;
+    const auto found = placed.find(&mainDesign);
+    if (found != placed.end()) return found->second;
+    Control label = kClassCodeLabel;
+    const Rectangle& quit = mainDesign.control("Command1").place;
+    label.place.top = quit.top;
+    label.place.height = quit.height;
+    return placed.emplace(&mainDesign, label).first->second;
+}
+
 std::string arrayControlName(std::string_view array, int index) {
     return std::string(array) + '(' + std::to_string(index) + ')';
 }

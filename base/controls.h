@@ -126,6 +126,10 @@ const Control& mainTurnButton();
 // The main window's "授業コード 1234" while a class code is set, below the last kept screen where the
 // class reads it off the projector; its text is the label's, the code follows it.
 const Control& classCodeLabel();
+// The same in a design of the main window: it stands in the row of 強制終了 and is as tall as that is
+// there, so that with ふりがな the room the row takes for its readings is the label's too. Without
+// ふりがな it is the label itself.
+const Control& classCodeLabel(const WindowDesign& mainDesign);
 
 // The desktop's frame round the main window's client area at design size, in twips: a 4-pixel border
 // left, and the border, the title and the menu bar above. The popup of a caption is placed from the

@@ -42,7 +42,8 @@ void Form1::showMarks(bool marks) {
 }
 
 void Form1::showClassCode(std::optional<int> code) {
-    view_.classCodeLabel = code ? std::string(classCodeLabel().text) + ' ' + classCodeText(*code) : std::string();
+    view_.classCodeLabel =
+        code ? Sentence(std::string(classCodeLabel().textWording().withReadings()) + ' ' + classCodeText(*code)) : Sentence();
 }
 
 // The board of a running game stays as it is; only its drawing and the die counts change.

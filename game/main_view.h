@@ -74,8 +74,9 @@ struct MainView {
     // Whether the thumbnails on the drawing carry the marks; none before they are first drawn.
     std::optional<bool> keptScreensMarked;
     MainAids aids;
-    // "授業コード 1234" while a class code is set, for the class to read off the projector; else empty.
-    std::string classCodeLabel;
+    // "授業コード 1234" with its readings while a class code is set, for the class to read off the
+    // projector; else empty.
+    Sentence classCodeLabel;
     PrintNote printNote;
     // Counts the games started: at each new one the board takes the keyboard's focus, wherever it was
     // and however the game was chosen, so that Space rolls the die and never presses what Tab reached.

@@ -89,7 +89,7 @@ void Program::takeResultOfAnEndedGame() {
     result.red = countCells(form1_.state().board, kRed);
     result.yellow = countCells(form1_.state().board, kYellow);
     result.squares = red;
-    card_ = ResultCard{record.gamesKept, result, board};
+    card_ = ResultCard{record.gamesKept, result, board, form1_.state().rectangles};
 }
 
 std::optional<ResultCard> Program::resultCard() const {

@@ -23,6 +23,7 @@ struct ResultCard {
     int game = 0;  // the record's count of games kept at its end
     ClassResult result;
     KeptScreen board{};
+    bool rectangles = false;  // a game of rectangles: red placed rectangles, not squares
 
     bool operator==(const ResultCard&) const = default;
 };

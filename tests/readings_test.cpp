@@ -1,9 +1,11 @@
 // The readings of every text a pupil sees: the ruby notation read into its pieces, and each text's
 // readings checked against the school years of its kanji, taken from kanjidic2.
+#include "base/class_dice.h"
 #include "base/controls.h"
 #include "base/question_box.h"
 #include "base/ruby.h"
 #include "game/game.h"
+#include "game/result_card.h"
 #include "game/status_sentences.h"
 #include "screens/printed_pages.h"
 #include "screens/shape_judgement.h"
@@ -217,6 +219,10 @@ std::vector<ShownText> designTexts() {
         }
     }
     addWording(texts, "Form3 touch Turn text", conversionTurnButton().textWording());
+    for (const Control* c : {&mainTurnButton(), &classCodeLabel()}) {
+        addWording(texts, "Form1 " + std::string(c->name) + " text", c->textWording());
+        addWording(texts, "Form1 " + std::string(c->name) + " tool tip", c->toolTipWording());
+    }
     const MessageBoxDesign& box = messageBoxDesign();
     addWording(texts, "message box caption", box.caption);
     addWording(texts, "message box OK", box.ok);
@@ -237,6 +243,21 @@ std::vector<ShownText> sentenceTexts() {
     }
     addSentence(texts, "missing faces", missingFacesSentence("IPAGothic、MotoyaLMaru", "Noto Sans CJK JP"));
     addSentence(texts, "missing faces", missingFacesSentence("IPAGothic", ""));
+    return texts;
+}
+
+// What a class code shows: the projector's sentences, the result card's words and its lines for a game
+// of squares and one of rectangles, after the conversion window or before it.
+std::vector<ShownText> classTexts() {
+    std::vector<ShownText> texts;
+    for (const bool siteKnown : {true, false}) addSentence(texts, "projector", Sentence(classJoinSentence(siteKnown, 1234)));
+    for (const Wording& word : {kResultCardTitle, kPupilNumberLabel, kSaveCardLabel}) addWording(texts, "result card", word);
+    ClassResult lesson{1234, {}, 87, 64, 12, ConversionRecord{std::nullopt, 5}, 17};
+    for (const bool rectangles : {false, true}) {
+        for (const Sentence& line : resultCardLines(lesson, rectangles)) addSentence(texts, "result card line", line);
+    }
+    lesson.conversion.reset();
+    for (const Sentence& line : resultCardLines(lesson, false)) addSentence(texts, "result card line", line);
     return texts;
 }
 
@@ -285,12 +306,14 @@ void expectReadingsRight(const std::vector<ShownText>& texts) {
 TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInTheDesignTable) { expectReadingsRight(designTexts()); }
 TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInTheStatusLineAndTheMessageBoxes) { expectReadingsRight(sentenceTexts()); }
 TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInTheAids) { expectReadingsRight(aidsTexts()); }
+TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInWhatAClassCodeShows) { expectReadingsRight(classTexts()); }
 
 // What the runner's `dump ruby` prints of a visit to every window with the aids: the settings window,
 // the main window with its areas and panel, the popup, the conversion window with what its buttons
 // said, the question, and the box of a page that went into a PDF; with ふりがな or without.
 std::vector<std::string> dumpedRubyLines(bool furigana) {
-    std::istringstream script(std::string(furigana ? "start furigana learning-aids\n" : "start learning-aids\n") + R"(
+    std::istringstream script(std::string(furigana ? "start furigana learning-aids class-code 1234\n"
+                                                   : "start learning-aids class-code 1234\n") + R"(
 menu settei
 check dankai3 1
 check dankai5 1
@@ -337,6 +360,9 @@ TEST(Readings, CoverEveryKanjiOfTheFourthYearOnInEveryShownWindow) {
         texts.push_back({"dump ruby", off[i], on[i]});
     }
     expectReadingsRight(texts);
+    // The class code's label is listed with the main window's texts.
+    EXPECT_NE(std::find(on.begin(), on.end(), "ruby Form1 Label9 ｜授業《じゅぎょう》コード 1234"), on.end());
+    EXPECT_NE(std::find(off.begin(), off.end(), "ruby Form1 Label9 授業コード 1234"), off.end());
     // The readings dumped are those of the texts shown: the message of the PDF names its file as it is.
     EXPECT_NE(std::find(on.begin(), on.end(), "ruby msgbox text プリンターがないので、PDF ファイル「ポルカノ_画面２.pdf」（/home/pupil）に｜保存《ほぞん》しました。"), on.end());
 }

@@ -229,17 +229,37 @@ TEST(ResultText, TellsTheTeacherWhoWonAndWhatWasFound) {
 }
 
 // The card's lines beside its board: the code only with one, the conversion window's lines only once
-// it was used on that board.
+// it was used on that board, red's pieces named as the game placed them.
 TEST(ResultText, WritesTheCardsLines) {
-    const std::vector<std::string> withCode{"授業コード 1234", "2025年6月12日", "赤 87 ます　黄色 64 ます", "勝ち：赤",
-                                            "赤の正方形 12 こ", "長方形：たて 8 × よこ 9", "持ち上げた回数 5", "出席番号 17"};
-    EXPECT_EQ(resultCardLines(lesson()), withCode);
-    const std::vector<std::string> aidsAlone{"2024年1月1日", "赤 0 ます　黄色 0 ます", "勝ち：引き分け", "赤の正方形 0 こ",
-                                             "出席番号 1"};
-    EXPECT_EQ(resultCardLines(ClassResult{}), aidsAlone);
-    const std::vector<std::string> notChecked = resultCardLines(with([](ClassResult& r) { r.conversion = ConversionRecord{std::nullopt, 0}; }));
-    EXPECT_EQ(notChecked.at(5), "長方形：たしかめていない");
-    EXPECT_EQ(notChecked.at(6), "持ち上げた回数 0");
+    struct CardCase {
+        const char* what;
+        ClassResult result;
+        bool rectangles;
+        std::vector<std::string> lines;
+    };
+    const ClassResult notChecked = with([](ClassResult& r) { r.conversion = ConversionRecord{std::nullopt, 0}; });
+    const std::vector<CardCase> cases{
+        {"with a code and what was found", lesson(), false,
+         {"授業コード 1234", "2025年6月12日", "赤 87 ます　黄色 64 ます", "勝ち：赤", "赤の正方形 12 こ", "長方形：たて 8 × よこ 9",
+          "持ち上げた回数 5", "出席番号 17"}},
+        {"a game of rectangles", lesson(), true,
+         {"授業コード 1234", "2025年6月12日", "赤 87 ます　黄色 64 ます", "勝ち：赤", "赤の長方形 12 こ", "長方形：たて 8 × よこ 9",
+          "持ち上げた回数 5", "出席番号 17"}},
+        {"the aids alone", ClassResult{}, false, {"2024年1月1日", "赤 0 ます　黄色 0 ます", "勝ち：引き分け", "赤の正方形 0 こ", "出席番号 1"}},
+        {"opened but not checked", notChecked, false,
+         {"授業コード 1234", "2025年6月12日", "赤 87 ます　黄色 64 ます", "勝ち：赤", "赤の正方形 12 こ", "長方形：たしかめていない",
+          "持ち上げた回数 0", "出席番号 17"}},
+    };
+    for (const CardCase& c : cases) {
+        std::vector<std::string> lines;
+        for (const Sentence& line : resultCardLines(c.result, c.rectangles)) lines.push_back(line.text());
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    // The code's and the number's words carry their readings; the date, in kanji of the first year, none.
+    const std::vector<Sentence> read = resultCardLines(lesson(), false);
+    EXPECT_EQ(read.front().ruby(), "｜授業《じゅぎょう》コード 1234");
+    EXPECT_EQ(read.at(1).ruby(), "2025年6月12日");
+    EXPECT_EQ(read.back().ruby(), "｜出席《しゅっせき》番号 17");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/class_dice.h"
 #include "base/event_text.h"
 #include "base/line_text.h"
+#include "game/result_card.h"
 #include "support/played_program.h"
 #include "support/set_up.h"
 
@@ -275,6 +276,7 @@ private:
         if (what == "roll") return dumpRoll();
         if (what == "class") return dumpClass();
         if (what == "card") return dumpCard();
+        if (what == "card-lines") return dumpCardLines();
         throw ScenarioError("unknown dump " + quotedWord(what));
     }
 
@@ -406,7 +408,7 @@ private:
         const Settings& s = program().form4().values();
         const Form1& f = program().form1();
         out_ << "class code " << (s.classCode ? classCodeText(*s.classCode) : "none") << " field \"" << s.text1
-             << "\" shown \"" << f.view().classCodeLabel << "\" rolls red " << f.state().redRolls << " yellow "
+             << "\" shown \"" << f.view().classCodeLabel.text() << "\" rolls red " << f.state().redRolls << " yellow "
              << f.state().yellowRolls << '\n';
     }
 
@@ -433,6 +435,17 @@ private:
         }
         const char* kinds[] = {"no-cells", "rectangle", "remainder", "not-rectangle"};
         out_ << kinds[static_cast<int>(j->kind)] << ' ' << j->rows << ' ' << j->columns << ' ' << j->remainder << '\n';
+    }
+
+    // The card's lines beside its board as the pupil reads them, with their readings while ふりがな is on;
+    // dated the first day a card can hold, since the windows date it on the day it is shown.
+    void dumpCardLines() {
+        const std::optional<ResultCard> card = program().resultCard();
+        if (!card) {
+            out_ << "card-lines none\n";
+            return;
+        }
+        for (const Sentence& line : resultCardLines(card->result, card->rectangles)) rubyLine("card", "line", line);
     }
 
     // The switches beside the other settings: the teaching aids and the marks beside the colours.
@@ -503,6 +516,8 @@ private:
             if (name == "Label8") return Texts{{v.aids.label8}};
             return {};
         });
+        // The class code's label stands beside the design's controls, shown only with a code.
+        rubyLine("Form1", classCodeLabel().name, v.classCodeLabel);
         if (program().form2().view().visible) rubyLines("Form2", popupDesign(), [](const Control&) { return Texts{}; });
         const Form3& conversion = program().form3();
         if (conversion.view().visible) {

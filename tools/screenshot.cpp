@@ -393,13 +393,13 @@ void shootAidsInTheConversionWindow(QtShell& shell, const QDir& folder) {
 
 // A lesson with the class code 1234: typed into the settings, shown on the main window in a game, and
 // the class's view of it with the QR code of the school's page.
-void shootClassCode(QtShell& shell, const QDir& folder) {
+void shootClassCode(QtShell& shell, const QDir& folder, const QString& prefix = "class-code") {
     SettingsWindow& settings = shell.settingsWindow();
-    QTimer::singleShot(300, &settings, [&settings, &folder] {
+    QTimer::singleShot(300, &settings, [&settings, &folder, &prefix] {
         settings.classCodeField()->setText("1234");
         emit settings.classCodeField()->textEdited("1234");
         settle();
-        save(&settings, folder, "class-code-settings.png");
+        save(&settings, folder, prefix + "-settings.png");
         settings.okButton()->click();
     });
     shell.mainWindow().menuAction("settei")->trigger();
@@ -415,10 +415,10 @@ void shootClassCode(QtShell& shell, const QDir& folder) {
     QCoreApplication::processEvents();
     expect(shell.program().form1().state().side == 6, "the class's first roll of 1234 is not 6");
     settle();
-    save(&window, folder, "class-code-main.png");
+    save(&window, folder, prefix + "-main.png");
     click(window.classCode(), QPointF(5, 5));
     settle();
-    save(&shell.projectorWindow(), folder, "class-code-projector.png");
+    save(&shell.projectorWindow(), folder, prefix + "-projector.png");
     shell.projectorWindow().close();
     // Once the computer has placed its first square and red rolled again, 強制終了 ends the game: its
     // result card shows, as saved.
@@ -437,7 +437,7 @@ void shootClassCode(QtShell& shell, const QDir& folder) {
     ResultCardWindow& card = shell.resultCardWindow();
     expect(card.isVisible(), "the result card did not show");
     card.numberBox()->setValue(12);
-    const QString path = folder.filePath("class-code-card.png");
+    const QString path = folder.filePath(prefix + "-card.png");
     expect(card.picture(720).save(path, "PNG"), "cannot write " + path.toStdString());
     std::cout << path.toStdString() << '\n';
 }
@@ -524,6 +524,10 @@ int main(int argc, char** argv) {
     shootMarks(shell, folder);
     shootFurigana(shell, folder);
     shootClassCode(shell, folder);
+    // The same with ふりがな: 授業コード, the projector's view and the card with their readings.
+    chooseSettings(shell, {kGrid, CheckBox::Marks, CheckBox::Furigana});
+    shootClassCode(shell, folder, "furigana-class-code");
+    chooseSettings(shell, {kGrid, CheckBox::Marks});
     shootRectangles(shell, folder);
     return 0;
 }

@@ -44,17 +44,20 @@ EM_JS(void, pageEndProgram, (), { Module.shell.endProgram(); });
 
 std::vector<std::string> rubyPieces(std::string_view withReadings);
 
+// The same pieces in one string, divided by U+001F, for a place that takes a string: "" for none.
+std::string joinedPieces(std::string_view withReadings) {
+    std::string pieces;
+    for (const std::string& piece : rubyPieces(withReadings)) pieces += (pieces.empty() ? "" : "\x1f") + piece;
+    return pieces;
+}
+
 class PageShell : public Shell {
 public:
     void setTimerInterval(TimerId timer, int ms) override { pageSetTimer(eventLine(TimerTick{timer}).c_str(), ms); }
     void postFinalDieTick() override { pagePostFinalDieTick(eventLine(FinalDieTick{}).c_str()); }
     // The state says that a question waits, and its text; the page shows the box after the event.
     void ask() override {}
-    void tell(const Sentence& text) override {
-        std::string pieces;
-        for (const std::string& piece : rubyPieces(text.ruby())) pieces += (pieces.empty() ? "" : "\x1f") + piece;
-        pageTell(text.text().c_str(), pieces.c_str());
-    }
+    void tell(const Sentence& text) override { pageTell(text.text().c_str(), joinedPieces(text.ruby()).c_str()); }
     // The page prints after this event, from the page kept here; a browser reports no failure, so no
     // outcome comes back to say anything.
     void print(const Page& page) override {
@@ -286,7 +289,8 @@ void writeMainView(Json& json, const Form1& form1) {
         .field("label6", v.label6)
         .field("label7", v.label7)
         .field("areaLabelsVisible", v.areaLabelsVisible)
-        .field("classCodeLabel", v.classCodeLabel)
+        .field("classCodeLabel", v.classCodeLabel.text())
+        .field("classCodeLabelRuby", rubyPieces(v.classCodeLabel.ruby()))
         .field("frame1Visible", v.frame1Visible)
         .field("image1Face", v.image1Face)
         .field("image2Face", v.image2Face)
@@ -438,7 +442,7 @@ EMSCRIPTEN_KEEPALIVE void porukano_main_window_load() { program->mainWindowLoad(
 // --- what the windows show
 
 // The class's view of the code for the projector, for the page's address `site` (without its query):
-// {"title": "授業コード", "code": "1234", "address": site with the code and the aids, "sentence"}; an
+// {"title": "授業コード", "titleRuby" (its readings' pieces with ふりがな), "code": "1234", "address": site with the code and the aids, "sentence"}; an
 // empty object while no code is set.
 EMSCRIPTEN_KEEPALIVE const char* porukano_class_view(const char* site) {
     const Settings& s = program->form4().values();
@@ -446,6 +450,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_class_view(const char* site) {
     json.open();
     if (s.classCode) {
         json.field("title", std::string(classCodeLabel().text))
+            .field("titleRuby", rubyPieces(classCodeLabel().textWording().withReadings()))
             .field("code", classCodeText(*s.classCode))
             .field("address", classAddress(site, *s.classCode, s.aids))
             .field("sentence", classJoinSentence(true, *s.classCode));
@@ -579,7 +584,7 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
         }
         if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, mainTurnButton(), scale);
         // The main window's class code, shown while one is set.
-        if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, classCodeLabel(), scale);
+        if (plain == &mainDesign() || plain == &mainDesignWithAids()) writeControl(json, classCodeLabel(*design), scale);
         json.close();
     }
     layoutText = json.close().take();
@@ -751,7 +756,9 @@ std::string boardRows(const KeptScreen& board) {
 // The card of the last game that ended with a class code or the aids, dated year-month-day (the
 // pupil's own day) and with 出席番号 `number`, as JSON valid until the next call: {"game": the
 // record's count of games at its end (a new card has another), "title", "numberLabel", "saveLabel",
-// "fileStem" (the picture's name before its date and time), "lines" (beside the board), "text" (the
+// "fileStem" (the picture's name before its date and time), "lines" (beside the board), "titleRuby",
+// "numberLabelRuby", "saveLabelRuby" and "linesRuby" (the pieces of their readings with ふりがな, each
+// line's divided by U+001F, "" or none without), "text" (the
 // card's text for the QR code, "" with "refusal" when a field is out of range), "board" (256 of
 // "R", "Y" and "."), "red" and "yellow" (CSS colours)}; "" while no game has given a card.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_result_card(int number, int year, int month, int day) {
@@ -765,14 +772,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* porukano_result_card(int number, int
     r.date = std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
     const ResultText text = encodeResult(r);
+    std::vector<std::string> lines;
+    std::vector<std::string> linesRuby;
+    for (const Sentence& line : resultCardLines(r, card->rectangles)) {
+        lines.push_back(line.text());
+        linesRuby.push_back(joinedPieces(line.ruby()));
+    }
     Json json;
     cardText = json.open()
                    .field("game", card->game)
-                   .field("title", std::string(kResultCardTitle))
-                   .field("numberLabel", std::string(kPupilNumberLabel))
-                   .field("saveLabel", std::string(kSaveCardLabel))
+                   .field("title", std::string(kResultCardTitle.text))
+                   .field("titleRuby", rubyPieces(kResultCardTitle.withReadings()))
+                   .field("numberLabel", std::string(kPupilNumberLabel.text))
+                   .field("numberLabelRuby", rubyPieces(kPupilNumberLabel.withReadings()))
+                   .field("saveLabel", std::string(kSaveCardLabel.text))
+                   .field("saveLabelRuby", rubyPieces(kSaveCardLabel.withReadings()))
                    .field("fileStem", std::string(kResultCardFileStem))
-                   .field("lines", resultCardLines(r))
+                   .field("lines", lines)
+                   .field("linesRuby", linesRuby)
                    .field("text", text.text)
                    .field("refusal", text.refusal)
                    .field("board", boardRows(card->board))

@@ -237,6 +237,14 @@ void drawRuby(QPainter& painter, const QRectF& rect, int flags, std::string_view
     tellDrawn(painter, QString::fromStdString(plainText(withReadings)), readingBoxes, baseBoxes);
 }
 
+void drawSentence(QPainter& painter, const QRect& rect, int flags, const Sentence& text) {
+    if (readingsShown() && text.ruby() != text.text()) {
+        drawRuby(painter, rect, flags, text.ruby());
+    } else {
+        painter.drawText(rect, flags, QString::fromStdString(text.text()));
+    }
+}
+
 void watchDrawnTexts(std::function<void(const DrawnText&)> watch) { gWatch = std::move(watch); }
 
 void noteDrawnText(const QPainter& painter, const QRect& rect, int flags, const QString& text) {

@@ -66,6 +66,8 @@ std::vector<RubyLine> layoutRuby(std::string_view withReadings, const QFont& fon
 bool drawWithReadings(QPainter& painter, const QRect& rect, int flags, const QString& shown);
 // The same for a text with its readings given (a printed page's).
 void drawRuby(QPainter& painter, const QRectF& rect, int flags, std::string_view withReadings);
+// A text that a window paints itself: with its readings while the windows draw them, else as it is.
+void drawSentence(QPainter& painter, const QRect& rect, int flags, const Sentence& text);
 
 // Where a text drawn through the windows' style went, in the coordinates of what is painted on (a
 // window's picture when a window is grabbed): each reading's box, each box of the text itself, and the

@@ -132,6 +132,13 @@ const Control& TwipsSurface::place(QWidget* widget, std::string_view name) { ret
 const Control& TwipsSurface::place(QWidget* widget, const Control& control) {
     // A control takes its own mouse events; none of them reach the surface beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
+    // A widget placed again moves to its new place.
+    const auto placed = std::find_if(controls_.begin(), controls_.end(), [widget](const PlacedControl& p) { return p.widget == widget; });
+    if (placed != controls_.end()) {
+        placed->control = &control;
+        layoutControl(*placed);
+        return control;
+    }
     controls_.push_back({widget, &control});
     layoutControl(controls_.back());
     return control;

@@ -66,8 +66,10 @@ public:
     // Puts a widget (a child of this surface or of another placed control) at the place of the
     // design's control of that name, in its font; returns the control.
     const Control& place(QWidget* widget, std::string_view name);
-    // The same for a control that stands beside the design's table.
+    // The same for a control that stands beside the design's table; a widget placed again moves.
     const Control& place(QWidget* widget, const Control& control);
+    // The design as it is shown: with room for the readings while ふりがな is on.
+    const WindowDesign& shownDesign() const { return *design_; }
 
     double pixelsPerTwip() const { return scale_; }
     QPointF toTwips(QPointF pixels) const;

@@ -215,7 +215,7 @@ void MainWindow::buildControls() {
     }
 
     label9_ = new LabelButton(surface_);
-    surface_->place(label9_, classCodeLabel());
+    surface_->place(label9_, classCodeLabel(surface_->shownDesign()));
     label9_->setAlignment(Qt::AlignCenter);
     label9_->setToolTip(QString::fromUtf8(classCodeLabel().toolTip));
     label9_->setFocusPolicy(Qt::TabFocus);
@@ -257,8 +257,8 @@ void MainWindow::refresh(bool dieTicked) {
     if (changed(&MainView::frame1Visible)) frame1_->setVisible(v.frame1Visible);
     if (changed(&MainView::command1Enabled)) command1_->setEnabled(v.command1Enabled);
     if (changed(&MainView::classCodeLabel)) {
-        label9_->setText(QString::fromStdString(v.classCodeLabel));
-        label9_->setVisible(!v.classCodeLabel.empty());
+        label9_->setText(shownText(v.classCodeLabel));
+        label9_->setVisible(!v.classCodeLabel.text().empty());
     }
     if (changed(&MainView::boardFocusRequests)) surface_->setFocus(Qt::OtherFocusReason);
     if (!shown_ || *shown_ != v) shown_ = v;
@@ -296,6 +296,8 @@ void MainWindow::showDie(const MainView& v) {
 void MainWindow::showDesign(const WindowDesign& design) {
     const double scale = surface_->pixelsPerTwip();
     surface_->setDesign(design);
+    // The class code's label stands beside the table: it follows the row of 強制終了.
+    surface_->place(label9_, classCodeLabel(surface_->shownDesign()));
     const double fits = scaleOnScreen(scale);
     // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
     layout()->activate();

@@ -4,6 +4,7 @@
 
 #include "base/class_dice.h"
 #include "base/controls.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/window_fonts.h"
 
 #include <QKeyEvent>
@@ -85,8 +86,8 @@ void ProjectorWindow::paintEvent(QPaintEvent*) {
     const QRect codeSide = qr_.isNull() ? top : QRect(top.left(), top.top(), top.width() / 2, top.height());
     painter.setPen(Qt::black);
     painter.setFont(gothicOfHeight(codeSide.height() / 8, false));
-    painter.drawText(QRect(codeSide.left(), codeSide.top(), codeSide.width(), codeSide.height() / 4),
-                     Qt::AlignCenter, QString::fromUtf8(classCodeLabel().text));
+    drawSentence(painter, QRect(codeSide.left(), codeSide.top(), codeSide.width(), codeSide.height() / 4), Qt::AlignCenter,
+                 classCodeLabel().textWording());
     const QString digits = QString::fromStdString(classCodeText(code_));
     QFont big = gothicOfHeight(codeSide.height() / 2, true);
     // The digits as large as the side's width leaves them.

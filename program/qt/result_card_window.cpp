@@ -6,6 +6,7 @@
 #include "base/controls.h"
 #include "base/display_list.h"
 #include "base/qt/display_replay.h"
+#include "base/qt/ruby_text.h"
 #include "base/qt/window_fonts.h"
 #include "game/result_card.h"
 
@@ -32,7 +33,7 @@ namespace {
 constexpr int kCardUnits = 720;       // the card's width in its own units; its height is 400
 constexpr int kCardHeightUnits = 400;
 constexpr int kMostFileNumbers = 999;
-const QString kCardTitle = QString::fromUtf8(kResultCardTitle);
+const QString kCardTitle = QString::fromUtf8(kResultCardTitle.text);
 
 QFont cardFont(double units, double scale, bool bold = false) {
     QFont font = windowFont({FontFace::Gothic, 12, bold, false}, 1.0 / 15);
@@ -41,11 +42,12 @@ QFont cardFont(double units, double scale, bool bold = false) {
 }
 
 // The lines beside the board, one text for the painter.
-QString cardText(const ClassResult& r) {
-    QStringList lines;
-    for (const std::string& line : resultCardLines(r)) lines << QString::fromStdString(line);
-    return lines.join('\n');
+Sentence cardText(const ClassResult& r, bool rectangles) {
+    std::string lines;
+    for (const Sentence& line : resultCardLines(r, rectangles)) lines += (lines.empty() ? "" : "\n") + line.ruby();
+    return Sentence(lines);
 }
+
 
 void drawQr(QPainter& painter, const QString& text, QRect room) {
     const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(text.toUtf8().constData(), qrcodegen::QrCode::Ecc::MEDIUM);
@@ -75,10 +77,10 @@ QStringList cardFolders() {
 ResultCardWindow::ResultCardWindow(std::function<void(const Event&)> send, QWidget* parent)
     : QWidget(parent, Qt::Window), send_(std::move(send)), number_(new QSpinBox(this)), save_(new QPushButton(this)) {
     setWindowTitle(kCardTitle);
-    auto* label = new QLabel(QString::fromUtf8(kPupilNumberLabel), this);
+    auto* label = new QLabel(shownText(kPupilNumberLabel), this);
     number_->setRange(1, kLargestPupilNumber);
     label->setBuddy(number_);
-    save_->setText(QString::fromUtf8(kSaveCardLabel));
+    save_->setText(shownText(kSaveCardLabel));
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(label);
@@ -127,7 +129,7 @@ QImage ResultCardWindow::picture(int width) const {
     };
     painter.setPen(Qt::black);
     painter.setFont(cardFont(22, scale, true));
-    painter.drawText(at(16, 8, 400, 32), Qt::AlignLeft | Qt::AlignVCenter, kCardTitle);
+    drawSentence(painter, at(16, 8, 400, 32), Qt::AlignLeft | Qt::AlignVCenter, kResultCardTitle);
     // The board, 16 cells of 20 units.
     const double cell = 20;
     for (int x = 1; x <= kFieldCells; ++x) {
@@ -144,7 +146,7 @@ QImage ResultCardWindow::picture(int width) const {
     painter.drawRect(at(16, 48, 16 * cell, 16 * cell).adjusted(0, 0, -1, -1));
     painter.setFont(cardFont(15, scale));
     const ClassResult r = dated();
-    painter.drawText(at(352, 48, 360, 190), Qt::AlignLeft | Qt::AlignTop, cardText(r));
+    drawSentence(painter, at(352, 48, 360, 190), Qt::AlignLeft | Qt::AlignTop, cardText(r, card_->rectangles));
     // Beneath them the QR code, and its text beside it for typing.
     const QString text = QString::fromStdString(encodeResult(r).text);
     drawQr(painter, text, at(560, 240, 150, 150));

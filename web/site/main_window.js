@@ -211,7 +211,7 @@ export class MainWindow {
     setText(e.label6, v.label6);
     setText(e.label7, v.label7);
     for (const label of e.areaLabels) setHidden(label, !v.areaLabelsVisible);
-    setText(e.label9, v.classCodeLabel);
+    setRubyText(e.label9, v.classCodeLabel, v.classCodeLabelRuby);
     setHidden(e.label9, v.classCodeLabel === '');
     setHidden(e.frame1, !v.frame1Visible);
     if (v.frame1Visible && !this.panelPainted) {

@@ -1,6 +1,8 @@
 // The class's view of the code for the projector: the code large, the QR code of this page's address
 // with the code (qrcode-generator, an npm package the site carries), and the address, over the whole
 // page; 授業コード on the main window opens it, its close box, Escape or a click on it closes it.
+import { setRubyText } from './layout.js';
+
 const $ = (id) => document.getElementById(id);
 
 // The QR code of `text` (qrcode-generator): its modules and whether each is dark.
@@ -59,7 +61,7 @@ export class Projector {
   async open() {
     const view = this.core.classView(location.origin + location.pathname);
     if (!view.code) return;
-    $('projector-title').textContent = view.title;
+    setRubyText($('projector-title'), view.title, view.titleRuby);
     $('projector-digits').textContent = view.code;
     $('projector-sentence').textContent = view.sentence;
     $('projector-address').textContent = view.address;

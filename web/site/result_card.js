@@ -2,6 +2,7 @@
 // draws it: the board, the core's lines beside it, a QR code of the card's text and the text, and the
 // pupil's 出席番号. 画像で保存 hands its PNG picture to the share sheet where the browser shares files,
 // else downloads it; a share that was cancelled or failed offers the download, so the card is not lost.
+import { setRubyText } from './layout.js';
 import { paintQr, qrCode } from './projector.js';
 
 const $ = (id) => document.getElementById(id);
@@ -16,6 +17,33 @@ const twoDigits = (n) => String(n).padStart(2, '0');
 const fileMoment = (d) => `${d.getFullYear()}-${twoDigits(d.getMonth() + 1)}-${twoDigits(d.getDate())}_` +
   `${twoDigits(d.getHours())}-${twoDigits(d.getMinutes())}-${twoDigits(d.getSeconds())}`;
 
+// Writes `text` at x, y in the context's font, or with ふりがな its `pieces` (base and reading by turns):
+// each reading centred above its base in the same face at half the size.
+function fillWithReadings(g, text, pieces, x, y, px) {
+  if (!pieces?.length) {
+    g.fillText(text, x, y);
+    return;
+  }
+  const font = g.font;
+  const small = font.replace(/\d+px/, `${Math.round(px / 2)}px`);
+  const baseline = g.textBaseline;
+  const above = baseline === 'top' ? y - px / 2 : y - px / 2 - px / 4;
+  for (let i = 0; i < pieces.length; i += 2) {
+    const [base, reading] = [pieces[i], pieces[i + 1]];
+    const width = g.measureText(base).width;
+    g.fillText(base, x, y);
+    if (reading) {
+      g.font = small;
+      g.textBaseline = baseline === 'top' ? 'top' : 'middle';
+      const readingWidth = g.measureText(reading).width;
+      g.fillText(reading, x + (width - readingWidth) / 2, above);
+      g.font = font;
+      g.textBaseline = baseline;
+    }
+    x += width;
+  }
+}
+
 // Draws the card and `qr`, the QR code of its text (or null), on `canvas` at `scale` canvas pixels per unit.
 function drawCard(canvas, card, qr, scale) {
   canvas.width = UNITS.width * scale;
@@ -28,7 +56,7 @@ function drawCard(canvas, card, qr, scale) {
   g.fillStyle = '#000';
   g.textBaseline = 'middle';
   g.font = font(22, true);
-  g.fillText(card.title, at(16), at(24));
+  fillWithReadings(g, card.title, card.titleRuby, at(16), at(24), at(22));
   // The board, 16 rows of 16 cells.
   const colours = { R: card.red, Y: card.yellow, '.': '#fff' };
   g.lineWidth = 1;
@@ -45,7 +73,13 @@ function drawCard(canvas, card, qr, scale) {
   g.fillStyle = '#000';
   g.textBaseline = 'top';
   g.font = font(15);
-  card.lines.forEach((line, n) => g.fillText(line, at(352), at(48 + n * 18)));
+  // With readings the lines stand further apart, by the readings' height.
+  const readings = card.linesRuby?.some((pieces) => pieces !== '');
+  const lineUnits = readings ? 26 : 18;
+  card.lines.forEach((line, n) => {
+    const pieces = card.linesRuby?.[n] ? card.linesRuby[n].split('\u001f') : null;
+    fillWithReadings(g, line, pieces, at(352), at(48 + n * lineUnits), at(15));
+  });
   if (!qr) return;
   // Beneath them the QR code, its modules whole pixels, and its text beside it for typing.
   const pixel = Math.max(1, Math.floor(at(150) / (qr.getModuleCount() + 8)));
@@ -112,8 +146,8 @@ export class ResultCard {
     this.shownGame = card.game;
     // The picture's own title names the dialog; a screen reader reads the picture's lines.
     this.element.setAttribute('aria-label', card.title);
-    $('card-number-label').textContent = card.numberLabel;
-    $('card-save').textContent = card.saveLabel;
+    setRubyText($('card-number-label'), card.numberLabel, card.numberLabelRuby);
+    setRubyText($('card-save'), card.saveLabel, card.saveLabelRuby);
     this.element.hidden = false;
     this.draw();
     this.keepBeneathInert();

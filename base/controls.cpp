@@ -319,6 +319,12 @@ const Control& keptScreenCaption(int k) { return kMain.control(arrayControlName(
 
 const Control& conversionTurnButton() { return kConversionTurnButton; }
 
+Control movedWithRow(const Control& extra, std::string_view rowMate, const WindowDesign& plain, const WindowDesign& shown) {
+    Control moved = extra;
+    moved.place.top += shown.control(rowMate).place.top - plain.control(rowMate).place.top;
+    return moved;
+}
+
 const Control& mainTurnButton() { return kMainTurnButton; }
 const Control& classCodeLabel() { return kClassCodeLabel; }
 

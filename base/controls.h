@@ -122,6 +122,9 @@ const Control& conversionTurnButton();
 // The main window's button of a game of rectangles: "90°回転" turns the rectangle that waits, as a
 // right press, the R key and a finger held still do.
 const Control& mainTurnButton();
+// A control kept beside a window's table (90°回転 of a touch page or of a game of rectangles), moved
+// down as far as the design `shown` (with room for readings, or not) moves the control of its row.
+Control movedWithRow(const Control& extra, std::string_view rowMate, const WindowDesign& plain, const WindowDesign& shown);
 
 // The main window's "授業コード 1234" while a class code is set, below the last kept screen where the
 // class reads it off the projector; its text is the label's, the code follows it.

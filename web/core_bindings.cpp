@@ -579,10 +579,12 @@ EMSCRIPTEN_KEEPALIVE const char* porukano_layout(const char* window, double scal
         for (const Control& control : design->controls) writeControl(json, control, scale);
         // The conversion window of a touch page has 90°回転 too, and the main window one for a game
         // of rectangles.
-        if (design == &conversionDesign() || design == &conversionDesignWithAids()) {
-            writeControl(json, conversionTurnButton(), scale);
+        if (plain == &conversionDesign() || plain == &conversionDesignWithAids()) {
+            writeControl(json, movedWithRow(conversionTurnButton(), "Command2", *plain, *design), scale);
         }
-        if (design == &mainDesign() || design == &mainDesignWithAids()) writeControl(json, mainTurnButton(), scale);
+        if (plain == &mainDesign() || plain == &mainDesignWithAids()) {
+            writeControl(json, movedWithRow(mainTurnButton(), "Image2", *plain, *design), scale);
+        }
         // The main window's class code, shown while one is set.
         if (plain == &mainDesign() || plain == &mainDesignWithAids()) writeControl(json, classCodeLabel(*design), scale);
         json.close();

@@ -196,7 +196,8 @@ void MainWindow::buildControls() {
     connect(command1_, &QPushButton::clicked, this, [this] { send_(QuitButtonClick{}); });
 
     turn_ = new QPushButton(surface_);
-    const Control& turn = surface_->place(turn_, mainTurnButton());
+    turnPlace_ = movedWithRow(mainTurnButton(), "Image2", mainDesign(), surface_->shownDesign());
+    const Control& turn = surface_->place(turn_, turnPlace_);
     turn_->setText(QString::fromUtf8(turn.text));
     turn_->setToolTip(QString::fromUtf8(turn.toolTip));
     // Like 強制終了, reached by Tab only: the board keeps the focus for the keys that move the rectangle.
@@ -298,6 +299,9 @@ void MainWindow::showDesign(const WindowDesign& design) {
     surface_->setDesign(design);
     // The class code's label stands beside the table: it follows the row of 強制終了.
     surface_->place(label9_, classCodeLabel(surface_->shownDesign()));
+    // 90°回転 stands in the large picture: it moves down with it when ふりがな makes room.
+    turnPlace_ = movedWithRow(mainTurnButton(), "Image2", design, surface_->shownDesign());
+    surface_->place(turn_, turnPlace_);
     const double fits = scaleOnScreen(scale);
     // The window's layout takes the surface's new minimum now, or it would hold the window at the old.
     layout()->activate();

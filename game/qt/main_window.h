@@ -106,6 +106,7 @@ private:
     QLabel* label7_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* turn_ = nullptr;
+    Control turnPlace_;  // 90°回転's place in the design shown
     QGroupBox* frame1_ = nullptr;
     std::array<QLabel*, kDieFaces> label3_{};
     QGroupBox* frame2_ = nullptr;

@@ -4,7 +4,7 @@
 // readings and the equations in words, with ふりがな and without.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeResultCard, keepOneGame, openGame, roll, start } from './harness.mjs';
+import { closeResultCard, keepOneGame, openConversion, openGame, roll, start } from './harness.mjs';
 
 let env;
 before(async () => { env = await start({ deviceScale: 2 }); });
@@ -111,6 +111,31 @@ test('with the mouse, the popup, the conversion window and the question carry th
   assert.deepEqual(question.faults, []);
   assert.equal(question.readings, 1);
   await game.press('#message-box [data-answer="cancel"]');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+// Whether a finger reaches the button `selector`: shown inside its window (the main window is the
+// page itself), on top where it stands.
+function fingerReaches(page, selector, windowSelector) {
+  return page.evaluate(([selector, windowSelector]) => {
+    const button = document.querySelector(selector);
+    const box = button.getBoundingClientRect();
+    const frame = windowSelector === '#main' ? new DOMRect(0, 0, innerWidth, innerHeight)
+      : document.querySelector(windowSelector).getBoundingClientRect();
+    const inside = box.width > 0 && box.left >= frame.left && box.right <= frame.right && box.top >= frame.top && box.bottom <= frame.bottom;
+    return inside && document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2)?.closest(selector) === button;
+  }, [selector, windowSelector]);
+}
+
+test('with ?furigana=1 a finger still finds 90°回転, in a game of rectangles and in the conversion window', async (t) => {
+  if (env.skip) return t.skip(env.skip);
+  const game = await openGame(env, { width: 1024, height: 768, touch: true, query: '?nocache&furigana=1&rect=1' });
+  await game.menu('ニューゲーム', 'レベル１');
+  assert.ok(await fingerReaches(game.page, '#turn', '#main'));
+  await openConversion(game);
+  assert.ok(await fingerReaches(game.page, '#conv-turn', '#conversion'));
+  assert.deepEqual((await misplacedReadings(game.page, '#conversion')).faults, []);
   assert.deepEqual(game.errors, []);
   await game.close();
 });

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { promisify } from 'node:util';
-import { openGame, roll, start } from './harness.mjs';
+import { endClassGame, openGame, roll, start } from './harness.mjs';
 
 let env;
 before(async () => { env = await start(); });
@@ -29,16 +29,10 @@ const shareSheet = (cancel) => `
     if (${cancel}) throw new DOMException('Share canceled', 'AbortError');
   };`;
 
-// The class dice of 1234: red's 6 and yellow's 5 placed, then red's 1 rolled and waiting, when
-// 強制終了 answers and ends the game: the card opens.
+// A page with the class dice of 1234 whose game has ended: the card is open.
 async function endGame(query, initScript) {
   const game = await openGame(env, { query, initScript });
-  await game.menu('ニューゲーム', 'レベル２');
-  await roll(game);
-  await game.status('プレイヤーの番です。サイコロをふってください。');
-  await roll(game);
-  await game.press('#command1');
-  await game.page.locator('#result-card').waitFor({ state: 'visible' });
+  await endClassGame(game);
   return game;
 }
 

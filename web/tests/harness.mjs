@@ -191,6 +191,17 @@ export async function closeResultCard(game) {
   if (await evaluate(() => !document.getElementById('result-card').hidden)) await game.press('#card-close');
 }
 
+// A レベル２ game of the class dice of 1234: red's 6 and yellow's 5 placed, then red's 1 rolled and
+// waiting, when 強制終了 answers and ends the game: its result card opens.
+export async function endClassGame(game) {
+  await game.menu('ニューゲーム', 'レベル２');
+  await roll(game);
+  await game.status('プレイヤーの番です。サイコロをふってください。');
+  await roll(game);
+  await game.press('#command1');
+  await game.page.locator('#result-card').waitFor({ state: 'visible' });
+}
+
 // A Level 1 game of sixes: its first 6 in the top-right corner, then ended at once, so that 画面２
 // keeps it, its result card closed. Chance stays fixed at sixes.
 export async function keepOneGame(game) {

@@ -1,7 +1,7 @@
 // The README's picture of the result card in the page: a game with ?code=1234 ended by 強制終了 after
 // red's 6 and yellow's 5 of the class dice and red's 1, 出席番号 12, on a tablet lying. `node card_screenshot.mjs OUT_FOLDER`.
 import { resolve } from 'node:path';
-import { openGame, roll, start } from '../tests/harness.mjs';
+import { endClassGame, openGame, start } from '../tests/harness.mjs';
 
 const out = resolve(process.argv[2] ?? '.');
 const env = await start();
@@ -10,12 +10,7 @@ if (env.skip) {
   process.exit(1);
 }
 const game = await openGame(env, { width: 1024, height: 768, query: '?nocache&code=1234' });
-await game.menu('ニューゲーム', 'レベル２');
-await roll(game);
-await game.status('プレイヤーの番です。サイコロをふってください。');
-await roll(game);
-await game.press('#command1');
-await game.page.locator('#result-card').waitFor({ state: 'visible' });
+await endClassGame(game);
 await game.page.locator('#card-number').selectOption('12');
 // The picture is drawn once its QR code is: the card's text stands on it then.
 await game.page.waitForFunction(() => {
